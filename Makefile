@@ -1,0 +1,37 @@
+# The two commands of the README: `make run` and `make test`. Both install missing Debian
+# packages first (tools/install-deps.sh).
+BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: deps configure build run test test-fast test-asan bench clean
+
+deps:
+	@bash tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR)
+
+run: build
+	./$(BUILD_DIR)/bin/rimvale
+
+# Every test, then the same suite under ASan+UBSan (the window smoke test runs only in the
+# plain build: Mesa's leaks under Xvfb are not ours).
+test: test-fast test-asan
+
+test-fast: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j4
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRIMVALE_SANITIZE=ON -DRIMVALE_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN_DIR)
+	cd $(ASAN_DIR) && RIMVALE_UNDER_ASAN=1 ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j4 -LE window
+
+bench: build
+	@set -e; for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

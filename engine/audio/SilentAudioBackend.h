@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace rv {
+
+/// No device: keeps each channel's playing state on the frame clock, so that a clip plays
+/// for its length divided by its pitch, exactly as it would be heard.
+class SilentAudioBackend final : public AudioBackend {
+ public:
+  SilentAudioBackend() { channels_.reserve(32); }
+  int CreateChannel() override;
+  void Play(int channel, const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void Stop(int channel) override;
+  bool IsPlaying(int channel) const override;
+  void SetVolume(int, float) override {}
+  void Advance(double unscaledNow) override { now_ = unscaledNow; }
+  bool audible() const override { return false; }
+
+ private:
+  struct Channel {
+    bool playing = false;
+    bool loop = false;
+    double endsAt = 0;
+  };
+  std::vector<Channel> channels_;
+  double now_ = 0;
+};
+
+}  // namespace rv

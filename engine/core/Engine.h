@@ -1,0 +1,178 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SequenceRunner.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace rv {
+
+class AudioBackend;
+class ClipLibrary;
+class PhysicsWorld;
+class PrefStore;
+class TweenSystem;
+
+/// What an Engine starts with.
+struct EngineDef {
+  uint64_t seed = 1;               ///< seed of the one random generator
+  int screenWidth = 720;           ///< pixels; headless runs keep these
+  int screenHeight = 1280;         ///< pixels
+};
+
+/// The size of the drawable area in pixels.
+struct Screen {
+  int width = 720;
+  int height = 1280;
+};
+
+/// Owns the scene (every GameObject), the clock, the random generator, tweens, timed
+/// sequences, input, physics, audio, resources and the preference store, and runs the frame
+/// loop. One Engine exists at a time; game code reaches it through Engine::Get().
+class Engine {
+ public:
+  explicit Engine(const EngineDef& def = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The running engine; aborts when there is none.
+  static Engine& Get();
+  static Engine* TryGet();
+  /// Changes with every Engine constructed; lets class-wide game state notice a new run.
+  static uint64_t Generation();
+
+  // ---- objects -------------------------------------------------------------------------
+  /// Creates an active object (owned by the engine) under `parent` (nullptr: top level).
+  /// An object created during a frame is updated from the next frame on.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  /// Destroys `obj` and its subtree at the end of the frame: OnDisable and OnDestroy run
+  /// then; from now on the objects are skipped by updates and searches, their tweens and
+  /// sequences are cancelled.
+  void Destroy(GameObject* obj);
+  /// First active object with this name (creation order), or nullptr.
+  GameObject* Find(std::string_view name) const;
+  /// As Find, but inactive objects count too.
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  /// Every active object with this tag, appended to `out` in creation order.
+  void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  /// First component of type T on an active object (or any object with includeInactive).
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_) {
+      if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    for (auto& o : objects_) {
+      if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+      o->GetComponents<T>(out);
+    }
+  }
+  /// Copies a template: calls its factory. Returns the new root, or nullptr for no template.
+  GameObject* Instantiate(const Prefab* prefab);
+  size_t objectCount() const { return objects_.size(); }
+
+  // ---- frame loop ----------------------------------------------------------------------
+  /// Runs one frame of `realSeconds` (clamped to Time::kMaxFrame): input, fixed steps with
+  /// physics and callbacks, updates, tweens and delayed calls, sequences, late updates, then
+  /// destruction and scene loads.
+  void Frame(float realSeconds);
+  /// Application going to the background (true) or returning (false); delivered to every
+  /// active component at the start of the next frame, after the input.
+  void QueueApplicationPause(bool paused);
+  void QueueApplicationFocus(bool focused);
+  /// Delivers at once (used by the queue and by tests).
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+
+  // ---- scenes and quitting --------------------------------------------------------------
+  /// Scene builders by build index (0: the splash, 1: the game scene).
+  void RegisterScene(int index, std::function<void(Engine&)> builder);
+  /// Replaces the scene at the end of this frame: every object not kept by
+  /// SetDontDestroyOnLoad is destroyed, then the builder runs.
+  void LoadScene(int index);
+  /// Loads at once (before the first frame).
+  void LoadSceneNow(int index);
+  int activeSceneIndex() const { return activeScene_; }
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // ---- services ------------------------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Screen& screen() { return screen_; }
+  Resources& resources() { return resources_; }
+  TweenSystem& tweens() { return *tweens_; }
+  SequenceRunner& sequences() { return sequences_; }
+  PhysicsWorld& physics() { return *physics_; }
+  PrefStore& prefs() { return *prefs_; }
+  AudioBackend& audio() { return *audio_; }
+  ClipLibrary& clips() { return *clips_; }
+  /// Replaces the audio backend; only before any AudioSource exists.
+  void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+
+  // Called by GameObject and Component.
+  void AwakeComponent(Component* c);
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+
+ private:
+  void RunStarts();
+  template <class Fn>
+  void ForEachLiveComponent(Fn&& fn);
+  void CollectDestroyed();
+  void DestroySubtreeNow(GameObject* obj);
+  void DoLoadScene(int index);
+
+  static Engine* current_;
+  Engine* previous_ = nullptr;
+
+  Time time_;
+  Random random_;
+  Input input_;
+  Screen screen_;
+  Resources resources_;
+  SequenceRunner sequences_;
+  std::unique_ptr<ClipLibrary> clips_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<TweenSystem> tweens_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  size_t frameObjectCount_ = 0;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> startScratch_;
+  bool anyDestroyed_ = false;
+  uint64_t nextId_ = 1;
+  double fixedAccumulator_ = 0;
+
+  struct AppEvent {
+    bool isPause;
+    bool value;
+  };
+  std::vector<AppEvent> appEvents_;
+
+  std::map<int, std::function<void(Engine&)>> scenes_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  bool quitRequested_ = false;
+};
+
+}  // namespace rv

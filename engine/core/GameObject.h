@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace rv {
+
+class Engine;
+
+/// A node of the scene: name, tag, active flag, parent and children, transform, components.
+/// Owned by the Engine (create with Engine::CreateObject, remove with Engine::Destroy); owns
+/// its components. Pointers to it stay valid until it is destroyed.
+class GameObject {
+ public:
+  GameObject(Engine& engine, std::string name, uint64_t id);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Engine& engine() const { return engine_; }
+  uint64_t id() const { return id_; }
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  /// Runs OnEnable/OnDisable on the subtree's components whose effective state changes.
+  void SetActive(bool on);
+
+  /// Survives Engine::LoadScene.
+  void SetDontDestroyOnLoad(bool keep) { dontDestroyOnLoad_ = keep; }
+  bool dontDestroyOnLoad() const;
+  bool destroyed() const { return destroyed_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  GameObject* root();
+  const std::vector<GameObject*>& children() const { return children_; }
+  /// Moves this object under `newParent` (nullptr: to the top level). With worldPositionStays
+  /// the world pose is kept, otherwise the local values are.
+  void SetParent(GameObject* newParent, bool worldPositionStays = true);
+  /// Direct child by name, or a path "a/b/c" through children. Inactive children count.
+  GameObject* FindChild(std::string_view path) const;
+
+  /// Creates a component owned by this object. Awake and OnEnable run at once when the
+  /// object is active; Start runs before the component's first update.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  /// Searches this object, then its subtree depth-first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (GameObject* ch : children_)
+      if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    GetComponents<T>(out);
+    for (GameObject* ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  /// Searches this object, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  void Attach(std::unique_ptr<Component> c);
+  void PropagateActive(bool nowActive);
+  void RemoveChild(GameObject* child);
+
+  Engine& engine_;
+  uint64_t id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_ = true;
+  bool dontDestroyOnLoad_ = false;
+  bool destroyed_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Transform transform_{*this};
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace rv

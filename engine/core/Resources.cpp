@@ -1,0 +1,53 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace rv {
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
+  static const char* kExtensions[] = {"", ".csv", ".json", ".txt"};
+  std::error_code ec;
+  for (const auto& root : roots_)
+    for (const char* ext : kExtensions) {
+      std::filesystem::path p = root / (std::string(name) + ext);
+      if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name) const {
+  auto p = Locate(name);
+  if (!p) return std::nullopt;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void Resources::RegisterPrefab(std::string path, std::function<GameObject*(Engine&)> factory) {
+  std::string key = path;
+  prefabs_[std::move(key)] = Prefab{std::move(path), std::move(factory)};
+}
+
+const Prefab* Resources::LoadPrefab(std::string_view path) const {
+  auto it = prefabs_.find(path);
+  return it == prefabs_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::filesystem::path> Resources::DefaultRoots(const std::filesystem::path& exe) {
+  std::vector<std::filesystem::path> roots;
+  std::filesystem::path dir = exe.parent_path();
+  roots.push_back(dir / ".." / "resources");
+  roots.push_back(dir / "resources");
+#ifdef RIMVALE_SOURCE_DIR
+  roots.push_back(std::filesystem::path(RIMVALE_SOURCE_DIR) / "resources");
+#endif
+#ifdef RIMVALE_INSTALL_DATADIR
+  roots.push_back(std::filesystem::path(RIMVALE_INSTALL_DATADIR) / "resources");
+#endif
+  return roots;
+}
+
+}  // namespace rv
