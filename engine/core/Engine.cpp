@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/DrawContext.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace rv {
@@ -279,6 +280,18 @@ void Engine::DoLoadScene(int index) {
   activeScene_ = index;
   log::Info("loading scene {}", index);
   it->second(*this);
+}
+
+void Engine::AddOverlay(OverlayDrawable* d) {
+  if (!d || std::find(overlays_.begin(), overlays_.end(), d) != overlays_.end()) return;
+  overlays_.push_back(d);
+  std::stable_sort(overlays_.begin(), overlays_.end(), [](OverlayDrawable* a, OverlayDrawable* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
+}
+
+void Engine::RemoveOverlay(OverlayDrawable* d) {
+  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), d), overlays_.end());
 }
 
 void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {

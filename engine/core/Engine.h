@@ -17,6 +17,7 @@
 namespace rv {
 
 class AudioBackend;
+class OverlayDrawable;
 class ClipLibrary;
 class PhysicsWorld;
 class PrefStore;
@@ -127,6 +128,12 @@ class Engine {
   /// Replaces the audio backend; only before any AudioSource exists.
   void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
 
+  /// Overlays drawn over the world (not owned); a drawable removes itself before it dies.
+  void AddOverlay(OverlayDrawable* d);
+  void RemoveOverlay(OverlayDrawable* d);
+  /// In ascending overlayOrder, ties in the order added.
+  const std::vector<OverlayDrawable*>& overlays() const { return overlays_; }
+
   // Called by GameObject and Component.
   void AwakeComponent(Component* c);
   void EnableComponent(Component* c);
@@ -169,6 +176,7 @@ class Engine {
   };
   std::vector<AppEvent> appEvents_;
 
+  std::vector<OverlayDrawable*> overlays_;
   std::map<int, std::function<void(Engine&)>> scenes_;
   int activeScene_ = -1;
   int pendingScene_ = -1;
