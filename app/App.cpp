@@ -1,5 +1,109 @@
 #include "app/App.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/DataDir.h"
+#include "app/DumpState.h"
+#include "app/ElementLocator.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "app/Presentation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "platform/Network.h"
+#include "scene/Scenes.h"
+
 namespace rv::app {
-int Main(int, char**) { return 0; }
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "rimvale: %s\n", message.c_str());
+  log::Error("{}", message);
+  return 2;
+}
+
+std::filesystem::path ExecutablePath(char** argv) {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::absolute(argv[0]) : p;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  Options opt;
+  if (auto code = ParseOptions(argc, argv, opt)) return *code;
+  log::Init(opt.logLevel);
+
+  // Everything that can be refused is checked before anything runs.
+  std::optional<ScriptPlayer> player;
+  if (!opt.script.empty()) {
+    std::string error;
+    auto script = LoadScript(opt.script, &error);
+    if (!script) return Fail(error);
+    player.emplace(std::move(*script), LocateElement);
+  }
+  const std::filesystem::path dataDir = ResolveDataDir(opt.dataDir);
+  if (auto error = PrepareDataDir(dataDir)) return Fail(*error);
+
+  if (opt.headless) {
+    // Never touch a display or a sound device in a headless run.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  platform::Network::SetForcedOffline(opt.offline);
+
+  EngineDef def;
+  def.seed = opt.seedGiven ? opt.seed : static_cast<uint64_t>(std::time(nullptr));
+  Engine engine(def);
+  std::vector<std::filesystem::path> roots;
+  if (!opt.resources.empty()) roots.push_back(opt.resources);
+  for (auto& r : Resources::DefaultRoots(ExecutablePath(argv))) roots.push_back(r);
+  engine.resources().SetRoots(std::move(roots));
+
+  {
+    std::string error;
+    if (!engine.prefs().Open(dataDir, &error)) return Fail(error);
+  }
+  if (opt.mode) {
+    engine.prefs().SetInt("Mode", *opt.mode);
+    engine.prefs().Flush();
+  }
+
+  std::unique_ptr<Presentation> present = Presentation::Create(engine, opt);
+  if (!present) return 2;  // Create printed why
+
+  scene::RegisterScenes(engine);
+  // Headless runs (and window smoke tests) start in the game scene: the splash only waits.
+  engine.LoadSceneNow(opt.headless ? scene::kGameScene : scene::kSplashScene);
+  log::Info("rimvale {} started, data in {}", RIMVALE_VERSION, dataDir.string());
+
+  int64_t frame = 0;
+  while (!engine.quitRequested() && (!opt.frames || frame < *opt.frames)) {
+    if (player) player->BeforeFrame(engine, frame);
+    float dt = present->BeginFrame(engine);
+    engine.Frame(dt);
+    present->EndFrame(engine);
+    ++frame;
+  }
+
+  int code = 0;
+  if (!engine.prefs().Flush()) log::Error("the last progress could not be saved");
+  if (!opt.screenshot.empty()) {
+    std::string error;
+    if (!present->SaveScreenshot(engine, opt.screenshot, &error)) code = Fail(error);
+  }
+  if (!opt.dumpState.empty()) {
+    std::string error;
+    if (!WriteDumpState(engine, opt.dumpState, &error)) code = Fail(error);
+  }
+  return code;
+}
+
 }  // namespace rv::app

@@ -1,45 +1,521 @@
 #include "engine/prefs/PrefStore.h"
 
-// Interim in-memory implementation; the SQLite-backed one replaces it.
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <set>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
 namespace rv {
-struct PrefStore::Impl {
-  std::map<std::string, Value, std::less<>> values;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "prefs.sqlite3";
+// Marks the file as ours in the SQLite header ("RVPF"), so a foreign database in its place
+// is recognised and kept instead of being written into.
+constexpr int64_t kApplicationId = 0x52565046;
+constexpr int64_t kSchemaVersion = 1;
+// Long enough to ride out another process's commit, short enough not to stall a frame for
+// long when another instance of the game holds the file.
+constexpr int kBusyTimeoutMs = 500;
+// Files SQLite keeps next to a database; they belong to it and move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// ANY in a STRICT table keeps INTEGER, REAL and TEXT exactly as bound (no affinity).
+constexpr const char* kCreateSql =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+    "PRAGMA application_id=1381388358;"
+    "PRAGMA user_version=1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1381388358);
+
+enum class Fault { None, Unreadable, Fatal };
+
+struct Attempt {
+  Fault fault = Fault::None;
+  std::string reason;
 };
+
+// Errors that say nothing about the file's contents: the file is kept where it is.
+Fault Classify(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+      return Fault::Fatal;
+    default:
+      return Fault::Unreadable;
+  }
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path WithSuffix(const fs::path& p, const char* suffix) {
+  fs::path out = p;
+  out += suffix;
+  return out;
+}
+
+bool AnyFileOfStore(const fs::path& file) {
+  if (Exists(file)) return true;
+  for (const char* c : kCompanions)
+    if (Exists(WithSuffix(file, c))) return true;
+  return false;
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+// Renames the store file and its companions to a free `.corrupt-<time>[-n]` name. Never
+// replaces an existing file.
+bool MoveAside(const fs::path& file, fs::path& aside, std::string& err) {
+  const std::string base = file.string() + ".corrupt-" + UtcStamp();
+  for (int n = 0;; ++n) {
+    aside = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    bool taken = Exists(aside);
+    for (const char* c : kCompanions) taken = taken || Exists(WithSuffix(aside, c));
+    if (!taken) break;
+  }
+  std::error_code ec;
+  if (Exists(file)) {
+    fs::rename(file, aside, ec);
+    if (ec) {
+      err = "cannot rename " + file.string() + " to " + aside.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  // A stale journal left next to a fresh database would be replayed into it, so failing to
+  // move one is as fatal as failing to move the database.
+  for (const char* c : kCompanions) {
+    fs::path from = WithSuffix(file, c);
+    if (!Exists(from)) continue;
+    fs::rename(from, WithSuffix(aside, c), ec);
+    if (ec) {
+      err = "cannot rename " + from.string() + " to " + WithSuffix(aside, c).string() + ": " +
+            ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
+  if (a.index() != b.index()) return false;
+  // Bitwise, so that -0.0 replaces 0.0.
+  if (auto* f = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+}  // namespace
+
+struct PrefStore::Impl {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* put = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* clear = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+
+  // What the game sees: the file's rows with the pending writes applied.
+  std::map<std::string, Value, std::less<>> values;
+  // Keys set or deleted since the last flush; a key absent from `values` is a delete.
+  std::set<std::string, std::less<>> dirty;
+  // DeleteAll since the last flush: the table is emptied before the dirty keys are written.
+  bool clearAll = false;
+  std::string lastError;
+
+  ~Impl() { CloseDb(); }
+
+  void CloseDb() {
+    for (sqlite3_stmt** s : {&put, &erase, &clear, &begin, &commit, &rollback}) {
+      sqlite3_finalize(*s);
+      *s = nullptr;
+    }
+    sqlite3_close_v2(db);
+    db = nullptr;
+  }
+
+  void Reset() {
+    CloseDb();
+    values.clear();
+    dirty.clear();
+    clearAll = false;
+  }
+
+  bool pending() const { return clearAll || !dirty.empty(); }
+
+  void MarkDirty(std::string_view key) {
+    if (dirty.find(key) == dirty.end()) dirty.emplace(key);
+  }
+
+  template <class T>
+  void Put(std::string_view key, T v) {
+    auto it = values.find(key);
+    if (it == values.end()) {
+      values.emplace(std::string(key), Value(std::move(v)));
+    } else {
+      if (SameValue(it->second, Value(v))) return;
+      it->second = std::move(v);
+    }
+    MarkDirty(key);
+  }
+
+  void PutString(std::string_view key, std::string_view v) {
+    auto it = values.find(key);
+    if (it == values.end()) {
+      values.emplace(std::string(key), Value(std::string(v)));
+    } else if (auto* s = std::get_if<std::string>(&it->second)) {
+      if (*s == v) return;
+      s->assign(v);
+    } else {
+      it->second = std::string(v);
+    }
+    MarkDirty(key);
+  }
+
+  // Runs a statement to completion and readies it for reuse; keeps the message on failure.
+  int Run(sqlite3_stmt* s) {
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+      rc = SQLITE_OK;
+    } else {
+      lastError = sqlite3_errmsg(db);
+    }
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc;
+  }
+
+  int Prepare(const char* sql, sqlite3_stmt** out) {
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+    if (rc != SQLITE_OK) lastError = sqlite3_errmsg(db);
+    return rc;
+  }
+
+  Attempt Fail(Fault f, std::string reason) {
+    CloseDb();
+    return {f, std::move(reason)};
+  }
+  Attempt FailRc(int rc, const std::string& what) {
+    return Fail(Classify(rc), what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+  }
+
+  // Opens `file`, checks it is an intact store and loads every row. `existed` says whether
+  // something was there before, which decides whether a failure to open is the file's fault.
+  Attempt Load(const fs::path& file, bool existed) {
+    CloseDb();
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+      Attempt a = FailRc(rc, "cannot open");
+      if (!existed) a.fault = Fault::Fatal;
+      return a;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A read-only file may be perfectly good: refuse it rather than set it aside.
+    if (sqlite3_db_readonly(db, "main") == 1) return Fail(Fault::Fatal, "the file is read-only");
+
+    // quick_check reads every page of the b-trees; a damaged page, a truncated file or a
+    // foreign file shows up here or as an error on the first read.
+    {
+      sqlite3_stmt* s = nullptr;
+      if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr)) != SQLITE_OK)
+        return FailRc(rc, "cannot read");
+      std::string problems;
+      while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        std::string line = t ? t : "";
+        if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
+      }
+      sqlite3_finalize(s);
+      if (rc != SQLITE_DONE) return FailRc(rc, "cannot read");
+      if (!problems.empty()) return Fail(Fault::Unreadable, "integrity check: " + problems);
+    }
+
+    int64_t objects = 0, appId = 0, version = 0;
+    for (auto [sql, out] : {std::pair{"SELECT count(*) FROM sqlite_schema", &objects},
+                            std::pair{"PRAGMA application_id", &appId},
+                            std::pair{"PRAGMA user_version", &version}}) {
+      sqlite3_stmt* s = nullptr;
+      if ((rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr)) != SQLITE_OK)
+        return FailRc(rc, "cannot read");
+      rc = sqlite3_step(s);
+      if (rc == SQLITE_ROW) *out = sqlite3_column_int64(s, 0);
+      sqlite3_finalize(s);
+      if (rc != SQLITE_ROW) return FailRc(rc, "cannot read");
+    }
+
+    const bool fresh = objects == 0 && (appId == 0 || appId == kApplicationId);
+    std::map<std::string, Value, std::less<>> loaded;
+    if (!fresh) {
+      if (appId != kApplicationId)
+        return Fail(Fault::Unreadable,
+                    "not a preference store (application id " + std::to_string(appId) + ")");
+      if (version != kSchemaVersion)
+        return Fail(Fault::Unreadable, "unknown store version " + std::to_string(version));
+      Attempt a = ReadRows(loaded);
+      if (a.fault != Fault::None) return a;
+    }
+
+    // Durable commits: the log is synced on every commit, so a flush that returned true
+    // survives a power cut, and a killed process leaves the last commit whole.
+    {
+      sqlite3_stmt* s = nullptr;
+      if ((rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s, nullptr)) != SQLITE_OK)
+        return FailRc(rc, "cannot set the journal mode");
+      rc = sqlite3_step(s);
+      std::string mode;
+      if (rc == SQLITE_ROW) {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        mode = t ? t : "";
+      }
+      sqlite3_finalize(s);
+      if (rc != SQLITE_ROW) return FailRc(rc, "cannot set the journal mode");
+      if (mode != "wal")
+        return Fail(Fault::Fatal, "cannot use a write-ahead log (journal mode stays " + mode + ")");
+    }
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+      return FailRc(rc, "cannot set synchronous mode");
+
+    if (fresh) {
+      rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) {
+        Attempt a = FailRc(rc, "cannot create the store");
+        // The file was fine a moment ago; it is the folder or the disk that refuses.
+        if (a.fault == Fault::Unreadable) a.fault = Fault::Fatal;
+        return a;
+      }
+    }
+
+    if ((rc = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", &put)) ||
+        (rc = Prepare("DELETE FROM prefs WHERE key = ?1", &erase)) ||
+        (rc = Prepare("DELETE FROM prefs", &clear)) || (rc = Prepare("BEGIN IMMEDIATE", &begin)) ||
+        (rc = Prepare("COMMIT", &commit)) || (rc = Prepare("ROLLBACK", &rollback))) {
+      return Fail(Fault::Fatal, "cannot prepare statements: " + lastError);
+    }
+    values = std::move(loaded);
+    return {};
+  }
+
+  Attempt ReadRows(std::map<std::string, Value, std::less<>>& out) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &s, nullptr);
+    if (rc != SQLITE_OK) return FailRc(rc, "wrong schema");
+    std::string bad;
+    while (bad.empty() && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+      if (sqlite3_column_type(s, 0) != SQLITE_TEXT) {
+        bad = "a key that is not text";
+        break;
+      }
+      auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+      switch (sqlite3_column_type(s, 1)) {
+        case SQLITE_INTEGER: {
+          int64_t v = sqlite3_column_int64(s, 1);
+          if (v < INT32_MIN || v > INT32_MAX)
+            bad = "key '" + key + "' holds " + std::to_string(v) + ", beyond 32 bits";
+          else
+            out.emplace(std::move(key), Value(static_cast<int32_t>(v)));
+          break;
+        }
+        case SQLITE_FLOAT:
+          out.emplace(std::move(key), Value(static_cast<float>(sqlite3_column_double(s, 1))));
+          break;
+        case SQLITE_TEXT: {
+          auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+          out.emplace(std::move(key),
+                      Value(std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)))));
+          break;
+        }
+        default:
+          bad = "key '" + key + "' holds neither a number nor a text";
+      }
+    }
+    sqlite3_finalize(s);
+    if (!bad.empty()) return Fail(Fault::Unreadable, "wrong contents: " + bad);
+    if (rc != SQLITE_DONE) return FailRc(rc, "cannot read the rows");
+    return {};
+  }
+
+  void Bind(const std::string& key, const Value& v) {
+    sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    switch (v.index()) {
+      case 0: sqlite3_bind_int(put, 2, std::get<int32_t>(v)); break;
+      case 1: sqlite3_bind_double(put, 2, static_cast<double>(std::get<float>(v))); break;
+      default: {
+        const std::string& t = std::get<std::string>(v);
+        sqlite3_bind_text(put, 2, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+      }
+    }
+  }
+
+  // One transaction: either every pending write lands or none does.
+  int Commit() {
+    int rc = Run(begin);
+    if (rc == SQLITE_OK && clearAll) rc = Run(clear);
+    for (auto k = dirty.begin(); rc == SQLITE_OK && k != dirty.end(); ++k) {
+      auto it = values.find(*k);
+      if (it != values.end()) {
+        Bind(*k, it->second);
+        rc = Run(put);
+      } else {
+        sqlite3_bind_text(erase, 1, k->data(), static_cast<int>(k->size()), SQLITE_STATIC);
+        rc = Run(erase);
+      }
+    }
+    if (rc == SQLITE_OK) rc = Run(commit);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) {
+      std::string keep = lastError;
+      Run(rollback);
+      lastError = keep;
+    }
+    return rc;
+  }
+};
+
 PrefStore::PrefStore() : impl_(new Impl) {}
+
 PrefStore::~PrefStore() { delete impl_; }
-bool PrefStore::Open(const std::filesystem::path&, std::string*) { return true; }
-bool PrefStore::isOpen() const { return false; }
-bool PrefStore::HasKey(std::string_view k) const { return impl_->values.count(k) > 0; }
+
+bool PrefStore::Open(const std::filesystem::path& dir, std::string* error) {
+  if (impl_->pending())
+    log::Warn("preference store: {} unflushed writes dropped by opening {}",
+              impl_->dirty.size() + (impl_->clearAll ? 1 : 0), dir.string());
+  Close();
+  auto fail = [&](const std::string& msg) {
+    impl_->Reset();
+    log::Error("{}", msg);
+    if (error) *error = msg;
+    return false;
+  };
+
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec))
+    return fail("preference store folder " + dir.string() + " does not exist or is not a folder");
+  const fs::path file = dir / kFileName;
+
+  Attempt a = impl_->Load(file, AnyFileOfStore(file));
+  if (a.fault == Fault::Unreadable) {
+    fs::path aside;
+    std::string err;
+    if (!MoveAside(file, aside, err))
+      return fail("preference store " + file.string() + " cannot be read (" + a.reason +
+                  ") and cannot be moved aside: " + err);
+    std::fprintf(stderr,
+                 "rimvale: preference store %s cannot be read (%s); moved it to %s and started "
+                 "a fresh store\n",
+                 file.c_str(), a.reason.c_str(), aside.c_str());
+    log::Error("preference store {} cannot be read ({}); moved it to {} and started a fresh store",
+               file.string(), a.reason, aside.string());
+    movedAside_ = aside;
+    a = impl_->Load(file, false);
+    if (a.fault == Fault::Unreadable) a.fault = Fault::Fatal;
+  }
+  if (a.fault != Fault::None)
+    return fail("cannot open preference store " + file.string() + ": " + a.reason);
+  path_ = file;
+  return true;
+}
+
+void PrefStore::Close() {
+  impl_->Reset();
+  path_.clear();
+  movedAside_.clear();
+}
+
+bool PrefStore::isOpen() const { return impl_->db != nullptr; }
+
+bool PrefStore::HasKey(std::string_view k) const {
+  return impl_->values.find(k) != impl_->values.end();
+}
+
 int32_t PrefStore::GetInt(std::string_view k, int32_t d) const {
   auto it = impl_->values.find(k);
   if (it == impl_->values.end()) return d;
   if (auto* i = std::get_if<int32_t>(&it->second)) return *i;
   return d;
 }
+
 float PrefStore::GetFloat(std::string_view k, float d) const {
   auto it = impl_->values.find(k);
   if (it == impl_->values.end()) return d;
   if (auto* f = std::get_if<float>(&it->second)) return *f;
+  if (auto* i = std::get_if<int32_t>(&it->second)) return static_cast<float>(*i);
   return d;
 }
+
 std::string PrefStore::GetString(std::string_view k, std::string_view d) const {
   auto it = impl_->values.find(k);
   if (it == impl_->values.end()) return std::string(d);
   if (auto* s = std::get_if<std::string>(&it->second)) return *s;
   return std::string(d);
 }
-void PrefStore::SetInt(std::string_view k, int32_t v) { impl_->values[std::string(k)] = v; }
-void PrefStore::SetFloat(std::string_view k, float v) { impl_->values[std::string(k)] = v; }
-void PrefStore::SetString(std::string_view k, std::string_view v) {
-  impl_->values[std::string(k)] = std::string(v);
+
+void PrefStore::SetInt(std::string_view k, int32_t v) { impl_->Put(k, v); }
+
+void PrefStore::SetFloat(std::string_view k, float v) {
+  if (std::isnan(v)) {
+    log::Warn("preference store: NaN refused for key '{}'", k);
+    return;
+  }
+  impl_->Put(k, v);
 }
+
+void PrefStore::SetString(std::string_view k, std::string_view v) { impl_->PutString(k, v); }
+
 void PrefStore::DeleteKey(std::string_view k) {
   auto it = impl_->values.find(k);
-  if (it != impl_->values.end()) impl_->values.erase(it);
+  if (it == impl_->values.end()) return;  // not in the file either
+  impl_->values.erase(it);
+  impl_->MarkDirty(k);
 }
-void PrefStore::DeleteAll() { impl_->values.clear(); }
-bool PrefStore::Flush() { return true; }
+
+void PrefStore::DeleteAll() {
+  impl_->values.clear();
+  impl_->dirty.clear();
+  impl_->clearAll = true;
+}
+
+bool PrefStore::Flush() {
+  Impl& m = *impl_;
+  if (!m.pending()) return true;
+  if (m.db) {
+    if (m.Commit() != SQLITE_OK) {
+      log::Error("preference store {}: flush failed ({}); {} writes kept for the next flush",
+                 path_.string(), m.lastError, m.dirty.size() + (m.clearAll ? 1 : 0));
+      return false;
+    }
+  }
+  m.dirty.clear();
+  m.clearAll = false;
+  return true;
+}
+
+bool PrefStore::hasPendingWrites() const { return impl_->pending(); }
+
 std::map<std::string, PrefStore::Value, std::less<>> PrefStore::Snapshot() const {
   return impl_->values;
 }
+
 }  // namespace rv

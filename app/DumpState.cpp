@@ -1,0 +1,59 @@
+#include "app/DumpState.h"
+
+#include <fstream>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "platform/OutsideRecord.h"
+#include "scene/GameSummary.h"
+
+namespace rv::app {
+
+bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::string* error) {
+  using nlohmann::json;
+  json root;
+  root["frame"] = engine.time().frameCount;
+
+  json game = json::object();
+  scene::GameSummary summary = scene::SummarizeGame(engine);
+  game["time_scale"] = summary.timeScale;
+  game["paused"] = summary.paused;
+  game["online"] = summary.online;
+  game["scene"] = summary.sceneIndex;
+  for (const auto& [key, value] : summary.fields)
+    std::visit([&game, &key](const auto& v) { game[key] = v; }, value);
+  root["game"] = std::move(game);
+
+  json prefs = json::object();
+  for (const auto& [key, value] : engine.prefs().Snapshot())
+    std::visit([&prefs, &key](const auto& v) { prefs[key] = v; }, value);
+  root["prefs"] = std::move(prefs);
+
+  json outside = json::array();
+  for (const auto& e : platform::OutsideRecord::Get().entries())
+    outside.push_back({{"frame", e.frame}, {"call", e.call}});
+  root["outside"] = std::move(outside);
+
+  json lines = json::array();
+  for (const auto& l : log::Recent(200)) lines.push_back({{"level", log::LevelName(l.level)}, {"text", l.text}});
+  root["log"] = std::move(lines);
+
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    if (error) *error = "cannot write the state dump '" + file.string() + "'";
+    return false;
+  }
+  // Replace invalid UTF-8 rather than fail: texts come from the game's own data.
+  out << root.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+  if (!out.flush()) {
+    if (error) *error = "cannot write the state dump '" + file.string() + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rv::app

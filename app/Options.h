@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace rv::app {
+
+/// The command line, as the design's contract defines it.
+struct Options {
+  bool windowed = false;
+  bool fullscreen = false;
+  std::string dataDir;       ///< empty: the XDG data directory
+  std::string resources;     ///< empty: the default roots
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  bool offline = false;
+  std::optional<int32_t> mode;
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::string script;
+  std::string dumpState;
+  std::string screenshot;
+  log::Level logLevel = log::Level::Warn;
+};
+
+/// Parses argv. Returns an exit code when the program must stop now (0 after --help or
+/// --version, 2 after a bad command line, with the message already printed), nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace rv::app

@@ -1,0 +1,36 @@
+#include "engine/physics/ObjectPose.h"
+
+#include "engine/core/GameObject.h"
+
+namespace rv {
+
+namespace {
+ObjectPose Compose(const ObjectPose& parent, const Transform& local) {
+  return {parent.position + parent.rotation.Rotate(Vec3::Scale(parent.scale, local.localPosition())),
+          (parent.rotation * local.localRotation()).Normalized(),
+          Vec3::Scale(parent.scale, local.localScale())};
+}
+}  // namespace
+
+ObjectPose ObjectPose::Of(const GameObject& obj) {
+  const Transform& t = obj.transform();
+  const GameObject* p = obj.parent();
+  if (!p) return {t.localPosition(), t.localRotation(), t.localScale()};
+  return Compose(Of(*p), t);
+}
+
+bool ObjectPose::Relative(const GameObject& obj, const GameObject& ancestor, ObjectPose& out) {
+  const GameObject* p = obj.parent();
+  if (!p) return false;
+  const Transform& t = obj.transform();
+  if (p == &ancestor) {
+    out = {t.localPosition(), t.localRotation(), t.localScale()};
+    return true;
+  }
+  ObjectPose up;
+  if (!Relative(*p, ancestor, up)) return false;
+  out = Compose(up, t);
+  return true;
+}
+
+}  // namespace rv

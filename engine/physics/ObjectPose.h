@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace rv {
+
+class GameObject;
+
+/// World (or ancestor-relative) position, rotation and scale of an object, computed in one walk
+/// up the parent chain. The physics keeps the pose it last synchronised with and compares it
+/// with the current one to tell whether code moved an object.
+struct ObjectPose {
+  Vec3 position{};
+  Quat rotation{};
+  Vec3 scale{1, 1, 1};
+
+  /// The object's world pose (the same composition as Transform::TransformPoint).
+  static ObjectPose Of(const GameObject& obj);
+  /// The pose of `obj` in the local frame of `ancestor` (its scale not applied). Returns false
+  /// when `ancestor` is not a proper ancestor of `obj`.
+  static bool Relative(const GameObject& obj, const GameObject& ancestor, ObjectPose& out);
+
+  /// Same place in the plane: x, y and the rotation; z is irrelevant to 2D physics.
+  bool SamePlacement(const ObjectPose& o) const {
+    return position.x == o.position.x && position.y == o.position.y && rotation == o.rotation;
+  }
+  bool SameScale(const ObjectPose& o) const {
+    return scale.x == o.scale.x && scale.y == o.scale.y;
+  }
+};
+
+}  // namespace rv

@@ -1,0 +1,91 @@
+#include "foundation/ZGameMgr.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenSystem.h"
+#include "foundation/ZGameScene.h"
+#include "platform/Network.h"
+#include "services/ZNotificationMgr.h"
+
+ZGameMgr* ZGameMgr::instance = nullptr;
+
+namespace {
+// Reminders after going to the background: the first after a fixed two hours, the rest at
+// multiples of NOTIFICATION_TIME.
+constexpr int32_t kInstantReminderMinutes = 120;
+constexpr int32_t kReminderMultiples[] = {1, 4, 12, 20, 28, 34};
+constexpr float kRefreshDelaySeconds = 0.01f;
+}  // namespace
+
+void ZGameMgr::Awake() {
+  instance = this;
+  engine().time().targetFrameRate = 60;
+  isPause = false;
+  m_startInterrupt = false;
+}
+
+void ZGameMgr::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ZGameMgr::Start() {
+  // The ads and rate-us managers are enabled here once they exist in the scene.
+  ShowScene("GameScene");
+  if (m_pauseObject) m_pauseObject->SetActive(false);
+  RefreshInternet();
+  if (ZNotificationMgr* n = ZNotificationMgr::Instance()) n->ClearNotifications();
+}
+
+void ZGameMgr::SetScreenActive(ZGameScene* s, bool on) {
+  if (s && s->gameObject()) s->gameObject()->SetActive(on);
+}
+
+void ZGameMgr::ShowScene(std::string_view name) {
+  for (ZGameScene* s : m_listGameScenes)
+    if (s && s->gameObject()) SetScreenActive(s, s->gameObject()->name() == name);
+}
+
+void ZGameMgr::HideScene(std::string_view name) {
+  for (ZGameScene* s : m_listGameScenes)
+    if (s && s->gameObject() && s->gameObject()->name() == name) SetScreenActive(s, false);
+}
+
+void ZGameMgr::AddScene(ZGameScene* scene) { m_listGameScenes.push_back(scene); }
+
+void ZGameMgr::Resume() {
+  if (m_pauseObject) m_pauseObject->SetActive(false);
+  engine().time().timeScale = 1.f;
+  isPause = false;
+}
+
+void ZGameMgr::RefreshInternet() {
+  isOnline = rv::platform::Network::Current() != rv::platform::Reachability::NotReachable;
+}
+
+void ZGameMgr::OnApplicationPause(bool paused) {
+  rv::log::Info("OnApplicationPause");
+  ZNotificationMgr* notifications = ZNotificationMgr::Instance();
+  if (paused) {
+    if (notifications) {
+      notifications->AddNotification(INSTANT_NOTIFICATION_MESSAGE, kInstantReminderMinutes);
+      for (int32_t k : kReminderMultiples)
+        notifications->AddNotification(NOTIFICATION_MESSAGE, NOTIFICATION_TIME * k);
+    }
+    if (m_isShooting && m_isShooting()) {
+      if (m_pauseObject) m_pauseObject->SetActive(true);
+      engine().time().timeScale = 0.f;
+      isPause = true;
+      return;
+    }
+  } else if (notifications) {
+    notifications->ClearNotifications();
+  }
+  if (!m_startInterrupt) {
+    // Unscaled: the refresh must happen even while the game is paused.
+    engine().tweens().DelayedCall(kRefreshDelaySeconds, [this] { RefreshInternet(); }, gameObject())
+        .SetUseUnscaledTime(true);
+  } else {
+    m_startInterrupt = false;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace rv {
+class Engine;
+}
+
+namespace rv::scene {
+
+/// What the game reports about itself for --dump-state and tools.
+struct GameSummary {
+  float timeScale = 1.f;
+  bool paused = false;
+  bool online = false;
+  int sceneIndex = -1;
+  /// Further game fields by name (state, mode, score, ...), as far as the game has them.
+  std::vector<std::pair<std::string, std::variant<int64_t, double, bool, std::string>>> fields;
+};
+
+GameSummary SummarizeGame(Engine& engine);
+
+}  // namespace rv::scene

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+/// One mode's leaderboard record (scene data; entry i belongs to mode position i).
+struct LeaderboardData {
+  std::string saveName;            ///< preference key of the mode's best result
+  std::string leaderboardIOS;      ///< not used on this platform
+  std::string leaderboardAndroid;  ///< the game-services client's leaderboard id
+};
