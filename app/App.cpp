@@ -22,9 +22,9 @@
 namespace rv::app {
 namespace {
 
+// One line on stderr; the log's own stderr sink would repeat it.
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rimvale: %s\n", message.c_str());
-  log::Error("{}", message);
   return 2;
 }
 

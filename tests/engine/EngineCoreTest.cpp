@@ -16,8 +16,8 @@ struct Recorder : rv::Component {
 };
 
 TEST(EngineCore, LifecycleOrder) {
+  std::vector<std::string> log;  // outlives the engine: teardown still records
   rv::Engine engine;
-  std::vector<std::string> log;
   auto* obj = engine.CreateObject("a");
   obj->AddComponent<Recorder>(&log);
   engine.Frame(1.f / 60);
@@ -73,8 +73,8 @@ TEST(EngineCore, WorldTransformFollowsParents) {
 }
 
 TEST(EngineCore, FindByNameTagAndType) {
+  std::vector<std::string> log;  // outlives the engine: teardown still records
   rv::Engine engine;
-  std::vector<std::string> log;
   auto* a = engine.CreateObject("Hoop");
   a->SetTag("Ring");
   auto* b = engine.CreateObject("Hoop");
@@ -104,8 +104,8 @@ TEST(EngineCore, ObjectsCreatedDuringUpdateStartNextFrame) {
       engine().CreateObject("late")->AddComponent<Recorder>(log);
     }
   };
+  std::vector<std::string> log;  // outlives the engine: teardown still records
   rv::Engine engine;
-  std::vector<std::string> log;
   engine.CreateObject("s")->AddComponent<Spawner>(&log);
   engine.Frame(1.f / 60);
   EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));

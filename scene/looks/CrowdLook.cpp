@@ -1,0 +1,73 @@
+#include "scene/looks/CrowdLook.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "scene/looks/CourtLayout.h"
+#include "scene/looks/LookBuilder.h"
+#include "scene/looks/LookLayers.h"
+
+namespace rv::looks {
+
+namespace {
+constexpr float kStandsHeight = court::kStandsTop - court::kFloorFarEdge;
+constexpr float kDeckHeight = court::kUpperDeckTop - court::kUpperDeckBottom;
+
+Sprite UpperDeck(const CourtStyle& style) {
+  Sprite s;
+  s.shape = Sprite::Shape::Crowd;
+  s.count = 44;
+  s.colorA = style.crowdTint;
+  s.colorB = Shade(style.stands, 0.8f);
+  s.seed = style.crowdSeed * 7u + 3u;
+  return Sized(s, 1080, static_cast<int>(kDeckHeight * 0.72f));
+}
+}  // namespace
+
+Sprite CrowdFrame(const CourtStyle& style, int frame) {
+  Sprite s;
+  s.shape = Sprite::Shape::Crowd;
+  s.count = 27;
+  s.colorA = style.crowdTint;
+  s.colorB = style.stands;
+  s.seed = style.crowdSeed;
+  s.variant = frame & 1;
+  return Sized(s, 1080, static_cast<int>(kStandsHeight * 0.72f));
+}
+
+CrowdParts BuildCrowd(Engine& engine, GameObject* parent, const CourtStyle& style) {
+  CrowdParts c;
+  c.root = Node(engine, "Crowd", parent, {});
+  c.frame1 = CrowdFrame(style, 0);
+  c.frame2 = CrowdFrame(style, 1);
+  const float midY = (court::kFloorFarEdge + court::kStandsTop) * 0.5f;
+  const float half = court::kExtent * 0.5f;
+  SpriteRenderer* left = SpriteNode(engine, "CrowdLeft", c.root, {-half, midY, 0}, c.frame1,
+                                    {court::kExtent, kStandsHeight}, layer::kCrowd);
+  SpriteRenderer* right = SpriteNode(engine, "CrowdRight", c.root, {half, midY, 0}, c.frame1,
+                                     {court::kExtent, kStandsHeight}, layer::kCrowd);
+  // The upper deck is further away: darker, and it does not take part in the cheer.
+  SpriteRenderer* deck = SpriteNode(engine, "CrowdUpper", c.root,
+                                    {0, (court::kUpperDeckBottom + court::kUpperDeckTop) * 0.5f, 0},
+                                    UpperDeck(style), {court::kExtent * 2.f, kDeckHeight}, layer::kUpperCrowd,
+                                    Color(0.62f, 0.62f, 0.7f, 1.f));
+  for (SpriteRenderer* r : {left, right, deck}) {
+    c.objects.push_back(r->gameObject());
+    c.renderers.push_back(r);
+  }
+  return c;
+}
+
+void ShowCrowdFrame(CrowdParts& crowd, int frame) {
+  const Sprite& s = (frame & 1) ? crowd.frame2 : crowd.frame1;
+  for (size_t i = 0; i < crowd.renderers.size() && i < 2; ++i) crowd.renderers[i]->sprite = s;
+}
+
+void ApplyCrowdStyle(CrowdParts& crowd, const CourtStyle& style) {
+  const bool second = !crowd.renderers.empty() && crowd.renderers[0]->sprite == crowd.frame2;
+  crowd.frame1 = CrowdFrame(style, 0);
+  crowd.frame2 = CrowdFrame(style, 1);
+  ShowCrowdFrame(crowd, second ? 1 : 0);
+  if (crowd.renderers.size() > 2) crowd.renderers[2]->sprite = UpperDeck(style);
+}
+
+}  // namespace rv::looks

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/RunBinary.h"
+
+namespace {
+
+using rv::testing::ReadFile;
+using rv::testing::RunRimvale;
+using rv::testing::TempDir;
+using rv::testing::WriteFile;
+
+TEST(HeadlessRun, WritesTheStateDump) {
+  TempDir dir;
+  WriteFile(dir / "s.txt", "2 down\n5 up\n6 background\n8 foreground\n");
+  std::string err;
+  int code = RunRimvale("--headless --frames 10 --seed 3 --data-dir '" + (dir / "data") + "' --script '" +
+                            (dir / "s.txt") + "' --dump-state '" + (dir / "state.json") + "'",
+                        &err);
+  ASSERT_EQ(code, 0) << err;
+  auto state = nlohmann::json::parse(ReadFile(dir / "state.json"));
+  EXPECT_EQ(state["frame"], 10);
+  EXPECT_TRUE(state["game"].contains("time_scale"));
+  EXPECT_TRUE(state["game"].contains("paused"));
+  EXPECT_TRUE(state["prefs"].is_object());
+  ASSERT_TRUE(state["log"].is_array());
+  bool sawPause = false;
+  for (auto& l : state["log"]) sawPause |= l["text"] == "OnApplicationPause";
+  EXPECT_TRUE(sawPause);
+  // Going to the background scheduled the reminders; coming back cancelled them.
+  int schedules = 0, cancels = 0;
+  for (auto& o : state["outside"]) {
+    std::string call = o["call"];
+    schedules += call.rfind("notifications.schedule", 0) == 0;
+    cancels += call.rfind("notifications.cancel", 0) == 0;
+    EXPECT_TRUE(o.contains("frame"));
+  }
+  EXPECT_EQ(schedules, 7);
+  EXPECT_GE(cancels, 2);  // at start and on return
+  EXPECT_TRUE(std::filesystem::exists(dir / "data/prefs.sqlite3"));
+}
+
+TEST(HeadlessRun, RefusesBadInputBeforeRunning) {
+  TempDir dir;
+  WriteFile(dir / "bad.txt", "1 down\n2 wiggle\n");
+  WriteFile(dir / "afile", "x");
+  struct Case {
+    std::string args;
+    std::string want;
+  } cases[] = {
+      {"--headless --frames 5 --data-dir '" + (dir / "d") + "' --script '" + (dir / "bad.txt") + "' --dump-state '" +
+           (dir / "never.json") + "'",
+       (dir / "bad.txt") + ":2: unknown event 'wiggle'"},
+      {"--headless --frames 5 --data-dir '" + (dir / "afile/sub") + "' --dump-state '" + (dir / "never.json") + "'",
+       "cannot create data directory"},
+      {"--headless --frames 5 --data-dir '" + (dir / "afile") + "'", "not a folder"},
+      {"--bogus", "see --help"},
+      {"--headless --frames -3", "see --help"},
+      {"--headless --frames 5 --log-level loud", "see --help"},
+  };
+  for (auto& c : cases) {
+    std::string err;
+    EXPECT_EQ(RunRimvale(c.args, &err), 2) << c.args;
+    EXPECT_NE(err.find(c.want), std::string::npos) << "stderr: " << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line expected: " << err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "never.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "d"));
+}
+
+TEST(HeadlessRun, HelpAndVersion) {
+  std::string out;
+  EXPECT_EQ(RunRimvale("--version"), 0);
+  EXPECT_EQ(RunRimvale("--help"), 0);
+}
+
+TEST(HeadlessRun, ModeIsStoredBeforeTheScene) {
+  TempDir dir;
+  ASSERT_EQ(RunRimvale("--headless --frames 1 --mode 4 --data-dir '" + (dir / "d") + "' --dump-state '" +
+                       (dir / "s.json") + "'"),
+            0);
+  auto state = nlohmann::json::parse(ReadFile(dir / "s.json"));
+  EXPECT_EQ(state["prefs"]["Mode"], 4);
+}
+
+}  // namespace
