@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Component.h"
 
 class ZButton;
@@ -11,4 +13,8 @@ class ZGameScene : public rv::Component {
   virtual void OnButtonUp(ZButton* button) = 0;
   /// A button of the screen was pressed.
   virtual void OnButtonDown(ZButton* button) = 0;
+
+ protected:
+  /// Whether `button` is the button named `name`.
+  static bool IsButton(const ZButton* button, std::string_view name);
 };

@@ -1,10 +1,12 @@
 #include "engine/prefs/PrefStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <set>
 #include <system_error>
@@ -43,7 +45,8 @@ struct Attempt {
   std::string reason;
 };
 
-// Errors that say nothing about the file's contents: the file is kept where it is.
+// Errors that say nothing about the file's contents (locks, memory, disk space, rights to
+// the folder): the file is kept where it is.
 Fault Classify(int rc) {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
@@ -51,9 +54,11 @@ Fault Classify(int rc) {
     case SQLITE_NOMEM:
     case SQLITE_FULL:
     case SQLITE_INTERRUPT:
-      return Fault::Fatal;
-    default:
-      return Fault::Unreadable;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Fault::Fatal;
+    default: return Fault::Unreadable;
   }
 }
 
@@ -73,6 +78,25 @@ bool AnyFileOfStore(const fs::path& file) {
   for (const char* c : kCompanions)
     if (Exists(WithSuffix(file, c))) return true;
   return false;
+}
+
+// Decides what SQLite must not see: it discards a journal or log it cannot match to a
+// database, so garbage in place of the database has to be caught before SQLite opens it.
+std::string PreCheck(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size == 0) {
+    const auto logSize = fs::file_size(WithSuffix(file, "-wal"), ec);
+    return !ec && logSize > 0 ? "write-ahead log without its database" : "";
+  }
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return "";                                 // SQLite reports why
+  static const char kMagic[16] = "SQLite format 3";  // with its NUL
+  char head[16] = {};
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0 ? ""
+                                                                           : "not a database file";
 }
 
 std::string UtcStamp() {
@@ -102,8 +126,8 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& err) {
       return false;
     }
   }
-  // A stale journal left next to a fresh database would be replayed into it, so failing to
-  // move one is as fatal as failing to move the database.
+  // SQLite would take a journal or log left next to the fresh database for its own, or
+  // discard it; failing to move one is as fatal as failing to move the database.
   for (const char* c : kCompanions) {
     fs::path from = WithSuffix(file, c);
     if (!Exists(from)) continue;
@@ -224,15 +248,19 @@ struct PrefStore::Impl {
   // something was there before, which decides whether a failure to open is the file's fault.
   Attempt Load(const fs::path& file, bool existed) {
     CloseDb();
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
+      // A file that is there but cannot be opened at all is set aside like a damaged one.
       Attempt a = FailRc(rc, "cannot open");
-      if (!existed) a.fault = Fault::Fatal;
+      a.fault = existed && (rc & 0xff) == SQLITE_CANTOPEN ? Fault::Unreadable : Fault::Fatal;
       return a;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Until the file has passed, closing must not fold the log into it and delete the log:
+    // if the file is set aside, its log goes with it as it was.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A read-only file may be perfectly good: refuse it rather than set it aside.
     if (sqlite3_db_readonly(db, "main") == 1) return Fail(Fault::Fatal, "the file is read-only");
 
@@ -254,9 +282,9 @@ struct PrefStore::Impl {
     }
 
     int64_t objects = 0, appId = 0, version = 0;
-    for (auto [sql, out] : {std::pair{"SELECT count(*) FROM sqlite_schema", &objects},
-                            std::pair{"PRAGMA application_id", &appId},
-                            std::pair{"PRAGMA user_version", &version}}) {
+    for (auto [sql, out] :
+         {std::pair{"SELECT count(*) FROM sqlite_schema", &objects},
+          std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
       sqlite3_stmt* s = nullptr;
       if ((rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr)) != SQLITE_OK)
         return FailRc(rc, "cannot read");
@@ -314,6 +342,7 @@ struct PrefStore::Impl {
         (rc = Prepare("COMMIT", &commit)) || (rc = Prepare("ROLLBACK", &rollback))) {
       return Fail(Fault::Fatal, "cannot prepare statements: " + lastError);
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     values = std::move(loaded);
     return {};
   }
@@ -344,12 +373,12 @@ struct PrefStore::Impl {
           break;
         case SQLITE_TEXT: {
           auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-          out.emplace(std::move(key),
-                      Value(std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)))));
+          out.emplace(
+              std::move(key),
+              Value(std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)))));
           break;
         }
-        default:
-          bad = "key '" + key + "' holds neither a number nor a text";
+        default: bad = "key '" + key + "' holds neither a number nor a text";
       }
     }
     sqlite3_finalize(s);
@@ -415,13 +444,17 @@ bool PrefStore::Open(const std::filesystem::path& dir, std::string* error) {
     return fail("preference store folder " + dir.string() + " does not exist or is not a folder");
   const fs::path file = dir / kFileName;
 
-  Attempt a = impl_->Load(file, AnyFileOfStore(file));
+  const std::string pre = PreCheck(file);
+  Attempt a =
+      pre.empty() ? impl_->Load(file, AnyFileOfStore(file)) : Attempt{Fault::Unreadable, pre};
   if (a.fault == Fault::Unreadable) {
     fs::path aside;
     std::string err;
-    if (!MoveAside(file, aside, err))
+    if (!MoveAside(file, aside, err)) {
+      if (access(dir.c_str(), W_OK) != 0) err += " (folder " + dir.string() + " is not writable)";
       return fail("preference store " + file.string() + " cannot be read (" + a.reason +
                   ") and cannot be moved aside: " + err);
+    }
     std::fprintf(stderr,
                  "rimvale: preference store %s cannot be read (%s); moved it to %s and started "
                  "a fresh store\n",
@@ -432,8 +465,11 @@ bool PrefStore::Open(const std::filesystem::path& dir, std::string* error) {
     a = impl_->Load(file, false);
     if (a.fault == Fault::Unreadable) a.fault = Fault::Fatal;
   }
-  if (a.fault != Fault::None)
-    return fail("cannot open preference store " + file.string() + ": " + a.reason);
+  if (a.fault != Fault::None) {
+    std::string msg = "cannot open preference store " + file.string() + ": " + a.reason;
+    if (access(dir.c_str(), W_OK) != 0) msg += " (folder " + dir.string() + " is not writable)";
+    return fail(msg);
+  }
   path_ = file;
   return true;
 }

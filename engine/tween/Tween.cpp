@@ -36,12 +36,15 @@ Tween& Tween::SetLoopPingPong(int count) {
 }
 
 Tween& Tween::SetOnComplete(std::function<void()> fn) {
-  if (TweenRecord* r = Record()) r->onComplete = std::move(fn);
+  if (Record()) system_->CallbacksOf(index_).onComplete = std::move(fn);
   return *this;
 }
 
 Tween& Tween::SetOnUpdate(std::function<void(float)> fn) {
-  if (TweenRecord* r = Record()) r->onUpdate = std::move(fn);
+  if (TweenRecord* r = Record()) {
+    r->hasOnUpdate = static_cast<bool>(fn);
+    system_->CallbacksOf(index_).onUpdate = std::move(fn);
+  }
   return *this;
 }
 

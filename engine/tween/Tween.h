@@ -35,8 +35,9 @@ class Tween {
   /// A callable of up to 16 bytes of trivially copyable captures (e.g. two pointers) is
   /// stored without allocating.
   Tween& SetOnComplete(std::function<void()> fn);
-  /// Runs after every step with the value for value tweens and the eased fraction of the
-  /// leg for every other kind. Same storage rule as SetOnComplete.
+  /// Runs after every step with the value for value tweens (replacing the callback given at
+  /// the start) and the eased fraction of the leg for every other kind. Same storage rule as
+  /// SetOnComplete.
   Tween& SetOnUpdate(std::function<void(float)> fn);
   /// Counts real time, so a time scale of 0 does not stop it (default: scaled time).
   Tween& SetUseUnscaledTime(bool unscaled = true);

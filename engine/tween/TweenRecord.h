@@ -32,8 +32,8 @@ enum class TweenState : uint8_t {
   Dead,  ///< finished or cancelled during an update; released when the update ends
 };
 
+/// The hot part of a record, read every frame; its callables live apart in TweenCallbacks.
 struct TweenRecord {
-  // Hot part, read every frame.
   TweenKind kind = TweenKind::Call;
   Ease ease = Ease::Linear;
   TweenState state = TweenState::Free;
@@ -43,16 +43,21 @@ struct TweenRecord {
   bool pingPong = false;
   bool unscaled = false;     ///< counts real time instead of scaled time
   bool relative = false;     ///< `to` is an offset from the value at start
+  bool hasOnUpdate = false;  ///< TweenCallbacks::onUpdate is set
   uint32_t generation = 1;   ///< bumped whenever the record stops being the same tween
   int32_t legsLeft = 1;      ///< legs still to play including the current one; < 0 forever
   float duration = 0;        ///< seconds per leg
+  float invDuration = 0;     ///< 1 / duration, 0 for a zero-length leg
   double delayLeft = 0;      ///< seconds
   double legTime = 0;        ///< seconds into the current leg
   GameObject* owner = nullptr;
   ColorTarget* colorTarget = nullptr;  ///< found at start; nullptr: nothing to colour
   float from[4] = {};
   float to[4] = {};
-  // Cold part.
+};
+
+/// The callables of the record in the same slot.
+struct TweenCallbacks {
   std::function<void()> onComplete;
   std::function<void(float)> onUpdate;
 };

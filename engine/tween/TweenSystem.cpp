@@ -1,6 +1,7 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/ColorTarget.h"
@@ -16,6 +17,7 @@ struct TweenChunk {
   static constexpr uint32_t kSize = 1u << kShift;  // records
   static constexpr uint32_t kMask = kSize - 1;
   TweenRecord records[kSize];
+  TweenCallbacks callbacks[kSize];
 };
 static_assert(TweenChunk::kSize == TweenSystem::kInitialCapacity);
 
@@ -24,6 +26,9 @@ namespace {
 // Seconds. Frame times summed in floating point land a hair short of round durations
 // (60 frames of 1/60 s against 1 s); this keeps such a tween from spilling into a 61st frame.
 constexpr double kTimeSlack = 1e-6;
+// Degrees. An angle read back from a rotation is off by about this much, so a target that
+// was meant as exactly half a turn away is not mistaken for a slightly longer one.
+constexpr float kHalfTurnSlack = 1e-2f;
 
 int ComponentCount(TweenKind kind) {
   switch (kind) {
@@ -59,6 +64,10 @@ size_t TweenSystem::ActiveCount() const { return live_; }
 
 TweenRecord& TweenSystem::Slot(uint32_t index) const {
   return chunks_[index >> TweenChunk::kShift]->records[index & TweenChunk::kMask];
+}
+
+TweenCallbacks& TweenSystem::CallbacksOf(uint32_t index) const {
+  return chunks_[index >> TweenChunk::kShift]->callbacks[index & TweenChunk::kMask];
 }
 
 TweenRecord* TweenSystem::Find(uint32_t index, uint32_t generation) const {
@@ -98,8 +107,10 @@ Tween TweenSystem::Start(TweenKind kind, GameObject* owner, const float* to, flo
   r.pingPong = false;
   r.unscaled = false;
   r.relative = false;
+  r.hasOnUpdate = false;
   r.legsLeft = 1;
   r.duration = seconds > 0.f ? seconds : 0.f;  // also turns NaN into 0
+  r.invDuration = r.duration > 0.f ? 1.f / r.duration : 0.f;
   r.delayLeft = 0;
   r.legTime = 0;
   r.owner = owner;
@@ -133,10 +144,11 @@ void TweenSystem::Release(uint32_t index) {
   r.owner = nullptr;
   r.colorTarget = nullptr;
   // Captures die last: their destructors may call back into the system.
-  std::function<void()> complete = std::move(r.onComplete);
-  std::function<void(float)> update = std::move(r.onUpdate);
-  r.onComplete = nullptr;
-  r.onUpdate = nullptr;
+  TweenCallbacks& cb = CallbacksOf(index);
+  std::function<void()> complete = std::move(cb.onComplete);
+  std::function<void(float)> update = std::move(cb.onUpdate);
+  cb.onComplete = nullptr;
+  cb.onUpdate = nullptr;
   free_.push_back(index);
 }
 
@@ -234,14 +246,15 @@ Tween TweenSystem::Value(float from, float to, float seconds,
   Tween t = Start(TweenKind::Value, owner, &to, seconds);
   TweenRecord& r = Slot(t.index_);
   r.from[0] = from;
-  r.onUpdate = std::move(onUpdate);
+  r.hasOnUpdate = static_cast<bool>(onUpdate);
+  CallbacksOf(t.index_).onUpdate = std::move(onUpdate);
   return t;
 }
 
 Tween TweenSystem::DelayedCall(float seconds, std::function<void()> fn, GameObject* owner) {
   if (owner && owner->destroyed()) return {};
   Tween t = Start(TweenKind::Call, owner, nullptr, seconds);
-  Slot(t.index_).onComplete = std::move(fn);
+  CallbacksOf(t.index_).onComplete = std::move(fn);
   return t;
 }
 
@@ -276,7 +289,10 @@ bool TweenSystem::IsTweening(const GameObject* obj) const {
 
 // ---- running ---------------------------------------------------------------------------------
 
-void TweenSystem::Begin(TweenRecord& r) {
+namespace {
+
+// Reads the start value; from here on the tween owns its property.
+void Begin(TweenRecord& r) {
   r.started = true;
   if (r.kind == TweenKind::Call) return;
   if (r.kind != TweenKind::Value) {
@@ -320,79 +336,113 @@ void TweenSystem::Begin(TweenRecord& r) {
       default: break;
     }
   }
+  const int n = ComponentCount(r.kind);
   if (r.relative) {
-    const int n = ComponentCount(r.kind);
     for (int i = 0; i < n; ++i) r.to[i] += r.from[i];
+  } else if (r.kind == TweenKind::RotateZ || r.kind == TweenKind::RotateLocal) {
+    // Angles read back in [0, 360): an absolute target is reached the short way (330 to 30
+    // turns +60, not -300). Half-turn ties keep the angle as read, so steps of 180 keep
+    // their direction.
+    for (int i = 0; i < n; ++i) {
+      const float d = r.to[i] - r.from[i];
+      if (std::fabs(d) > 180.f + kHalfTurnSlack) r.from[i] += 360.f * std::round(d / 360.f);
+    }
   }
 }
 
-namespace {
-
-// Writes value `v` (ComponentCount(kind) floats) to the record's target.
-void Put(TweenRecord& r, const float* v) {
+// Writes the record's value to its target; `at(i)` gives component i of the value. A template
+// so the running path computes each component in place.
+template <class At>
+[[gnu::always_inline]] inline void Put(TweenRecord& r, At at) {
   switch (r.kind) {
     case TweenKind::Call:
     case TweenKind::Value: return;
-    case TweenKind::Move: r.owner->transform().SetPosition({v[0], v[1], v[2]}); return;
-    case TweenKind::MoveLocal: r.owner->transform().SetLocalPosition({v[0], v[1], v[2]}); return;
+    case TweenKind::Move: r.owner->transform().SetPosition({at(0), at(1), at(2)}); return;
+    case TweenKind::MoveLocal: r.owner->transform().SetLocalPosition({at(0), at(1), at(2)}); return;
     case TweenKind::MoveAxis: {
       Transform& tr = r.owner->transform();
       Vec3 p = tr.position();
-      Axis(p, r.axis) = v[0];
+      Axis(p, r.axis) = at(0);
       tr.SetPosition(p);
       return;
     }
     case TweenKind::MoveLocalAxis: {
       Transform& tr = r.owner->transform();
       Vec3 p = tr.localPosition();
-      Axis(p, r.axis) = v[0];
+      Axis(p, r.axis) = at(0);
       tr.SetLocalPosition(p);
       return;
     }
-    case TweenKind::Scale: r.owner->transform().SetLocalScale({v[0], v[1], v[2]}); return;
+    case TweenKind::Scale: r.owner->transform().SetLocalScale({at(0), at(1), at(2)}); return;
     case TweenKind::ScaleAxis: {
       Transform& tr = r.owner->transform();
       Vec3 s = tr.localScale();
-      Axis(s, r.axis) = v[0];
+      Axis(s, r.axis) = at(0);
       tr.SetLocalScale(s);
       return;
     }
     case TweenKind::RotateZ: {
       Transform& tr = r.owner->transform();
       Vec3 e = tr.localEulerAngles();
-      e.z = v[0];
+      e.z = at(0);
       tr.SetLocalEulerAngles(e);
       return;
     }
     case TweenKind::RotateLocal:
-      r.owner->transform().SetLocalEulerAngles({v[0], v[1], v[2]});
+      r.owner->transform().SetLocalEulerAngles({at(0), at(1), at(2)});
       return;
     case TweenKind::Color:
-      if (r.colorTarget) r.colorTarget->SetColor({v[0], v[1], v[2], v[3]});
+      if (r.colorTarget) r.colorTarget->SetColor({at(0), at(1), at(2), at(3)});
       return;
     case TweenKind::Alpha:
-      if (r.colorTarget) r.colorTarget->SetColor(r.colorTarget->GetColor().WithAlpha(v[0]));
+      if (r.colorTarget) r.colorTarget->SetColor(r.colorTarget->GetColor().WithAlpha(at(0)));
       return;
   }
 }
 
-}  // namespace
-
-// Returns what the update callback receives.
-float TweenSystem::Apply(TweenRecord& r, float eased) {
-  float v[4];
-  const int n = ComponentCount(r.kind);
-  for (int i = 0; i < n; ++i) v[i] = r.from[i] + (r.to[i] - r.from[i]) * eased;
-  Put(r, v);
-  return r.kind == TweenKind::Value ? v[0] : eased;
+// Sets the value at `eased`; returns what the update callback receives.
+[[gnu::always_inline]] inline float Apply(TweenRecord& r, float eased) {
+  const auto at = [&r, eased](int i) { return r.from[i] + (r.to[i] - r.from[i]) * eased; };
+  Put(r, at);
+  return r.kind == TweenKind::Value ? at(0) : eased;
 }
 
-float TweenSystem::ApplyEnd(TweenRecord& r, bool atFrom) {
+// Sets the value exactly at one end of the leg.
+float ApplyEnd(TweenRecord& r, bool atFrom) {
   const float* v = atFrom ? r.from : r.to;
-  Put(r, v);
+  Put(r, [v](int i) { return v[i]; });
   if (r.kind == TweenKind::Value) return v[0];
   return atFrom ? 0.f : 1.f;
 }
+
+// The current leg is over at leg time `t`: moves to the next leg, or reports the last one
+// done. Sets the value and returns the update callback's argument in `arg`.
+bool EndLeg(TweenRecord& r, double t, float& arg) {
+  const double duration = r.duration;
+  bool legEndAtFrom = r.reversed;
+  while (t + kTimeSlack >= duration) {
+    legEndAtFrom = r.reversed;
+    if (r.legsLeft > 0 && --r.legsLeft == 0) {
+      r.legTime = 0;
+      arg = ApplyEnd(r, legEndAtFrom);
+      return true;
+    }
+    t = std::max(0.0, t - duration);
+    if (r.pingPong) r.reversed = !r.reversed;
+    if (duration <= 0) {  // endless and zero-length: one leg per update
+      r.legTime = 0;
+      arg = ApplyEnd(r, legEndAtFrom);
+      return false;
+    }
+  }
+  r.legTime = t;
+  float ratio = static_cast<float>(t) * r.invDuration;
+  if (r.reversed) ratio = 1.f - ratio;
+  arg = Apply(r, Evaluate(r.ease, ratio));
+  return false;
+}
+
+}  // namespace
 
 void TweenSystem::Update(float scaledDt, float unscaledDt) {
   if (updating_) return;
@@ -403,10 +453,11 @@ void TweenSystem::Update(float scaledDt, float unscaledDt) {
   for (size_t i = 0; i < n; ++i) {
     const Entry e = active_[i];  // a copy: callbacks may grow active_
     TweenRecord& r = Slot(e.index);
-    if (r.generation != e.generation || r.state != TweenState::Live) continue;
+    // Retiring bumps the generation, so this alone skips ended records.
+    if (r.generation != e.generation) continue;
 
     double dt = r.unscaled ? unscaledDt : scaledDt;
-    if (!r.started) {
+    if (!r.started) [[unlikely]] {
       if (r.delayLeft - dt > kTimeSlack) {
         r.delayLeft -= dt;
         continue;
@@ -416,40 +467,26 @@ void TweenSystem::Update(float scaledDt, float unscaledDt) {
       Begin(r);
     }
 
-    const double duration = r.duration;
-    double t = r.legTime + dt;
-    bool finished = false;
-    bool legEndAtFrom = false;
-    while (t + kTimeSlack >= duration) {
-      legEndAtFrom = r.reversed;
-      if (r.legsLeft > 0 && --r.legsLeft == 0) {
-        finished = true;
-        break;
-      }
-      t = std::max(0.0, t - duration);
-      if (r.pingPong) r.reversed = !r.reversed;
-      if (duration <= 0) break;  // endless and zero-length: one leg per update
-    }
-
+    const double t = r.legTime + dt;
     float arg;
-    if (finished || duration <= 0) {
-      r.legTime = 0;
-      arg = ApplyEnd(r, legEndAtFrom);
-    } else {
+    bool finished = false;
+    if (t + kTimeSlack < r.duration) [[likely]] {  // mid-leg
       r.legTime = t;
-      float ratio = static_cast<float>(t / duration);
+      float ratio = static_cast<float>(t) * r.invDuration;
       if (r.reversed) ratio = 1.f - ratio;
       arg = Apply(r, Evaluate(r.ease, ratio));
+    } else {
+      finished = EndLeg(r, t, arg);
     }
-    if (r.onUpdate) {
-      r.onUpdate(arg);
+    if (r.hasOnUpdate) {
+      CallbacksOf(e.index).onUpdate(arg);
       if (r.generation != e.generation) continue;  // cancelled by its own callback
     }
     if (finished) {
       // Over before the completion runs, so the callback sees a stale handle and may start
       // a new tween on the same object. The record stays put until the update ends.
       Retire(e.index);
-      if (r.onComplete) r.onComplete();
+      if (TweenCallbacks& cb = CallbacksOf(e.index); cb.onComplete) cb.onComplete();
     }
   }
   updating_ = false;

@@ -14,6 +14,7 @@ namespace rv {
 class Engine;
 class GameObject;
 struct TweenRecord;
+struct TweenCallbacks;
 struct TweenChunk;
 enum class TweenKind : uint8_t;
 
@@ -25,7 +26,8 @@ enum class TweenKind : uint8_t;
 /// object belong to it: they keep running while it is inactive and are cancelled when it is
 /// destroyed. A tween started during Update (e.g. from a completion) advances from the next
 /// Update on. Records are pooled (kInitialCapacity preallocated, more only past that), so
-/// starting and running tweens allocates nothing beyond the callables' own captures.
+/// starting and running tweens allocates nothing; a callback allocates only when its
+/// captures pass 16 bytes or are not trivially copyable (std::function's inline buffer).
 class TweenSystem {
  public:
   static constexpr size_t kInitialCapacity = 512;  ///< records made up front
@@ -57,10 +59,13 @@ class TweenSystem {
   Tween ScaleX(GameObject* obj, float to, float seconds);
   Tween ScaleY(GameObject* obj, float to, float seconds);
   Tween ScaleZ(GameObject* obj, float to, float seconds);
-  /// Local Euler z in degrees, from the current angle as a plain number: from 10 to 730 is
-  /// two full turns. The x and y angles are left alone.
+  /// Local Euler z in degrees, interpolated as a plain number (never wrapped), so with
+  /// SetRelative(+720) it spins two whole turns. An absolute target is reached the short
+  /// way: the current angle is taken in the turn nearest the target (at 330, "to 30" turns
+  /// +60 and "to -90" turns -60; exactly half a turn keeps the angle as read). The x and y
+  /// angles are left alone.
   Tween RotateZ(GameObject* obj, float toDegrees, float seconds);
-  /// Local Euler angles in degrees, each component from its current value in [0, 360).
+  /// Local Euler angles in degrees, componentwise, by the same rules as RotateZ.
   Tween RotateLocal(GameObject* obj, Vec3 toDegrees, float seconds);
   /// Colour (alpha included) / alpha of the object's first ColorTarget component. Without
   /// one the tween still runs its time and completes, changing nothing.
@@ -95,6 +100,7 @@ class TweenSystem {
   };
 
   TweenRecord& Slot(uint32_t index) const;
+  TweenCallbacks& CallbacksOf(uint32_t index) const;
   /// The live record a handle names, or nullptr.
   TweenRecord* Find(uint32_t index, uint32_t generation) const;
   Tween Start(TweenKind kind, GameObject* owner, const float* to, float seconds,
@@ -106,10 +112,6 @@ class TweenSystem {
   void Retire(uint32_t index);
   void Release(uint32_t index);
   void Compact();
-  void Begin(TweenRecord& r);
-  /// Sets the value at `eased`, or exactly at one end; returns the update callback's argument.
-  float Apply(TweenRecord& r, float eased);
-  float ApplyEnd(TweenRecord& r, bool atFrom);
 
   [[maybe_unused]] Engine& engine_;
   std::vector<std::unique_ptr<TweenChunk>> chunks_;

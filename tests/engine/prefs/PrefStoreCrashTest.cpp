@@ -42,7 +42,8 @@ rv::test::PrefMap FlushedBeforeSignal() {
     s.SetInt("counter", n);
     s.SetString("counter_text", std::to_string(n));
     s.SetFloat("counter_float", static_cast<float>(n));
-    for (int j = 0; j < 30; ++j) s.SetString("noise" + std::to_string((n + j) % 97), std::string(n % 300, 'n'));
+    for (int j = 0; j < 30; ++j)
+      s.SetString("noise" + std::to_string((n + j) % 97), std::string(n % 300, 'n'));
     if (n % 5 == 0) s.DeleteKey("noise" + std::to_string(n % 97));
     s.Flush();
   }
@@ -81,7 +82,8 @@ TEST(PrefStoreCrash, KilledWhileFlushingKeepsEveryCompletedFlush) {
     for (const auto& [k, v] : FlushedBeforeSignal()) {
       auto it = snap.find(k);
       ASSERT_NE(it, snap.end()) << k;
-      EXPECT_TRUE(rv::test::SameValue(it->second, v)) << k << ": " << rv::test::Describe(it->second);
+      EXPECT_TRUE(rv::test::SameValue(it->second, v))
+          << k << ": " << rv::test::Describe(it->second);
     }
     const int32_t counter = s.GetInt("counter", 0);
     EXPECT_EQ(s.GetString("counter_text", "0"), std::to_string(counter));

@@ -71,8 +71,9 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
        }},
       {"another program's database",
        [](const TempDir& d) {
-         rv::test::ExecRaw(d.store(), "CREATE TABLE scores(name TEXT, points INT);"
-                                      "INSERT INTO scores VALUES('ann', 3);");
+         rv::test::ExecRaw(d.store(),
+                           "CREATE TABLE scores(name TEXT, points INT);"
+                           "INSERT INTO scores VALUES('ann', 3);");
        }},
       {"store of an unknown version",
        [](const TempDir& d) {
@@ -88,6 +89,23 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
        [](const TempDir& d) {
          WriteRealStore(d, 3);
          rv::test::ExecRaw(d.store(), "INSERT INTO prefs VALUES('big', 4294967296);");
+       }},
+      {"damaged store with its log",
+       [](const TempDir& d) {
+         WriteRealStore(d, 3000);
+         // A commit still in the log only: closing this connection leaves the log behind.
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(d.store().c_str(), &db), SQLITE_OK);
+         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+         ASSERT_EQ(
+             sqlite3_exec(db, "INSERT INTO prefs VALUES('zzz', 1)", nullptr, nullptr, nullptr),
+             SQLITE_OK);
+         sqlite3_close(db);
+         fs::remove(d.store().string() + "-shm");
+         ASSERT_GT(fs::file_size(d.store().string() + "-wal"), 0u);
+         std::string bytes = ReadBytes(d.store());
+         for (size_t i = 0; i < 12; ++i) bytes[2 * 4096 + i] = '\xff';
+         WriteBytes(d.store(), bytes);
        }},
       {"garbage with stale journal and log",
        [](const TempDir& d) {
@@ -106,6 +124,7 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
     before[""] = ReadBytes(dir.store());
     for (const char* x : kCompanions)
       if (fs::exists(dir.store().string() + x)) before[x] = ReadBytes(dir.store().string() + x);
+    ASSERT_EQ(before.count("-shm"), 0u) << "the index is rebuilt on open, so its bytes may change";
 
     const std::string t0 = rv::test::UtcStampAt(std::time(nullptr));
     PrefStore s;
@@ -124,10 +143,8 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
     EXPECT_GE(m[1].str(), t0);
     EXPECT_LE(m[1].str(), t1);
     // Moved, not copied or altered, with its companions next to it under matching names.
-    for (const auto& [suffix, bytes] : before) {
+    for (const auto& [suffix, bytes] : before)
       EXPECT_EQ(ReadBytes(aside.string() + suffix), bytes) << "file " << suffix;
-      if (suffix != "") EXPECT_FALSE(fs::exists(dir.store().string() + suffix)) << suffix;
-    }
     EXPECT_NE(stderrText.find(dir.store().string()), std::string::npos) << stderrText;
     EXPECT_NE(stderrText.find(aside.string()), std::string::npos) << stderrText;
     EXPECT_TRUE(LoggedError(dir.store().string(), aside.string()));
@@ -138,6 +155,8 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
     s.SetString("name", "fresh");
     ASSERT_TRUE(s.Flush());
     s.Close();
+    // Only the fresh database is left where the store lives (its log goes at close).
+    for (const char* x : kCompanions) EXPECT_FALSE(fs::exists(dir.store().string() + x)) << x;
     PrefStore again;
     ASSERT_TRUE(again.Open(dir.path(), &err)) << err;
     EXPECT_TRUE(again.movedAside().empty());
@@ -232,15 +251,17 @@ TEST(PrefStoreRecovery, UnwritablePlacesGiveFalseAndTouchNothing) {
         },
         output);
     ASSERT_NE(code, 100) << "could not drop root rights";
-    EXPECT_EQ(code, 0) << "Open: " << (code == 1 ? "succeeded" : "error without the path")
-                       << ": " << output;
+    EXPECT_EQ(code, 0) << "Open: " << (code == 1 ? "succeeded" : "error without the path") << ": "
+                       << output;
     fs::permissions(dir.path(), fs::perms(0777));
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir.path()))
       names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, c.withStore ? std::vector<std::string>{"prefs.sqlite3"}
-                                 : std::vector<std::string>{});
-    if (c.withStore) EXPECT_EQ(ReadBytes(dir.store()), storeBytes);
+    EXPECT_EQ(names,
+              c.withStore ? std::vector<std::string>{"prefs.sqlite3"} : std::vector<std::string>{});
+    if (c.withStore) {
+      EXPECT_EQ(ReadBytes(dir.store()), storeBytes);
+    }
   }
 }
 

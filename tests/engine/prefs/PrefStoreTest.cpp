@@ -102,17 +102,45 @@ TEST(PrefStore, PendingWritesAndDeletes) {
     PrefMap want;
   };
   const Case cases[] = {
-      {"set new and changed", [](PrefStore& s) { s.SetInt("a", 2); s.SetInt("d", 4); },
+      {"set new and changed",
+       [](PrefStore& s) {
+         s.SetInt("a", 2);
+         s.SetInt("d", 4);
+       },
        {{"a", 2}, {"b", 2.5f}, {"c", std::string("x")}, {"d", 4}}},
       {"delete key", [](PrefStore& s) { s.DeleteKey("b"); }, {{"a", 1}, {"c", std::string("x")}}},
       {"delete missing key", [](PrefStore& s) { s.DeleteKey("zz"); }, base},
-      {"delete then set again", [](PrefStore& s) { s.DeleteKey("a"); s.SetInt("a", 1); }, base},
-      {"set then delete", [](PrefStore& s) { s.SetInt("d", 4); s.DeleteKey("d"); }, base},
+      {"delete then set again",
+       [](PrefStore& s) {
+         s.DeleteKey("a");
+         s.SetInt("a", 1);
+       },
+       base},
+      {"set then delete",
+       [](PrefStore& s) {
+         s.SetInt("d", 4);
+         s.DeleteKey("d");
+       },
+       base},
       {"delete all", [](PrefStore& s) { s.DeleteAll(); }, {}},
-      {"delete all then set", [](PrefStore& s) { s.DeleteAll(); s.SetInt("a", 1); s.SetInt("e", 5); },
+      {"delete all then set",
+       [](PrefStore& s) {
+         s.DeleteAll();
+         s.SetInt("a", 1);
+         s.SetInt("e", 5);
+       },
        {{"a", 1}, {"e", 5}}},
-      {"set then delete all", [](PrefStore& s) { s.SetInt("d", 4); s.DeleteAll(); }, {}},
-      {"type change", [](PrefStore& s) { s.SetString("a", "now text"); s.SetInt("c", 3); },
+      {"set then delete all",
+       [](PrefStore& s) {
+         s.SetInt("d", 4);
+         s.DeleteAll();
+       },
+       {}},
+      {"type change",
+       [](PrefStore& s) {
+         s.SetString("a", "now text");
+         s.SetInt("c", 3);
+       },
        {{"a", std::string("now text")}, {"b", 2.5f}, {"c", 3}}},
   };
   for (const Case& c : cases) {
@@ -127,7 +155,9 @@ TEST(PrefStore, PendingWritesAndDeletes) {
         c.ops(s);
         EXPECT_TRUE(SameSnapshot(s.Snapshot(), c.want));
         for (const auto& [k, v] : base) EXPECT_EQ(s.HasKey(k), c.want.count(k) == 1) << k;
-        if (flush) ASSERT_TRUE(s.Flush());
+        if (flush) {
+          ASSERT_TRUE(s.Flush());
+        }
       }
       EXPECT_TRUE(SameSnapshot(Reopened(dir), flush ? c.want : base));
     }

@@ -71,7 +71,8 @@ inline std::string Describe(const PrefStore::Value& v) {
 inline bool SameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
   if (a.index() != b.index()) return false;
   if (a.index() == 1)
-    return std::bit_cast<uint32_t>(std::get<float>(a)) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return std::bit_cast<uint32_t>(std::get<float>(a)) ==
+           std::bit_cast<uint32_t>(std::get<float>(b));
   return a == b;
 }
 

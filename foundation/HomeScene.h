@@ -1,0 +1,12 @@
+#pragma once
+#include "foundation/ZGameScene.h"
+
+/// The home screen: "btn_play" shows the game screen, "btn_shop" the shop.
+class HomeScene : public ZGameScene {
+ public:
+  static HomeScene* instance;
+  void Awake() override;
+  void OnDestroy() override;
+  void OnButtonUp(ZButton* button) override;
+  void OnButtonDown(ZButton*) override {}
+};

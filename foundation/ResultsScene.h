@@ -1,0 +1,12 @@
+#pragma once
+#include "foundation/ZGameScene.h"
+
+/// The results screen: "btn_play" goes back to the home screen.
+class ResultsScene : public ZGameScene {
+ public:
+  static ResultsScene* instance;
+  void Awake() override;
+  void OnDestroy() override;
+  void OnButtonUp(ZButton* button) override;
+  void OnButtonDown(ZButton*) override {}
+};

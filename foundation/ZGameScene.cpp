@@ -1,0 +1,8 @@
+#include "foundation/ZGameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "ui/ZButton.h"
+
+bool ZGameScene::IsButton(const ZButton* button, std::string_view name) {
+  return button && button->gameObject() && button->gameObject()->name() == name;
+}
