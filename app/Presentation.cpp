@@ -1,31 +1,82 @@
 #include "app/Presentation.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/window/OffscreenRenderer.h"
+#include "engine/window/Window.h"
 
 namespace rv::app {
 namespace {
 
-// No window, no device: exact 1/60 s frames.
+// No window, no device: exact 1/60 s frames. The frame is drawn only when a screenshot is
+// asked for, with the software renderer.
 class HeadlessPresentation final : public Presentation {
  public:
   float BeginFrame(Engine&) override { return Time::kHeadlessFrame; }
   void EndFrame(Engine&) override {}
-  bool SaveScreenshot(Engine&, const std::filesystem::path& file, std::string* error) override {
-    if (error) *error = "cannot write screenshot '" + file.string() + "': renderer not available";
-    return false;
+  bool SaveScreenshot(Engine& engine, const std::filesystem::path& file, std::string* error) override {
+    OffscreenRenderer offscreen;
+    if (!offscreen.Open(engine.screen().width, engine.screen().height, error)) return false;
+    offscreen.Render(engine);
+    return offscreen.SavePng(file, error);
   }
+};
+
+// A real window: measured frames, paced to the game's target frame rate when the display
+// does not pace them.
+class WindowedPresentation final : public Presentation {
+ public:
+  bool Open(Engine& engine, const Options& opt, std::string* error) {
+    WindowDef def;
+    def.logicalWidth = engine.screen().width;
+    def.logicalHeight = engine.screen().height;
+    def.fullscreen = opt.fullscreen;
+    if (!window_.Open(def, error)) return false;
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+  float BeginFrame(Engine& engine) override {
+    window_.PumpEvents(engine);
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t now = SDL_GetPerformanceCounter();
+    int target = engine.time().targetFrameRate;
+    if (!window_.vsync() && target > 0) {
+      double wanted = 1.0 / target;
+      double spent = double(now - last_) / double(freq);
+      if (spent < wanted) SDL_Delay(static_cast<uint32_t>((wanted - spent) * 1000.0));
+      now = SDL_GetPerformanceCounter();
+    }
+    float dt = static_cast<float>(double(now - last_) / double(freq));
+    last_ = now;
+    return dt;
+  }
+  void EndFrame(Engine& engine) override { window_.Present(engine); }
+  bool SaveScreenshot(Engine&, const std::filesystem::path& file, std::string* error) override {
+    return window_.SaveScreenshot(file, error);
+  }
+
+ private:
+  Window window_;
+  uint64_t last_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Presentation> Presentation::Create(Engine&, const Options& opt) {
+std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const Options& opt) {
   if (opt.headless) return std::make_unique<HeadlessPresentation>();
-  std::fprintf(stderr, "rimvale: the window is not available in this build; use --headless\n");
-  return nullptr;
+  auto w = std::make_unique<WindowedPresentation>();
+  std::string error;
+  if (!w->Open(engine, opt, &error)) {
+    std::fprintf(stderr, "rimvale: cannot open the game window: %s (try --headless)\n", error.c_str());
+    return nullptr;
+  }
+  return w;
 }
 
 }  // namespace rv::app

@@ -8,7 +8,9 @@
 
 namespace rv::physics {
 
-inline b2Vec2 ToMetres(Vec2 units) { return {units.x * kMetresPerUnit, units.y * kMetresPerUnit}; }
+// Dividing (rather than multiplying by 0.01, which is not exact in binary) lets round values
+// come back unchanged from the simulation.
+inline b2Vec2 ToMetres(Vec2 units) { return {units.x / kUnitsPerMetre, units.y / kUnitsPerMetre}; }
 inline Vec2 ToUnits(const b2Vec2& metres) {
   return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre};
 }

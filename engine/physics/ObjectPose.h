@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+
 #include "engine/core/Math.h"
 
 namespace rv {
@@ -19,12 +21,14 @@ struct ObjectPose {
   /// when `ancestor` is not a proper ancestor of `obj`.
   static bool Relative(const GameObject& obj, const GameObject& ancestor, ObjectPose& out);
 
+  // Bitwise comparisons: they only ask whether anyone wrote a different value.
   /// Same place in the plane: x, y and the rotation; z is irrelevant to 2D physics.
   bool SamePlacement(const ObjectPose& o) const {
-    return position.x == o.position.x && position.y == o.position.y && rotation == o.rotation;
+    return std::memcmp(&position, &o.position, 2 * sizeof(float)) == 0 &&
+           std::memcmp(&rotation, &o.rotation, sizeof(Quat)) == 0;
   }
   bool SameScale(const ObjectPose& o) const {
-    return scale.x == o.scale.x && scale.y == o.scale.y;
+    return std::memcmp(&scale, &o.scale, 2 * sizeof(float)) == 0;
   }
 };
 

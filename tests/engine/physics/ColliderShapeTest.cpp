@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics/PhysicsTestScene.h"
+
+namespace rv {
+namespace {
+
+using test::MakeBall;
+
+void ExpectBounds(const Bounds2D& b, Vec2 min, Vec2 max) {
+  EXPECT_NEAR(b.min.x, min.x, 1e-3f);
+  EXPECT_NEAR(b.min.y, min.y, 1e-3f);
+  EXPECT_NEAR(b.max.x, max.x, 1e-3f);
+  EXPECT_NEAR(b.max.y, max.y, 1e-3f);
+}
+
+// Object scale scales the shape and its offset: circles by the larger of x and y.
+struct ShapeCase {
+  const char* name;
+  bool box;
+  Vec2 size;  // box size, or (radius, unused)
+  Vec2 offset;
+  float boxAngle;
+  Vec3 objectPos;
+  Vec3 objectScale;
+  float objectAngle;
+  Vec2 wantMin, wantMax;
+};
+
+TEST(ColliderShape, BoundsFollowTransformAndScale) {
+  const ShapeCase cases[] = {
+      {"unit circle scaled like a ball", false, {0.5f, 0}, {}, 0, {10, 20, 0}, {85, 85, 85}, 0,
+       {-32.5f, -22.5f}, {52.5f, 62.5f}},
+      {"squashed circle keeps the larger scale", false, {0.5f, 0}, {}, 0, {0, 0, 0}, {100, 20, 1}, 0,
+       {-50, -50}, {50, 50}},
+      {"circle offset scales", false, {10, 0}, {1, 2}, 0, {0, 0, 0}, {3, 3, 1}, 0, {-27, -24}, {33, 36}},
+      {"box", true, {200, 20}, {}, 0, {0, -10, 0}, {1, 1, 1}, 0, {-100, -20}, {100, 0}},
+      {"scaled box", true, {2, 1}, {}, 0, {0, 0, 0}, {10, 20, 1}, 0, {-10, -10}, {10, 10}},
+      {"box turned by its angle", true, {40, 10}, {}, 90, {0, 0, 0}, {1, 1, 1}, 0, {-5, -20}, {5, 20}},
+      {"box turned by its object", true, {40, 10}, {}, 0, {0, 0, 0}, {1, 1, 1}, 90, {-5, -20}, {5, 20}},
+      {"box offset turns with the object", true, {10, 10}, {20, 0}, 0, {0, 0, 0}, {1, 1, 1}, 90,
+       {-5, 15}, {5, 25}},
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    GameObject* o = engine.CreateObject("shape");
+    o->transform().SetPosition(c.objectPos);
+    o->transform().SetLocalScale(c.objectScale);
+    o->transform().SetEulerAngles({0, 0, c.objectAngle});
+    Collider2D* col;
+    if (c.box) {
+      BoxCollider2DDef d;
+      d.size = c.size;
+      d.offset = c.offset;
+      d.angle = c.boxAngle;
+      col = o->AddComponent<BoxCollider2D>(d);
+    } else {
+      CircleCollider2DDef d;
+      d.radius = c.size.x;
+      d.offset = c.offset;
+      col = o->AddComponent<CircleCollider2D>(d);
+    }
+    ExpectBounds(col->Bounds(), c.wantMin, c.wantMax);
+    // The same box when the collider is out of the simulation.
+    col->SetEnabled(false);
+    ExpectBounds(col->Bounds(), c.wantMin, c.wantMax);
+  }
+}
+
+TEST(ColliderShape, StaticCollidersFollowTheirObjects) {
+  Engine engine;
+  GameObject* hoop = engine.CreateObject("hoop");
+  hoop->transform().SetPosition({100, 300, 0});
+  GameObject* ring = engine.CreateObject("ring", hoop);
+  ring->transform().SetLocalPosition({-40, 0, 0});
+  CircleCollider2DDef d;
+  d.radius = 5;
+  auto* col = ring->AddComponent<CircleCollider2D>(d);
+  EXPECT_NEAR(col->Bounds().center().x, 60, 1e-4f);
+
+  // The hoop glides (a tween on the root) and is scaled: the ring follows at the next step.
+  hoop->transform().SetPosition({150, 250, 0});
+  hoop->transform().SetLocalScale({2, 2, 1});
+  engine.Frame(Time::kFixedDeltaTime);
+  EXPECT_NEAR(col->Bounds().center().x, 150 - 80, 1e-3f);
+  EXPECT_NEAR(col->Bounds().center().y, 250, 1e-3f);
+  EXPECT_NEAR(col->Bounds().size().x, 20, 1e-3f);
+
+  // A ball dropped onto its new place lands on it.
+  std::vector<test::ContactLog::Entry> log;
+  auto ball = MakeBall(engine, "ball", {70, 400}, 10);
+  ball.obj->AddComponent<test::ContactLog>(&log);
+  for (int i = 0; i < 60 && log.empty(); ++i) engine.Frame(Time::kFixedDeltaTime);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0].other, "ring");
+}
+
+TEST(ColliderShape, ScaleChangesReshapeBodies) {
+  Engine engine;
+  auto ball = MakeBall(engine, "ball", {0, 0}, 42.5f);
+  ball.rb->SetGravityScale(0);
+  ball.rb->SetMass(1);
+  EXPECT_NEAR(ball.collider->Bounds().size().x, 85, 1e-3f);
+  ball.obj->transform().SetLocalScale({100, 20, 100});  // the charge squash
+  engine.Frame(Time::kFixedDeltaTime);
+  EXPECT_NEAR(ball.collider->Bounds().size().x, 100, 1e-3f);
+  EXPECT_FLOAT_EQ(ball.rb->mass(), 1);
+  ball.obj->transform().SetLocalScale({0, 0, 0});  // shrunk away: still a valid shape
+  engine.Frame(Time::kFixedDeltaTime);
+  EXPECT_LT(ball.collider->Bounds().size().x, 1);
+  EXPECT_TRUE(std::isfinite(ball.obj->transform().position().x));
+}
+
+TEST(ColliderShape, MaterialAndTriggerChangesApply) {
+  Engine engine;
+  auto* floor = test::MakeBox(engine, "floor", {0, -10}, {2000, 20});
+  auto ball = MakeBall(engine, "ball", {0, 200});
+  std::vector<test::ContactLog::Entry> log;
+  ball.obj->AddComponent<test::ContactLog>(&log);
+  PhysicsMaterial2D bouncy;
+  bouncy.bounciness = 1.0f;
+  floor->SetMaterial(bouncy);  // the larger bounciness of the two wins
+  EXPECT_FLOAT_EQ(floor->bounciness(), 1.0f);
+  for (int i = 0; i < 60 && log.empty(); ++i) engine.Frame(Time::kFixedDeltaTime);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NEAR(log[0].ownVelocity.y, log[0].collision.relativeVelocity.y,
+              0.05f * log[0].collision.relativeVelocity.y);
+
+  // Turned into a trigger, the floor lets the ball fall through.
+  floor->SetTrigger(true);
+  ball.obj->transform().SetPosition({0, 200, 0});
+  ball.rb->SetVelocity({0, 0});
+  log.clear();
+  test::Frames(engine, 40);
+  EXPECT_LT(ball.obj->transform().position().y, -100);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].trigger);
+}
+
+}  // namespace
+}  // namespace rv
