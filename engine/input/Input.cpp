@@ -35,6 +35,7 @@ GameObject* Input::ElementUnderPointer() const {
 
 void Input::Forget(const GameObject* g) {
   if (selected_ == g) selected_ = nullptr;
+  if (module_) module_->Forget(g);
 }
 
 }  // namespace rv

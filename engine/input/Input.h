@@ -29,6 +29,8 @@ class InputModule {
  public:
   virtual ~InputModule() = default;
   virtual void Process() = 0;
+  /// `g` is being destroyed: drop every reference to it.
+  virtual void Forget(const GameObject* g) { (void)g; }
 };
 
 /// The primary pointer and the back key as the game sees them this frame. Events queued

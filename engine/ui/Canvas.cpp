@@ -1,0 +1,235 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
+
+namespace rv {
+
+namespace {
+
+// Class-wide lists belong to the current Engine; a new Engine starts them afresh.
+struct Registry {
+  uint64_t generation = 0;
+  std::vector<Canvas*> canvases;
+  std::vector<LayoutController*> layouts;
+  int64_t drawLayoutFrame = -1;
+};
+
+Registry& Reg() {
+  static Registry r;
+  if (r.generation != Engine::Generation()) {
+    r.canvases.clear();
+    r.layouts.clear();
+    r.drawLayoutFrame = -1;
+    r.generation = Engine::Generation();
+  }
+  return r;
+}
+
+void Insert(std::vector<Canvas*>& list, Canvas* c) {
+  auto it = std::upper_bound(list.begin(), list.end(), c, [](const Canvas* a, const Canvas* b) {
+    return a->sortOrder() < b->sortOrder();
+  });
+  list.insert(it, c);
+}
+
+bool HasRaycastGraphic(const GameObject& g) {
+  for (auto& c : g.components())
+    if (auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->enabled() && gr->raycastTarget)
+      return true;
+  return false;
+}
+
+bool HasEnabled(const GameObject& g, bool (*pred)(const Component*)) {
+  for (auto& c : g.components())
+    if (c->enabled() && pred(c.get())) return true;
+  return false;
+}
+
+bool IsMask(const Component* c) { return dynamic_cast<const RectMask*>(c) != nullptr; }
+
+// Children that belong to this walk: active, alive and not the root of another canvas.
+bool Walkable(const GameObject& g) {
+  return g.activeSelf() && !g.destroyed() && !g.GetComponent<Canvas>();
+}
+
+UiFrame FrameBelow(const GameObject& child, const UiFrame& parent) {
+  if (auto* rt = child.GetComponent<RectTransform>()) return rt->ChildFrame(parent);
+  return parent;
+}
+
+void DrawNode(const Canvas& canvas, const GameObject& g, const UiFrame& f, UiPainter& p,
+              float alpha) {
+  if (auto* cg = g.GetComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= cg->alpha;
+  if (alpha <= 0.f) return;
+  const Rect screen = canvas.ToScreen(f);
+  for (auto& c : g.components())
+    if (auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->enabled())
+      gr->Draw(p, screen, f, alpha);
+  const bool mask = HasEnabled(g, IsMask);
+  UiPainter::Clip prev;
+  if (mask) prev = p.PushClip(screen);
+  for (GameObject* ch : g.children())
+    if (Walkable(*ch)) DrawNode(canvas, *ch, FrameBelow(*ch, f), p, alpha);
+  if (mask) p.Restore(prev);
+}
+
+GameObject* RaycastNode(const Canvas& canvas, GameObject& g, const UiFrame& f, Vec2 point,
+                        const UiPainter::Clip& clip) {
+  if (auto* cg = g.GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts)
+    return nullptr;
+  const Rect screen = canvas.ToScreen(f);
+  UiPainter::Clip inner = clip;
+  if (HasEnabled(g, IsMask)) {
+    inner.rect = clip.on ? IntersectRects(clip.rect, screen) : screen;
+    inner.on = true;
+  }
+  if (!inner.on || inner.rect.Contains(point)) {
+    const auto& kids = g.children();
+    for (size_t i = kids.size(); i-- > 0;) {
+      GameObject* ch = kids[i];
+      if (!Walkable(*ch)) continue;
+      if (GameObject* hit = RaycastNode(canvas, *ch, FrameBelow(*ch, f), point, inner)) return hit;
+    }
+  }
+  if ((!clip.on || clip.rect.Contains(point)) && screen.Contains(point) && HasRaycastGraphic(g))
+    return &g;
+  return nullptr;
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+  if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  Insert(Reg().canvases, this);
+  engine().AddOverlay(this);
+}
+
+void Canvas::OnDisable() {
+  auto& list = Reg().canvases;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  engine().RemoveOverlay(this);
+}
+
+void Canvas::SetSortOrder(int order) {
+  if (order == sortOrder_) return;
+  const bool listed = IsActiveAndEnabled();
+  if (listed) OnDisable();
+  sortOrder_ = order;
+  if (listed) OnEnable();
+}
+
+const std::vector<Canvas*>& Canvas::Enabled() { return Reg().canvases; }
+
+void Canvas::RegisterLayout(LayoutController* l) {
+  auto& v = Reg().layouts;
+  if (std::find(v.begin(), v.end(), l) == v.end()) v.push_back(l);
+}
+
+void Canvas::UnregisterLayout(LayoutController* l) {
+  auto& v = Reg().layouts;
+  v.erase(std::remove(v.begin(), v.end(), l), v.end());
+}
+
+void Canvas::ForceUpdateCanvases() {
+  auto& v = Reg().layouts;
+  // By index: a layout may enable or disable another.
+  for (size_t i = 0; i < v.size(); ++i) v[i]->ApplyLayout();
+}
+
+float Canvas::scaleFactor() const {
+  const Screen& s = engine().screen();
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.width <= 0 || s.height <= 0)
+    return 1.f;
+  const float lw = std::log2(s.width / referenceResolution.x);
+  const float lh = std::log2(s.height / referenceResolution.y);
+  return std::exp2(math::Lerp(lw, lh, math::Clamp01(matchWidthOrHeight)));
+}
+
+Vec2 Canvas::size() const {
+  const Screen& s = engine().screen();
+  const float k = scaleFactor();
+  return {s.width / k, s.height / k};
+}
+
+const Canvas* Canvas::RootCanvas() const {
+  const Canvas* root = this;
+  for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
+    if (auto* c = o->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+bool Canvas::isRootCanvas() const { return RootCanvas() == this; }
+
+bool Canvas::isShown() const {
+  if (!IsActiveAndEnabled()) return false;
+  for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
+    if (auto* c = o->GetComponent<Canvas>(); c && !c->enabled()) return false;
+  return true;
+}
+
+UiFrame Canvas::RootFrame() const {
+  UiFrame f;
+  f.size = size();
+  f.origin = f.size * 0.5f;
+  f.rectMin = f.size * -0.5f;
+  return f;
+}
+
+Rect Canvas::ToScreen(const UiFrame& f) const {
+  const Canvas* root = RootCanvas();
+  const float k = root->scaleFactor();
+  const float h = root->size().y;
+  const Vec2 m = f.CanvasMin(), s = f.CanvasSize();
+  return {m.x * k, (h - (m.y + s.y)) * k, s.x * k, s.y * k};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+  const Canvas* root = RootCanvas();
+  const float k = root->scaleFactor();
+  return {screen.x / k, root->size().y - screen.y / k};
+}
+
+UiFrame Canvas::DrawFrame(float& alpha) const {
+  alpha = 1.f;
+  if (isRootCanvas()) return RootFrame();
+  for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
+    if (auto* cg = o->GetComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= cg->alpha;
+  return RectTransform::FrameOf(*gameObject());
+}
+
+void Canvas::DrawOverlay(DrawContext& ctx) {
+  if (!isShown()) return;
+  Registry& r = Reg();
+  const int64_t frame = engine().time().frameCount;
+  if (r.drawLayoutFrame != frame) {
+    r.drawLayoutFrame = frame;
+    ForceUpdateCanvases();
+  }
+  float alpha;
+  const UiFrame f = DrawFrame(alpha);
+  UiPainter p(ctx, RootCanvas()->scaleFactor());
+  DrawNode(*this, *gameObject(), f, p, alpha);
+}
+
+GameObject* Canvas::Raycast(Vec2 screen) const {
+  if (!isShown()) return nullptr;
+  if (!isRootCanvas() && !CanvasGroup::BlocksRaycastsAt(*gameObject())) return nullptr;
+  float alpha;
+  const UiFrame f = DrawFrame(alpha);
+  return RaycastNode(*this, *gameObject(), f, screen, UiPainter::Clip{});
+}
+
+}  // namespace rv
