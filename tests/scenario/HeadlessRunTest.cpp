@@ -85,3 +85,22 @@ TEST(HeadlessRun, ModeIsStoredBeforeTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRun, TapOnAMissingElementWarnsAndGoesOn) {
+  TempDir dir;
+  WriteFile(dir / "s.txt", "3 tap btn_nowhere\n");
+  ASSERT_EQ(RunRimvale("--headless --frames 6 --data-dir '" + (dir / "d") + "' --script '" + (dir / "s.txt") +
+                       "' --dump-state '" + (dir / "s.json") + "'"),
+            0);
+  auto state = nlohmann::json::parse(ReadFile(dir / "s.json"));
+  EXPECT_EQ(state["frame"], 6);
+  bool warned = false;
+  for (auto& l : state["log"])
+    warned |= l["level"] == "warn" &&
+              std::string(l["text"]).find("no visible interface element named 'btn_nowhere'") != std::string::npos;
+  EXPECT_TRUE(warned);
+}
+
+}  // namespace
