@@ -13,6 +13,9 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/Presentation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
@@ -78,6 +81,15 @@ int Main(int argc, char** argv) {
 
   std::unique_ptr<Presentation> present = Presentation::Create(engine, opt);
   if (!present) return 2;  // Create printed why
+  if (!opt.headless) {
+    // Without a sound device the game runs silently with the same playing states.
+    std::string error;
+    if (auto mixer = SdlMixerAudioBackend::Create(&error))
+      engine.SetAudioBackend(std::move(mixer));
+    else
+      log::Warn("no sound: {}", error);
+  }
+  ClipSynth::SynthesizeAll(engine.clips());
 
   scene::RegisterScenes(engine);
   // Headless runs (and window smoke tests) start in the game scene: the splash only waits.

@@ -17,7 +17,11 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) { localPosition_ = p; }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quat q) {
+    // Physics writes unit quaternions every step; renormalising them is wasted work.
+    float n2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    localRotation_ = (n2 > 0.999999f && n2 < 1.000001f) ? q : q.Normalized();
+  }
   /// Degrees, each in [0, 360).
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
