@@ -15,11 +15,11 @@ constexpr float kDeckHeight = court::kUpperDeckTop - court::kUpperDeckBottom;
 Sprite UpperDeck(const CourtStyle& style) {
   Sprite s;
   s.shape = Sprite::Shape::Crowd;
-  s.count = 44;
+  s.count = 120;
   s.colorA = style.crowdTint;
   s.colorB = Shade(style.stands, 0.8f);
   s.seed = style.crowdSeed * 7u + 3u;
-  return Sized(s, 1080, static_cast<int>(kDeckHeight * 0.72f));
+  return Sized(s, 2160, static_cast<int>(kDeckHeight * 0.72f));
 }
 }  // namespace
 
@@ -41,15 +41,17 @@ CrowdParts BuildCrowd(Engine& engine, GameObject* parent, const CourtStyle& styl
   c.frame2 = CrowdFrame(style, 1);
   const float midY = (court::kFloorFarEdge + court::kStandsTop) * 0.5f;
   const float half = court::kExtent * 0.5f;
+  // Slightly dimmed: the play in front must stand out.
+  const Color dim(0.86f, 0.86f, 0.9f, 1.f);
   SpriteRenderer* left = SpriteNode(engine, "CrowdLeft", c.root, {-half, midY, 0}, c.frame1,
-                                    {court::kExtent, kStandsHeight}, layer::kCrowd);
+                                    {court::kExtent, kStandsHeight}, layer::kCrowd, dim);
   SpriteRenderer* right = SpriteNode(engine, "CrowdRight", c.root, {half, midY, 0}, c.frame1,
-                                     {court::kExtent, kStandsHeight}, layer::kCrowd);
+                                     {court::kExtent, kStandsHeight}, layer::kCrowd, dim);
   // The upper deck is further away: darker, and it does not take part in the cheer.
   SpriteRenderer* deck = SpriteNode(engine, "CrowdUpper", c.root,
                                     {0, (court::kUpperDeckBottom + court::kUpperDeckTop) * 0.5f, 0},
                                     UpperDeck(style), {court::kExtent * 2.f, kDeckHeight}, layer::kUpperCrowd,
-                                    Color(0.62f, 0.62f, 0.7f, 1.f));
+                                    Color(0.55f, 0.56f, 0.66f, 1.f));
   for (SpriteRenderer* r : {left, right, deck}) {
     c.objects.push_back(r->gameObject());
     c.renderers.push_back(r);

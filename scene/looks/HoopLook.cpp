@@ -41,8 +41,9 @@ HoopParts BuildHoop(Engine& engine, GameObject* parent, const HoopLook& look, Ve
     pole.outline = 1.f;
     pole.outlineColor = Shade(look.pole, 0.6f);
     SpriteNode(engine, "PoleColumn", h.pole, {poleX, kBoardY - 1400.f, 0}, pole, {28, 2800}, layer::kFloor - 1);
-    SpriteNode(engine, "PolePad", h.pole, {poleX, -(position.y - court::kFloorFarEdge) + 90.f, 0},
-               Sized(Sprite::Rounded(look.pad, 0.3f), 30, 130), {44, 180}, layer::kFloor - 1);
+    // The padded foot stands behind the courtside boards.
+    SpriteNode(engine, "PolePad", h.pole, {poleX, court::kFloorFarEdge - position.y + 34.f, 0},
+               Sized(Sprite::Rounded(look.pad, 0.3f), 30, 50), {44, 68}, layer::kFloor - 1);
   }
 
   // Backboard: glass with a frame, the shooter's square and a padded bottom edge.

@@ -43,9 +43,9 @@ struct HoopParts {
 
 /// Local offsets inside the hoop (scene units from the middle of the ring).
 namespace hoop {
-inline constexpr float kBoardX = 98.f;     ///< middle of the backboard
+inline constexpr float kBoardX = 100.f;     ///< middle of the backboard
 inline constexpr float kBoardY = 70.f;
-inline constexpr float kBoardWidth = 30.f;
+inline constexpr float kBoardWidth = 36.f;
 inline constexpr Vec3 kNetRestScale{1.18f, 0.53f, 1.f};
 }  // namespace hoop
 

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace rv {
+
+/// Sound through SDL_mixer: every channel of the backend is a mixer channel. A clip plays
+/// straight from its samples (the device is opened in the clips' format: 44.1 kHz mono
+/// 16-bit); a pitch other than 1 plays a resampled copy made once per clip and pitch
+/// (rounded to 0.01), so repeated plays allocate nothing. Owns the mixer, its chunks and the
+/// copies; the clips are not owned and must outlive their playback.
+class SdlMixerAudioBackend final : public AudioBackend {
+ public:
+  /// Opens the default audio device; nullptr (with `error` filled) when none can be opened,
+  /// and the caller keeps the silent backend.
+  static std::unique_ptr<SdlMixerAudioBackend> Create(std::string* error = nullptr);
+  ~SdlMixerAudioBackend() override;
+  SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
+  SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
+
+  int CreateChannel() override;
+  void Play(int channel, const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void Stop(int channel) override;
+  bool IsPlaying(int channel) const override;
+  void SetVolume(int channel, float volume) override;
+  void Advance(double) override {}
+  bool audible() const override { return true; }
+
+  /// Chunks made so far (one per clip and pitch).
+  size_t chunkCount() const { return chunks_.size(); }
+
+ private:
+  SdlMixerAudioBackend() = default;
+  struct Key {
+    const AudioClip* clip;
+    int pitchCents;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<const void*>{}(k.clip) ^ (static_cast<size_t>(k.pitchCents) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  struct Chunk {
+    Mix_Chunk* chunk = nullptr;
+    const int16_t* source = nullptr;  // the clip's samples when it was made: a replaced clip is redone
+    size_t sourceSize = 0;
+    std::vector<int16_t> resampled;
+  };
+  Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
+
+  int channels_ = 0;
+  int allocated_ = 0;
+  std::unordered_map<Key, Chunk, KeyHash> chunks_;
+};
+
+}  // namespace rv

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/ViewMapping.h"
+
+namespace rv {
+
+/// The orthographic camera. Its object's world position (x, y) is the middle of the view and
+/// its rotation about z turns the view, so a shake of the object shakes the picture.
+/// World: scene units, y up. Screen: pixels, origin top-left, y down.
+class Camera : public Component {
+ public:
+  float orthographicSize = 889.f;               ///< half the view height, scene units
+  Color backgroundColor = Color::Hex(0x1a2233);  ///< fills the view before the world is drawn
+  float nearClipPlane = 0.3f;                   ///< scene units; kept for scene data (the 2D
+  float farClipPlane = 1000.f;                  ///< renderer draws every depth)
+
+  /// The first enabled camera of the running engine (creation order), or nullptr.
+  static Camera* main();
+
+  /// The mapping for a screen of w × h pixels (the engine's screen by default).
+  ViewMapping Mapping(float screenW, float screenH) const;
+  ViewMapping Mapping() const;
+  Vec2 WorldToScreenPoint(Vec3 world) const;
+  /// The world point under a screen point, at depth z.
+  Vec3 ScreenToWorldPoint(Vec2 screen, float z = 0) const;
+  /// Size of the view in scene units.
+  float viewHeight() const { return orthographicSize * 2.f; }
+  float viewWidth() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Camera() override;
+};
+
+}  // namespace rv

@@ -1,0 +1,74 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SdlCanvas.h"
+#include "engine/render/SpriteTextureCache.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace rv {
+
+Renderer::Renderer(SDL_Renderer* sdl)
+    : sdl_(sdl),
+      sprites_(std::make_unique<SpriteTextureCache>(sdl)),
+      texts_(std::make_unique<TextCache>(sdl)),
+      canvas_(std::make_unique<SdlCanvas>(sdl, *sprites_, *texts_)) {
+  SDL_RendererInfo info{};
+  // GPU renderers filter for free; the software one would allocate a surface per scaled blit.
+  const bool software = SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+  sprites_->SetLinearFiltering(!software);
+  texts_->SetLinearFiltering(!software);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetRasterScale(float scale) { rasterScale_ = scale > 0.f ? scale : 1.f; }
+
+DrawContext& Renderer::drawContext() { return *canvas_; }
+int Renderer::lastCopies() const { return canvas_->stats().copies; }
+int Renderer::lastFills() const { return canvas_->stats().fills; }
+void Renderer::SetRecord(DrawRecord* record) { canvas_->SetRecord(record); }
+
+void Renderer::Render(Engine& engine) {
+  const Screen& screen = engine.screen();
+  const float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
+  const Camera* cam = Camera::main();
+  const Color bg = cam ? cam->backgroundColor : Color::Black();
+  const ViewMapping view = cam ? cam->Mapping(sw, sh) : ViewMapping::Make({}, 0.f, sh * 0.5f, sw, sh);
+
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  int logicalW = 0, logicalH = 0;
+  SDL_RenderGetLogicalSize(sdl_, &logicalW, &logicalH);
+  auto to8 = [](float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); };
+  if (logicalW > 0) {
+    // Letterbox bars stay black; the view gets the camera's colour.
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+    SDL_RenderFillRect(sdl_, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(sdl_, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+    SDL_RenderClear(sdl_);
+  }
+
+  canvas_->BeginFrame(view, Light2D::GlobalTint(), rasterScale_);
+  for (WorldDrawable* d : WorldDrawable::Listed())
+    if (d->drawEngine() == &engine) d->DrawWorld(*canvas_);
+
+  const auto& overlays = engine.overlays();
+  for (size_t i = 0; i < overlays.size(); ++i) {
+    canvas_->ClearClip();
+    overlays[i]->DrawOverlay(*canvas_);
+  }
+  canvas_->ClearClip();
+}
+
+}  // namespace rv

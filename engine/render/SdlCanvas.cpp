@@ -1,0 +1,286 @@
+#include "engine/render/SdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawRecord.h"
+#include "engine/render/SpriteTextureCache.h"
+#include "engine/render/TextCache.h"
+
+namespace rv {
+
+namespace {
+
+inline Uint8 To8(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
+
+SDL_BlendMode SdlBlend(BlendMode m, bool opaque, Uint8 alpha, bool turned) {
+  switch (m) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    case BlendMode::Alpha:
+      break;
+  }
+  // Opaque pixels need no blending: a plain copy is much cheaper in software. A turned copy
+  // has empty corners, which must not overwrite what is under them.
+  return (opaque && alpha == 255 && !turned) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+/// Looks that a turn about their centre does not change.
+bool TurnFree(const Sprite& s) {
+  switch (s.shape) {
+    case Sprite::Shape::Circle:
+    case Sprite::Shape::Ring:
+    case Sprite::Shape::RadialGradient:
+      return true;
+    default:
+      return false;
+  }
+}
+
+float NormalAngle(float a) {
+  a = std::fmod(a, 360.f);
+  if (a < 0) a += 360.f;
+  return (a < 0.01f || a > 359.99f) ? 0.f : a;
+}
+
+/// Calls `fn(line, index)` for each '\n'-separated line; returns the number of lines.
+template <class Fn>
+int ForEachLine(std::string_view text, Fn&& fn) {
+  int i = 0;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find('\n', start);
+    fn(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), i++);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return i;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextCache& texts)
+    : renderer_(renderer), sprites_(sprites), texts_(texts) {
+  stripVerts_.reserve(4 * 130);
+  stripIndices_.reserve(18 * 130);
+}
+
+void SdlCanvas::BeginFrame(const ViewMapping& view, Color light, float rasterScale) {
+  view_ = view;
+  light_ = light;
+  rasterScale_ = std::max(0.25f, rasterScale);
+  stats_ = {};
+}
+
+void SdlCanvas::Copy(const Blit& b) {
+  if (!b.texture || b.w <= 0.f || b.h <= 0.f) return;
+  // Skip what lies wholly off screen (a turned rect stays within its longest side of the pivot).
+  const float reach = b.angle != 0.f ? std::max(b.w, b.h) : 0.f;
+  if (b.x + b.w + reach < 0.f || b.y + b.h + reach < 0.f || b.x - reach > view_.screenW ||
+      b.y - reach > view_.screenH)
+    return;
+  const Uint8 r = To8(b.tint.r), g = To8(b.tint.g), bl = To8(b.tint.b), a = To8(b.tint.a);
+  if (a == 0 && b.blend != BlendMode::Multiply) return;
+  const SDL_BlendMode mode = SdlBlend(b.blend, b.opaque, a, b.angle != 0.f);
+  SDL_SetTextureColorMod(b.texture, r, g, bl);
+  SDL_SetTextureAlphaMod(b.texture, a);
+  SDL_SetTextureBlendMode(b.texture, mode);
+  const SDL_FRect dst{b.x, b.y, b.w, b.h};
+  const SDL_FPoint center{b.cx, b.cy};
+  const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (b.angle == 0.f && flip == 0)
+    SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, b.texture, nullptr, &dst, b.angle, &center, static_cast<SDL_RendererFlip>(flip));
+  ++stats_.copies;
+  if (record_)
+    record_->ops.push_back({DrawRecord::Op::Copy, b.texture, dst, b.angle, center,
+                            static_cast<SDL_RendererFlip>(flip), SDL_Color{r, g, bl, a}, mode, 0, 0, {}});
+}
+
+// ---- interface: screen pixels -------------------------------------------------------------
+
+void SdlCanvas::FillRect(const Rect& rc, Color c) {
+  if (rc.w <= 0.f || rc.h <= 0.f || c.a <= 0.f) return;
+  const SDL_Color col{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
+  const SDL_BlendMode mode = col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+  const SDL_FRect dst{rc.x, rc.y, rc.w, rc.h};
+  SDL_RenderFillRectF(renderer_, &dst);
+  ++stats_.fills;
+  if (record_) record_->ops.push_back({DrawRecord::Op::Fill, nullptr, dst, 0, {}, SDL_FLIP_NONE, col, mode, 0, 0, {}});
+}
+
+void SdlCanvas::DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, float angleDeg) {
+  const float w = std::fabs(dst.w), h = std::fabs(dst.h);
+  if (w <= 0.f || h <= 0.f || sprite.shape == Sprite::Shape::None) return;
+  const SpriteTextureCache::Entry* e = sprites_.Get(sprite, w * rasterScale_, h * rasterScale_);
+  if (!e) return;
+  float angle = NormalAngle(angleDeg);
+  if (TurnFree(sprite) && std::fabs(w - h) < 0.5f) angle = 0.f;
+  Copy({e->texture, dst.x, dst.y, w, h, angle, w * 0.5f, h * 0.5f, false, false, tint, BlendMode::Alpha, e->opaque});
+}
+
+void SdlCanvas::Lines(std::string_view text, int rasterPx, bool bold, float ax, float ay, float kx, float ky,
+                      TextAlign align, float angle, Color c, BlendMode blend) {
+  int n = 0;
+  for (char ch : text) n += ch == '\n';
+  ++n;
+  int fontW = 0, fontH = 0;
+  texts_.MeasureLine({}, rasterPx, bold, fontW, fontH);
+  const float skip = texts_.LineSkip(rasterPx, bold) * ky;
+  const float blockH = (n - 1) * skip + fontH * ky;
+  const float top = ay - blockH * 0.5f;
+  const float cs = std::cos(angle * kDeg2Rad), sn = std::sin(angle * kDeg2Rad);
+  ForEachLine(text, [&](std::string_view line, int i) {
+    const TextCache::Line* l = texts_.GetLine(line, rasterPx, bold);
+    if (!l) return;
+    const float w = l->width * kx, h = l->height * ky;
+    float x = ax - w * 0.5f;
+    if (align == TextAlign::Left) x = ax;
+    if (align == TextAlign::Right) x = ax - w;
+    const float y = top + i * skip;
+    float cx = x + w * 0.5f, cy = y + h * 0.5f;
+    if (angle != 0.f) {  // turn the block about its anchor
+      const float dx = cx - ax, dy = cy - ay;
+      cx = ax + dx * cs - dy * sn;
+      cy = ay + dx * sn + dy * cs;
+    }
+    Copy({l->texture, cx - w * 0.5f, cy - h * 0.5f, w, h, angle, w * 0.5f, h * 0.5f, false, false, c, blend, false});
+  });
+}
+
+void SdlCanvas::DrawText(std::string_view text, const Rect& box, float sizePx, Color c, TextAlign align, bool bold) {
+  if (text.empty() || sizePx <= 0.f || c.a <= 0.f) return;
+  const int rasterPx = TextCache::LadderSize(sizePx * rasterScale_);
+  const float k = sizePx / rasterPx;
+  float ax = box.x + box.w * 0.5f;
+  if (align == TextAlign::Left) ax = box.x;
+  if (align == TextAlign::Right) ax = box.x + box.w;
+  Lines(text, rasterPx, bold, ax, box.y + box.h * 0.5f, k, k, align, 0.f, c, BlendMode::Alpha);
+}
+
+Vec2 SdlCanvas::MeasureText(std::string_view text, float sizePx, bool bold) {
+  if (sizePx <= 0.f) return {};
+  const int rasterPx = TextCache::LadderSize(sizePx * rasterScale_);
+  const float k = sizePx / rasterPx;
+  int maxW = 0, fontH = 0, w = 0, h = 0;
+  texts_.MeasureLine({}, rasterPx, bold, w, fontH);
+  const int n = ForEachLine(text, [&](std::string_view line, int) {
+    if (texts_.MeasureLine(line, rasterPx, bold, w, h)) maxW = std::max(maxW, w);
+  });
+  return {maxW * k, ((n - 1) * texts_.LineSkip(rasterPx, bold) + fontH) * k};
+}
+
+void SdlCanvas::SetClip(const Rect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const SDL_Rect ir{x0, y0, std::max(0, static_cast<int>(std::ceil(r.x + r.w)) - x0),
+                    std::max(0, static_cast<int>(std::ceil(r.y + r.h)) - y0)};
+  SDL_RenderSetClipRect(renderer_, &ir);
+  if (record_) record_->ops.push_back({DrawRecord::Op::Clip, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, {}, 0, 0, ir});
+}
+
+void SdlCanvas::ClearClip() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (record_) record_->ops.push_back({DrawRecord::Op::Unclip, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, {}, 0, 0, {}});
+}
+
+// ---- world: scene units -------------------------------------------------------------------
+
+void SdlCanvas::DrawSprite(const SpriteDraw& d) {
+  if (!d.sprite || d.sprite->shape == Sprite::Shape::None) return;
+  const float ppu = view_.pixelsPerUnit;
+  const float w = std::fabs(d.size.x) * ppu, h = std::fabs(d.size.y) * ppu;
+  if (w < 0.05f || h < 0.05f) return;
+  const Vec2 at = view_.WorldToScreen(d.position);
+  // A mirrored axis mirrors the pivot too: the sprite flips about its pivot.
+  const float px = d.size.x < 0 ? 1.f - d.pivot.x : d.pivot.x;
+  const float py = d.size.y < 0 ? 1.f - d.pivot.y : d.pivot.y;
+  const float cx = px * w, cy = (1.f - py) * h;
+  float angle = NormalAngle(view_.ScreenAngle(d.angleDeg));
+  if (angle != 0.f && TurnFree(*d.sprite) && std::fabs(w - h) < 0.5f && std::fabs(px - 0.5f) < 1e-3f &&
+      std::fabs(py - 0.5f) < 1e-3f)
+    angle = 0.f;
+  const SpriteTextureCache::Entry* e = sprites_.Get(*d.sprite, w * rasterScale_, h * rasterScale_);
+  if (!e) return;
+  // A multiply layer is a filter (a shadow): the light does not brighten or tint it.
+  const Color tint = d.blend == BlendMode::Multiply ? d.tint : Lit(d.tint);
+  Copy({e->texture, at.x - cx, at.y - cy, w, h, angle, cx, cy, d.size.x < 0, d.size.y < 0, tint, d.blend, e->opaque});
+}
+
+void SdlCanvas::DrawText(const TextDraw& d) {
+  if (d.text.empty() || d.color.a <= 0.f) return;
+  const float ppu = view_.pixelsPerUnit;
+  const float em = d.size * ppu;
+  const float sx = std::fabs(d.scale.x), sy = std::fabs(d.scale.y);
+  if (em * sx < 0.5f || em * sy < 0.5f) return;
+  // The raster size ignores the object's scale, so popping texts reuse one texture.
+  const int rasterPx = TextCache::LadderSize(em * rasterScale_);
+  const float k = em / rasterPx;
+  const Vec2 at = view_.WorldToScreen(d.position);
+  const float angle = NormalAngle(view_.ScreenAngle(d.angleDeg));
+  if (d.shadow.a > 0.f) {
+    Color sh = Lit(d.shadow);
+    sh.a *= d.color.a;
+    Lines(d.text, rasterPx, d.bold, at.x + d.shadowOffset.x * ppu * sx, at.y - d.shadowOffset.y * ppu * sy, k * sx,
+          k * sy, d.align, angle, sh, d.blend);
+  }
+  Lines(d.text, rasterPx, d.bold, at.x, at.y, k * sx, k * sy, d.align, angle, Lit(d.color), d.blend);
+}
+
+void SdlCanvas::DrawStrip(const StripPoint* pts, int n, BlendMode blend) {
+  if (n < 2) return;
+  constexpr float kFeather = 1.f;  // logical pixels of soft edge
+  stripVerts_.clear();
+  stripIndices_.clear();
+  const float ppu = view_.pixelsPerUnit;
+  for (int i = 0; i < n; ++i) {
+    const Vec2 p = view_.WorldToScreen(pts[i].position);
+    const Vec2 a = view_.WorldToScreen(pts[std::max(0, i - 1)].position);
+    const Vec2 b = view_.WorldToScreen(pts[std::min(n - 1, i + 1)].position);
+    float dx = b.x - a.x, dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len > 1e-4f) {
+      dx /= len;
+      dy /= len;
+    } else {
+      dx = 1;
+      dy = 0;
+    }
+    const float nx = -dy, ny = dx;
+    const float half = std::max(0.f, pts[i].width * ppu * 0.5f);
+    const float inner = std::max(0.f, half - kFeather * 0.5f), outer = half + kFeather * 0.5f;
+    const Color c = blend == BlendMode::Multiply ? pts[i].color : Lit(pts[i].color);
+    const SDL_Color solid{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
+    const SDL_Color clear{solid.r, solid.g, solid.b, 0};
+    const float offs[4] = {-outer, -inner, inner, outer};
+    for (int k = 0; k < 4; ++k)
+      stripVerts_.push_back({{p.x + nx * offs[k], p.y + ny * offs[k]}, (k == 0 || k == 3) ? clear : solid, {0, 0}});
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = i * 4 + k, b = a + 1, c = a + 4, d = a + 5;
+      stripIndices_.insert(stripIndices_.end(), {a, b, c, b, d, c});
+    }
+  }
+  const SDL_BlendMode mode = blend == BlendMode::Additive   ? SDL_BLENDMODE_ADD
+                             : blend == BlendMode::Multiply ? SDL_BLENDMODE_MUL
+                                                            : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderGeometry(renderer_, nullptr, stripVerts_.data(), static_cast<int>(stripVerts_.size()),
+                     stripIndices_.data(), static_cast<int>(stripIndices_.size()));
+  ++stats_.geometry;
+  if (record_) {
+    const int first = static_cast<int>(record_->indices.size());
+    const int base = static_cast<int>(record_->vertices.size());
+    record_->vertices.insert(record_->vertices.end(), stripVerts_.begin(), stripVerts_.end());
+    for (int idx : stripIndices_) record_->indices.push_back(base + idx);
+    record_->ops.push_back({DrawRecord::Op::Geometry, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, mode, first,
+                            static_cast<int>(stripIndices_.size()), {}});
+  }
+}
+
+}  // namespace rv

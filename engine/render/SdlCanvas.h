@@ -1,0 +1,78 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/DrawContext.h"
+#include "engine/render/WorldPainter.h"
+
+namespace rv {
+
+class SpriteTextureCache;
+class TextCache;
+struct DrawRecord;
+
+/// Draw calls of one frame over one SDL_Renderer: the world (through the camera, lit) and the
+/// interface (screen pixels, unlit). Coordinates given to SDL are the engine's logical
+/// pixels; textures are rasterised at `rasterScale` output pixels per logical pixel so they
+/// stay sharp in a large window. Owned by the Renderer.
+class SdlCanvas final : public DrawContext, public WorldPainter {
+ public:
+  struct Stats {
+    int fills = 0, copies = 0, geometry = 0;
+  };
+
+  SdlCanvas(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextCache& texts);
+
+  void BeginFrame(const ViewMapping& view, Color light, float rasterScale);
+  const Stats& stats() const { return stats_; }
+  void SetRecord(DrawRecord* record) { record_ = record; }
+
+  // DrawContext (screen pixels)
+  void FillRect(const Rect& r, Color c) override;
+  void DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, float angleDeg = 0) override;
+  void DrawText(std::string_view text, const Rect& box, float sizePx, Color c,
+                TextAlign align = TextAlign::Center, bool bold = false) override;
+  Vec2 MeasureText(std::string_view text, float sizePx, bool bold = false) override;
+  void SetClip(const Rect& r) override;
+  void ClearClip() override;
+
+  // WorldPainter (scene units)
+  const ViewMapping& view() const override { return view_; }
+  void DrawSprite(const SpriteDraw& d) override;
+  void DrawText(const TextDraw& d) override;
+  void DrawStrip(const StripPoint* points, int count, BlendMode blend) override;
+
+ private:
+  struct Blit {
+    SDL_Texture* texture;
+    float x, y, w, h;      ///< destination, logical pixels
+    float angle;           ///< clockwise degrees about (cx, cy), relative to the destination
+    float cx, cy;
+    bool flipX, flipY;
+    Color tint;
+    BlendMode blend;
+    bool opaque;
+  };
+  void Copy(const Blit& b);
+  /// Lays out and draws text lines; (ax, ay) is the anchor in logical pixels, `k` logical
+  /// pixels per texture pixel on each axis.
+  void Lines(std::string_view text, int rasterPx, bool bold, float ax, float ay, float kx, float ky,
+             TextAlign align, float angle, Color c, BlendMode blend);
+  Color Lit(Color c) const { return {c.r * light_.r, c.g * light_.g, c.b * light_.b, c.a}; }
+
+  SDL_Renderer* renderer_;
+  SpriteTextureCache& sprites_;
+  TextCache& texts_;
+  ViewMapping view_;
+  Color light_ = Color::White();
+  float rasterScale_ = 1.f;
+  Stats stats_;
+  DrawRecord* record_ = nullptr;
+  std::vector<SDL_Vertex> stripVerts_;  // kept between frames: no allocation in steady state
+  std::vector<int> stripIndices_;
+};
+
+}  // namespace rv

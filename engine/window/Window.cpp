@@ -1,0 +1,263 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+
+namespace rv {
+
+Window::Window() = default;
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowDef& def, std::string* error) {
+  if (isOpen()) return true;
+  def_ = def;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
+      return false;
+    }
+    sdlStarted_ = true;
+  }
+
+  // Portrait, about 85% of the usable desktop height.
+  SDL_Rect usable{0, 0, 1920, 1080};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) usable = {0, 0, mode.w, mode.h};
+  }
+  const float aspect = static_cast<float>(def.logicalWidth) / std::max(1, def.logicalHeight);
+  int h = static_cast<int>(usable.h * 0.85f);
+  int w = static_cast<int>(std::lround(h * aspect));
+  if (w > usable.w * 0.95f) {
+    w = static_cast<int>(usable.w * 0.95f);
+    h = static_cast<int>(std::lround(w / aspect));
+  }
+  w = std::max(w, 180);
+  h = std::max(h, 320);
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  fullscreen_ = def.fullscreen;
+
+  // Accelerated with vsync; some drivers (the dummy one among them) refuse that, so step down.
+  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                             SDL_RENDERER_SOFTWARE, 0};
+  for (Uint32 f : attempts) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, f);
+    if (sdlRenderer_) break;
+  }
+  if (!sdlRenderer_) {
+    if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdlRenderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  log::Info("window {}x{}, renderer {}{}", w, h, info.name ? info.name : "?", vsync_ ? " with vsync" : "");
+
+  SDL_RenderSetLogicalSize(sdlRenderer_, def.logicalWidth, def.logicalHeight);
+  SDL_SetWindowMinimumSize(window_, def.logicalWidth / 4, def.logicalHeight / 4);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  UpdateRasterScale();
+  return true;
+}
+
+void Window::Close() {
+  renderer_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  sdlRenderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  sdlStarted_ = false;
+  lastEngine_ = nullptr;
+}
+
+void Window::UpdateRasterScale() {
+  if (!sdlRenderer_ || !renderer_) return;
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  const float scale = std::min(static_cast<float>(ow) / def_.logicalWidth, static_cast<float>(oh) / def_.logicalHeight);
+  renderer_->SetRasterScale(std::clamp(scale, 0.5f, 4.f));
+}
+
+void Window::ToggleFullscreen() {
+  if (!window_) return;
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateRasterScale();
+}
+
+void Window::PumpEvents(Engine& engine) {
+  Input& input = engine.input();
+  const float lw = static_cast<float>(def_.logicalWidth), lh = static_cast<float>(def_.logicalHeight);
+  // Motion is coalesced: one move per run of motion events keeps the input queue short.
+  bool moved = false;
+  Vec2 movedTo{};
+  auto flushMove = [&] {
+    if (moved) input.Queue({InputEvent::Type::PointerMove, movedTo});
+    moved = false;
+  };
+  auto pointer = [&](InputEvent::Type type, Vec2 at) {
+    flushMove();
+    input.Queue({type, at});
+  };
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        engine.Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimized_) engine.QueueApplicationPause(true);
+            minimized_ = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            if (minimized_) engine.QueueApplicationPause(false);
+            minimized_ = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.QueueApplicationFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.QueueApplicationFocus(false);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            UpdateRasterScale();
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            engine.Quit();
+            break;
+          default:
+            break;
+        }
+        break;
+      // Mouse coordinates arrive in logical pixels (the renderer's logical size converts them).
+      // Touches also produce mouse events; those are skipped in favour of the finger events.
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        moved = true;
+        movedTo = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        break;
+      // Finger positions are normalised over the logical view.
+      case SDL_FINGERDOWN:
+        if (fingerId_ != -1) break;
+        fingerId_ = static_cast<long long>(e.tfinger.fingerId);
+        pointer(InputEvent::Type::PointerDown, {e.tfinger.x * lw, e.tfinger.y * lh});
+        break;
+      case SDL_FINGERMOTION:
+        if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
+        moved = true;
+        movedTo = {e.tfinger.x * lw, e.tfinger.y * lh};
+        break;
+      case SDL_FINGERUP:
+        if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
+        fingerId_ = -1;
+        pointer(InputEvent::Type::PointerUp, {e.tfinger.x * lw, e.tfinger.y * lh});
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        switch (e.key.keysym.sym) {
+          case SDLK_SPACE:
+            pointer(InputEvent::Type::PointerDown, input.playAreaPoint());
+            break;
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK:
+            pointer(InputEvent::Type::BackKey, {});
+            break;
+          case SDLK_F11:
+            ToggleFullscreen();
+            break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+            if (e.key.keysym.mod & KMOD_ALT) ToggleFullscreen();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_SPACE) pointer(InputEvent::Type::PointerUp, input.playAreaPoint());
+        break;
+      default:
+        break;
+    }
+  }
+  flushMove();
+}
+
+void Window::Present(Engine& engine) {
+  if (!renderer_) return;
+  lastEngine_ = &engine;
+  renderer_->Render(engine);
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+bool Window::SaveScreenshot(const std::filesystem::path& path, std::string* error) {
+  if (!renderer_) {
+    if (error) *error = "no window";
+    return false;
+  }
+  if (lastEngine_) renderer_->Render(*lastEngine_);
+  // Where the letterboxed view lies in output pixels.
+  SDL_Rect view{};
+  float sx = 1, sy = 1;
+  int lw = 0, lh = 0, ow = 0, oh = 0;
+  SDL_RenderGetViewport(sdlRenderer_, &view);
+  SDL_RenderGetScale(sdlRenderer_, &sx, &sy);
+  SDL_RenderGetLogicalSize(sdlRenderer_, &lw, &lh);
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+    if (error) *error = std::string("no frame to read: ") + SDL_GetError();
+    return false;
+  }
+  // Read the whole output in plain pixels (how SDL rounds a scaled viewport varies), then crop.
+  SDL_RenderSetLogicalSize(sdlRenderer_, 0, 0);
+  SDL_RenderSetScale(sdlRenderer_, 1.f, 1.f);
+  SDL_RenderSetViewport(sdlRenderer_, nullptr);
+  std::vector<uint32_t> full(static_cast<size_t>(ow) * oh);
+  const int read = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, full.data(), ow * 4);
+  if (lw > 0) SDL_RenderSetLogicalSize(sdlRenderer_, lw, lh);
+  if (read != 0) {
+    if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
+    return false;
+  }
+  const int x0 = std::clamp(static_cast<int>(std::lround(view.x * sx)), 0, ow - 1);
+  const int y0 = std::clamp(static_cast<int>(std::lround(view.y * sy)), 0, oh - 1);
+  const int w = std::clamp(static_cast<int>(std::lround(view.w * sx)), 1, ow - x0);
+  const int h = std::clamp(static_cast<int>(std::lround(view.h * sy)), 1, oh - y0);
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pixels[static_cast<size_t>(y) * w + x] = full[static_cast<size_t>(y0 + y) * ow + x0 + x] | 0xFF000000u;
+  return WritePng(path, pixels.data(), w, h, w * 4, error);
+}
+
+}  // namespace rv

@@ -1,0 +1,73 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace rv {
+
+class Engine;
+class Renderer;
+
+/// What the game window starts with.
+struct WindowDef {
+  std::string title = "Rimvale";
+  int logicalWidth = 720;    ///< pixels of the engine's screen (portrait)
+  int logicalHeight = 1280;
+  bool fullscreen = false;   ///< desktop fullscreen
+};
+
+/// The desktop window: portrait, resizable, letterboxed to the logical size (mouse
+/// coordinates arrive in logical pixels), sharp on HiDPI. Owns the SDL window, its renderer
+/// and the Renderer that draws into it; starts SDL's video subsystem and stops it again.
+class Window {
+ public:
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Opens the window, sized to ~85% of the desktop's usable height. The renderer is
+  /// accelerated with vsync when possible, else software without vsync. false with `error`
+  /// filled when no window can be made.
+  bool Open(const WindowDef& def, std::string* error);
+  bool isOpen() const { return window_ != nullptr; }
+  void Close();
+
+  /// Turns window events into engine input: left button / first finger -> pointer, Space ->
+  /// a press of the play area, Escape -> back key, minimise/restore -> application pause,
+  /// focus -> application focus, close -> Engine::Quit; F11 and Alt+Enter toggle fullscreen.
+  void PumpEvents(Engine& engine);
+  /// Draws the engine's frame and shows it.
+  void Present(Engine& engine);
+  /// Writes the last presented frame (at the window's output resolution, without letterbox
+  /// bars) as a PNG. Draws the frame again off screen first, since a presented back buffer
+  /// cannot be read back reliably.
+  bool SaveScreenshot(const std::filesystem::path& path, std::string* error);
+
+  void ToggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  /// Whether the renderer paces frames to the display (vsync).
+  bool vsync() const { return vsync_; }
+  Renderer& renderer() { return *renderer_; }
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+
+ private:
+  void UpdateRasterScale();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  Engine* lastEngine_ = nullptr;
+  WindowDef def_;
+  bool fullscreen_ = false;
+  bool vsync_ = false;
+  bool minimized_ = false;
+  bool sdlStarted_ = false;
+  long long fingerId_ = -1;  // the finger acting as the pointer, -1 when none
+};
+
+}  // namespace rv
