@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "platform/DesktopGameServices.h"
 #include "platform/Network.h"
 #include "scene/Scenes.h"
 
@@ -54,6 +55,7 @@ int Main(int argc, char** argv) {
   }
   const std::filesystem::path dataDir = ResolveDataDir(opt.dataDir);
   if (auto error = PrepareDataDir(dataDir)) return Fail(*error);
+  platform::DesktopGameServices::Default().SetDataDirectory(dataDir);
 
   if (opt.headless) {
     // Never touch a display or a sound device in a headless run.

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZGameScene.h"
 #include "platform/Network.h"
+#include "services/ZAdsMgr.h"
 #include "services/ZNotificationMgr.h"
 
 ZGameMgr* ZGameMgr::instance = nullptr;
@@ -30,7 +31,8 @@ void ZGameMgr::OnDestroy() {
 }
 
 void ZGameMgr::Start() {
-  // The ads and rate-us managers are enabled here once they exist in the scene.
+  if (ZAdsMgr* ads = ZAdsMgr::Instance()) ads->SetEnabled(true);
+  // The rate-us manager is enabled here once it exists.
   ShowScene("GameScene");
   if (m_pauseObject) m_pauseObject->SetActive(false);
   RefreshInternet();
