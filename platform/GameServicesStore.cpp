@@ -1,0 +1,376 @@
+#include "platform/GameServicesStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace rv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks the file as ours in the SQLite header ("RVSV"), so a foreign database in its place
+// is recognised and kept instead of being written into.
+constexpr int64_t kApplicationId = 0x52565356;
+constexpr int64_t kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 500;
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+constexpr const char* kSchemaSql =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE scores(leaderboard TEXT NOT NULL, score INTEGER NOT NULL,"
+    " reported_ms INTEGER NOT NULL, PRIMARY KEY(leaderboard, score)) STRICT, WITHOUT ROWID;"
+    "CREATE TABLE achievements(id TEXT PRIMARY KEY NOT NULL, percent REAL NOT NULL,"
+    " steps INTEGER NOT NULL, unlocked_ms INTEGER NOT NULL, updated_ms INTEGER NOT NULL)"
+    " STRICT, WITHOUT ROWID;"
+    "PRAGMA application_id=1381389142;"
+    "PRAGMA user_version=1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1381389142);
+
+// Errors that say nothing about the file's contents: the file stays where it is.
+bool IsFatal(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return true;
+    default: return false;
+  }
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path WithSuffix(const fs::path& p, const char* suffix) {
+  fs::path out = p;
+  out += suffix;
+  return out;
+}
+
+// SQLite silently discards what it cannot match to a database, so garbage in place of the
+// file has to be caught before SQLite sees it.
+std::string PreCheck(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size == 0) {
+    const auto logSize = fs::file_size(WithSuffix(file, "-wal"), ec);
+    return !ec && logSize > 0 ? "write-ahead log without its database" : "";
+  }
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return "";  // SQLite reports why
+  static const char kMagic[16] = "SQLite format 3";
+  char head[16] = {};
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0 ? "" : "not a database file";
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+// Renames the file and its companions to a free `.corrupt-<time>[-n]` name; never replaces.
+bool MoveAside(const fs::path& file, fs::path& aside, std::string& err) {
+  const std::string base = file.string() + ".corrupt-" + UtcStamp();
+  for (int n = 0;; ++n) {
+    aside = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    bool taken = Exists(aside);
+    for (const char* c : kCompanions) taken = taken || Exists(WithSuffix(aside, c));
+    if (!taken) break;
+  }
+  std::error_code ec;
+  if (Exists(file)) {
+    fs::rename(file, aside, ec);
+    if (ec) {
+      err = "cannot rename " + file.string() + " to " + aside.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  for (const char* c : kCompanions) {
+    const fs::path from = WithSuffix(file, c);
+    if (!Exists(from)) continue;
+    fs::rename(from, WithSuffix(aside, c), ec);
+    if (ec) {
+      err = "cannot rename " + from.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+int64_t PragmaInt(sqlite3* db, const char* sql, int& rc) {
+  sqlite3_stmt* s = nullptr;
+  rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  int64_t v = 0;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+      v = sqlite3_column_int64(s, 0);
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(s);
+  return v;
+}
+
+std::string PragmaText(sqlite3* db, const char* sql, int& rc) {
+  sqlite3_stmt* s = nullptr;
+  rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  std::string v;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+      if (auto* t = sqlite3_column_text(s, 0)) v = reinterpret_cast<const char*>(t);
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(s);
+  return v;
+}
+
+void BindText(sqlite3_stmt* s, int i, std::string_view t) {
+  sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
+
+AchievementRecord ReadAchievement(sqlite3_stmt* s) {
+  AchievementRecord r;
+  r.id = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  r.percent = sqlite3_column_double(s, 1);
+  r.steps = sqlite3_column_int(s, 2);
+  r.unlockedUnixMs = sqlite3_column_int64(s, 3);
+  r.updatedUnixMs = sqlite3_column_int64(s, 4);
+  return r;
+}
+
+}  // namespace
+
+GameServicesStore::GameServicesStore() = default;
+GameServicesStore::~GameServicesStore() { Close(); }
+
+void GameServicesStore::Finalize() {
+  for (sqlite3_stmt** s : {&insertScore_, &trimScores_, &topScores_, &getAchievement_,
+                           &allAchievements_, &putAchievement_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+}
+
+void GameServicesStore::Close() {
+  Finalize();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  path_.clear();
+}
+
+bool GameServicesStore::Prepare() {
+  struct Item {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  };
+  const Item items[] = {
+      {&insertScore_, "INSERT OR IGNORE INTO scores(leaderboard, score, reported_ms) VALUES(?1, ?2, ?3)"},
+      {&trimScores_,
+       "DELETE FROM scores WHERE leaderboard = ?1 AND score NOT IN"
+       " (SELECT score FROM scores WHERE leaderboard = ?1 ORDER BY score DESC LIMIT ?2)"},
+      {&topScores_,
+       "SELECT score, reported_ms FROM scores WHERE leaderboard = ?1"
+       " ORDER BY score DESC, reported_ms ASC LIMIT ?2"},
+      {&getAchievement_,
+       "SELECT id, percent, steps, unlocked_ms, updated_ms FROM achievements WHERE id = ?1"},
+      {&allAchievements_,
+       "SELECT id, percent, steps, unlocked_ms, updated_ms FROM achievements ORDER BY id"},
+      {&putAchievement_,
+       "INSERT OR REPLACE INTO achievements(id, percent, steps, unlocked_ms, updated_ms)"
+       " VALUES(?1, ?2, ?3, ?4, ?5)"},
+  };
+  for (const Item& it : items)
+    if (sqlite3_prepare_v3(db_, it.sql, -1, SQLITE_PREPARE_PERSISTENT, it.stmt, nullptr) != SQLITE_OK)
+      return false;
+  return true;
+}
+
+bool GameServicesStore::OpenFile(const fs::path& file, std::string& reason, bool& fatal) {
+  fatal = false;
+  reason = PreCheck(file);
+  if (!reason.empty()) return false;
+  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto fail = [&](int code, std::string why) {
+    reason = std::move(why);
+    fatal = IsFatal(code);
+    Close();
+    return false;
+  };
+  if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : "cannot open");
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  const int64_t appId = PragmaInt(db_, "PRAGMA application_id", rc);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+  const int64_t version = PragmaInt(db_, "PRAGMA user_version", rc);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+  if (appId == 0 && version == 0) {
+    const int64_t tables = PragmaInt(db_, "SELECT count(*) FROM sqlite_master", rc);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    if (tables != 0) return fail(SQLITE_NOTADB, "another program's database");
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      std::string why = sqlite3_errmsg(db_);
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return fail(rc, why);
+    }
+  } else if (appId != kApplicationId) {
+    return fail(SQLITE_NOTADB, "another program's database");
+  } else if (version != kSchemaVersion) {
+    return fail(SQLITE_NOTADB, "store version " + std::to_string(version) + " is not known");
+  } else {
+    const std::string check = PragmaText(db_, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    if (check != "ok") return fail(SQLITE_CORRUPT, "damaged: " + check);
+  }
+  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (!Prepare()) return fail(sqlite3_errcode(db_), sqlite3_errmsg(db_));
+  return true;
+}
+
+bool GameServicesStore::Open(const fs::path& dir, std::string* error) {
+  Close();
+  movedAside_.clear();
+  const fs::path file = dir / kFileName;
+  auto refuse = [&](const std::string& why) {
+    const std::string text = "scores and achievements cannot be kept in " + file.string() + ": " + why;
+    log::Error("{}", text);
+    if (error) *error = text;
+    OpenInMemory();
+    return false;
+  };
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return refuse("the folder does not exist");
+  std::string reason;
+  bool fatal = false;
+  if (OpenFile(file, reason, fatal)) {
+    path_ = file;
+    return true;
+  }
+  if (fatal) return refuse(reason);
+  fs::path aside;
+  std::string moveError;
+  if (!MoveAside(file, aside, moveError)) return refuse(reason + "; " + moveError);
+  movedAside_ = aside;
+  std::fprintf(stderr, "rimvale: %s could not be read (%s); kept as %s, starting a fresh one\n",
+               file.c_str(), reason.c_str(), aside.c_str());
+  log::Error("{} could not be read ({}); kept as {}, starting a fresh one", file.string(), reason,
+             aside.string());
+  if (OpenFile(file, reason, fatal)) {
+    path_ = file;
+    return true;
+  }
+  return refuse(reason);
+}
+
+void GameServicesStore::OpenInMemory() {
+  Close();
+  if (sqlite3_open(":memory:", &db_) == SQLITE_OK &&
+      sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) == SQLITE_OK && Prepare())
+    return;
+  log::Error("services store: no in-memory database: {}", db_ ? sqlite3_errmsg(db_) : "out of memory");
+  Close();
+}
+
+std::optional<ScoreEntry> GameServicesStore::ReportScore(std::string_view leaderboard, int64_t score,
+                                                         int64_t nowUnixMs) {
+  if (!db_) return std::nullopt;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    log::Error("services store: {}", sqlite3_errmsg(db_));
+    return std::nullopt;
+  }
+  BindText(insertScore_, 1, leaderboard);
+  sqlite3_bind_int64(insertScore_, 2, score);
+  sqlite3_bind_int64(insertScore_, 3, nowUnixMs);
+  int rc = sqlite3_step(insertScore_);
+  sqlite3_reset(insertScore_);
+  if (rc == SQLITE_DONE) {
+    BindText(trimScores_, 1, leaderboard);
+    sqlite3_bind_int(trimScores_, 2, kKeptScores);
+    rc = sqlite3_step(trimScores_);
+    sqlite3_reset(trimScores_);
+  }
+  if (rc == SQLITE_DONE) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK
+                                  ? SQLITE_DONE
+                                  : SQLITE_ERROR;
+  if (rc != SQLITE_DONE) {
+    log::Error("services store: score for {} not kept: {}", leaderboard, sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return std::nullopt;
+  }
+  return Best(leaderboard);
+}
+
+std::vector<ScoreEntry> GameServicesStore::TopScores(std::string_view leaderboard, int limit) const {
+  std::vector<ScoreEntry> out;
+  if (!db_) return out;
+  BindText(topScores_, 1, leaderboard);
+  sqlite3_bind_int(topScores_, 2, limit);
+  while (sqlite3_step(topScores_) == SQLITE_ROW)
+    out.push_back({sqlite3_column_int64(topScores_, 0), sqlite3_column_int64(topScores_, 1)});
+  sqlite3_reset(topScores_);
+  return out;
+}
+
+std::optional<ScoreEntry> GameServicesStore::Best(std::string_view leaderboard) const {
+  std::vector<ScoreEntry> top = TopScores(leaderboard, 1);
+  if (top.empty()) return std::nullopt;
+  return top.front();
+}
+
+std::optional<AchievementRecord> GameServicesStore::Achievement(std::string_view id) const {
+  if (!db_) return std::nullopt;
+  BindText(getAchievement_, 1, id);
+  std::optional<AchievementRecord> r;
+  if (sqlite3_step(getAchievement_) == SQLITE_ROW) r = ReadAchievement(getAchievement_);
+  sqlite3_reset(getAchievement_);
+  return r;
+}
+
+std::vector<AchievementRecord> GameServicesStore::Achievements() const {
+  std::vector<AchievementRecord> out;
+  if (!db_) return out;
+  while (sqlite3_step(allAchievements_) == SQLITE_ROW) out.push_back(ReadAchievement(allAchievements_));
+  sqlite3_reset(allAchievements_);
+  return out;
+}
+
+bool GameServicesStore::PutAchievement(const AchievementRecord& r) {
+  if (!db_) return false;
+  BindText(putAchievement_, 1, r.id);
+  sqlite3_bind_double(putAchievement_, 2, r.percent);
+  sqlite3_bind_int(putAchievement_, 3, r.steps);
+  sqlite3_bind_int64(putAchievement_, 4, r.unlockedUnixMs);
+  sqlite3_bind_int64(putAchievement_, 5, r.updatedUnixMs);
+  const int rc = sqlite3_step(putAchievement_);
+  sqlite3_reset(putAchievement_);
+  if (rc != SQLITE_DONE) {
+    log::Error("services store: achievement {} not kept: {}", r.id, sqlite3_errmsg(db_));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rv::platform
