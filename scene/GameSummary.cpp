@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
+#include "shell/FDGamesceneInstance.h"
+#include "shell/GameScene.h"
 
 namespace rv::scene {
 
@@ -12,6 +14,18 @@ GameSummary SummarizeGame(Engine& engine) {
   if (ZGameMgr* mgr = ZGameMgr::instance) {
     s.paused = mgr->isPause;
     s.online = mgr->isOnline;
+  }
+  if (GameScene* g = GameScene::instance) {
+    const FDGamesceneInstance* mode = g->m_scriptGamesceneInstance;
+    s.fields.emplace_back("state", std::string(GameStateName(g->m_eState)));
+    s.fields.emplace_back("mode", int64_t{g->m_currentMode});
+    s.fields.emplace_back("mode_name", mode ? mode->GameName : std::string());
+    s.fields.emplace_back("score", int64_t{g->m_currentScore});
+    s.fields.emplace_back("level", int64_t{g->m_currentLevel});
+    s.fields.emplace_back("coins", int64_t{g->m_currentHits});
+    s.fields.emplace_back("best", int64_t{g->GetBestScore()});
+    s.fields.emplace_back("attempts", int64_t{g->GetTotalAttempts()});
+    s.fields.emplace_back("ball", int64_t{g->m_currentItem});
   }
   return s;
 }

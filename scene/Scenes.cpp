@@ -1,12 +1,25 @@
 #include "scene/Scenes.h"
 
+#include "basketball/CourtManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZSplash.h"
 #include "scene/GameSettings.h"
+#include "scene/basketball/CourtBuilder.h"
+#include "scene/basketball/EffectsBuilder.h"
+#include "scene/basketball/PlayView.h"
+#include "scene/basketball/modes/ModeLayout.h"
+#include "scene/basketball/modes/ModeScene.h"
+#include "scene/looks/CourtLook.h"
+#include "scene/looks/CourtStyle.h"
+#include "scene/shell/ShellScene.h"
+#include "scene/shell/shop/ShopBuilder.h"
+#include "shell/GameScene.h"
 
 namespace rv::scene {
 
@@ -21,21 +34,40 @@ void BuildSplashScene(Engine& engine) {
 }
 
 void BuildGameScene(Engine& engine) {
-  GameObject* camera = engine.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
+  Camera* cam = looks::BuildCamera(engine, looks::CourtStyleAt(0));
+  GameObject* camera = cam->gameObject();
+  camera->transform().SetPosition(play::kCameraPosition);
+  cam->orthographicSize = play::kCameraSize;
   camera->AddComponent<ZCameraMgr>();
   camera->AddComponent<AudioSource>();
 
   GameObject* audio = engine.CreateObject("AudioMgr");
   audio->AddComponent<ZAudioMgr>();
 
-  GameObject* pause = engine.CreateObject("PauseScreen");
-  pause->SetActive(false);
-
   GameObject* mgrObj = engine.CreateObject("GameMgr");
   ZGameMgr* mgr = mgrObj->AddComponent<ZGameMgr>();
   ApplyGameSettings(*mgr);
-  mgr->m_pauseObject = pause;
+
+  // The basketball play: the court, its modes in mode-position order and the shot effects.
+  BasketballPlayParts play = BuildBasketballPlay(engine);
+  CourtManager* court = BuildCourtAndCrowd(engine, modes::kModeCount);
+  BuildShotEffects(engine, camera);
+
+  ShellDef shell;
+  shell.modes = play.modes;
+  shell.onModeChanged = play.onModeChanged;
+  shell.court = court;
+  shell.titleCamera = modes::kReferenceCamera;
+  shell.shopCamera = modes::kReferenceCamera;
+  shell.unlockCamera = modes::kReferenceCamera;
+  shell.prefabBall = play.anchors.ball;
+  shell.prefabShadow = play.anchors.shadow;
+  shell.prefabHitParticle = play.anchors.spark;
+  ShellParts parts = BuildShell(engine, shell);
+  court->m_textModeIndicator = parts.game->m_textModes;
+  AttachBasketballPlay(engine, play, parts.game, parts.canvas);
+  BuildShop(engine, parts.canvas, parts.game);
+  mgr->m_pauseObject = parts.pauseScreen;
 }
 
 }  // namespace rv::scene

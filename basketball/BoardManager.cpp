@@ -1,0 +1,104 @@
+#include "basketball/BoardManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/TweenSystem.h"
+#include "foundation/ZAudioMgr.h"
+
+namespace {
+struct MainSlot {
+  uint64_t generation = 0;
+  BoardManager* hoop = nullptr;
+};
+// The main hoop of the running engine; a new Engine starts it afresh.
+MainSlot& Main() {
+  static MainSlot s;
+  if (s.generation != rv::Engine::Generation()) s = MainSlot{rv::Engine::Generation(), nullptr};
+  return s;
+}
+}  // namespace
+
+BoardManager* BoardManager::Instance() {
+  if (BoardManager* m = Main().hoop) return m;
+  return ZSingleton<BoardManager>::Instance();
+}
+
+void BoardManager::Awake() {
+  if (m_isMainHoop) Main().hoop = this;
+  if (!m_boardCollider && m_objBoard) m_boardCollider = m_objBoard->GetComponentInChildren<rv::Collider2D>(true);
+}
+
+void BoardManager::OnDestroy() {
+  if (Main().hoop == this) Main().hoop = nullptr;
+  ZSingleton<BoardManager>::OnDestroy();
+}
+
+void BoardManager::EnableBoard() {
+  engine().tweens().CancelAll(gameObject());
+  if (m_objEnterNet) m_objEnterNet->SetActive(true);
+  if (m_objExitNet) m_objExitNet->SetActive(true);
+  ResetNet();
+  IsBoardless(false);
+}
+
+void BoardManager::DisableBoard() {
+  if (m_objEnterNet) m_objEnterNet->SetActive(false);
+  if (m_objExitNet) m_objExitNet->SetActive(false);
+}
+
+void BoardManager::ResetNet() {
+  if (!m_objNet) return;
+  engine().tweens().CancelAll(m_objNet);
+  m_objNet->transform().SetLocalScale(kNetRestScale);
+}
+
+void BoardManager::AnimateNet() {
+  if (m_objNet) {
+    rv::TweenSystem& tw = engine().tweens();
+    tw.CancelAll(m_objNet);
+    m_objNet->transform().SetLocalScale(kNetRestScale);
+    tw.Scale(m_objNet, kNetSwingScale, kNetSwingLeg).SetEase(rv::Ease::OutSine).SetLoopPingPong(2);
+  }
+  ZAudioMgr::Instance()->PlaySFX(m_audioSwoosh);
+}
+
+void BoardManager::AnimateBoard(std::string_view p_direction, float p_animationSpeed) {
+  rv::TweenSystem& tw = engine().tweens();
+  rv::GameObject* root = gameObject();
+  tw.CancelAll(root);
+  const rv::Vec3 p = transform().localPosition();
+  const float d = p_animationSpeed;
+  if (p_direction == "X") {
+    tw.MoveLocalX(root, p.x - kGlideX, d).SetLoopPingPong();
+  } else if (p_direction == "Y") {
+    // The far end is measured from the local x: a hoop at x 123 glides down to y 53.
+    tw.MoveLocalY(root, p.x - kGlideYFromX, d).SetLoopPingPong();
+  } else if (p_direction == "Z") {
+    tw.MoveLocalY(root, p.y - kGlideZY, d).SetLoopPingPong();
+    tw.MoveLocalX(root, p.x - kGlideZX, d).SetLoopPingPong();
+  }
+}
+
+void BoardManager::IsBoardless(bool p_isBoardless) {
+  if (m_objBoard) {
+    m_objBoard->transform().SetLocalEulerAngles(p_isBoardless ? kBoardlessRotation : kBoardRotation);
+    m_objBoard->transform().SetLocalPosition(p_isBoardless ? kBoardlessPosition : kBoardPosition);
+  }
+  if (m_boardCollider) m_boardCollider->SetEnabled(!p_isBoardless);
+  if (m_objBoardCollider) m_objBoardCollider->SetActive(!p_isBoardless);
+  if (m_objShadow) {
+    m_objShadow->transform().SetLocalPosition(p_isBoardless ? kBoardlessShadowPosition : kShadowPosition);
+    m_objShadow->transform().SetLocalEulerAngles(p_isBoardless ? kBoardlessShadowRotation : kShadowRotation);
+  }
+}
+
+void BoardManager::UpdateTransform(rv::Vec3 p_position) { transform().SetLocalPosition(p_position); }
+
+void BoardManager::UpdateScale(rv::Vec3 p_scale) { transform().SetLocalScale(p_scale); }
+
+void BoardManager::LateUpdate() {
+  if (!m_objShadow) return;
+  rv::Transform& s = m_objShadow->transform();
+  s.SetLocalPosition({transform().position().x, s.position().y, s.localPosition().z});
+}

@@ -1,0 +1,16 @@
+#include "basketball/MissChecker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "shell/GameScene.h"
+
+void MissChecker::OnCollisionEnter2D(const rv::Collision2D& c) {
+  if (!c.CompareTag("Arrow") || !c.gameObject) return;
+  c.gameObject->SetActive(false);
+  if (GameScene::instance) GameScene::instance->Die();
+}
+
+void MissChecker::OnTriggerEnter2D(rv::Collider2D& other) {
+  if (other.gameObject()->CompareTag("Arrow")) other.gameObject()->SetActive(false);
+}

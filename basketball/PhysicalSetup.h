@@ -1,0 +1,66 @@
+#pragma once
+// The physical set-up of the basketball court: ball body, hoop colliders and zones, floor and
+// world gravity. Scene units throughout (100 units = 1 m in the simulation), seconds, mass in
+// the engine's mass units. The scene builders (scene/basketball/) read these Defs; the shot
+// checker builds the same objects through them, so what it simulates is what is played.
+//
+// Shot model: a mode throws with force = hold seconds × (Fx, Fy). The ball gets
+// Δv = force × Time::kFixedDeltaTime ÷ mass, so its launch speed is
+//   v = hold × (Fx, Fy) × 0.02 / BallPhysicsDef::mass          (units/s)
+// and it then falls with g = CourtPhysicsDef::gravity × BallPhysicsDef::gravityScale.
+// With the defaults: v = hold × (Fx, Fy) / 500 and g = 400 units/s².
+
+
+/// The playing ball's body and collider.
+struct BallPhysicsDef {
+  float radius = 10.f;        ///< scene units, as flying (at SBBall::kHeldScale)
+  float mass = 10.f;          ///< overrides the collider density
+  float gravityScale = 4.f;   ///< × the world gravity
+  float drag = 0.f;           ///< linear damping, 1/s (0: throws are exact parabolas)
+  float angularDrag = 0.05f;  ///< 1/s
+  float friction = 0.25f;     ///< ball surface; contacts use the geometric mean
+  float bounciness = 0.35f;   ///< ball surface; contacts use the larger of the two
+};
+
+/// The hoop's colliders and zones, in the hoop root's local units: every length is
+/// multiplied by the hoop's scale (the modes set 90 … 130). x grows towards the backboard;
+/// 0 is the root, which the modes place (the ring's middle sits at ringX × scale from it).
+struct HoopPhysicsDef {
+  float ringX = -0.176f;         ///< middle of the ring
+  float ringY = 0.f;             ///< height of the ring
+  float ringInnerWidth = 0.42f;  ///< between the two rim points' centres
+  float rimRadius = 0.012f;      ///< each rim point is a circle ("Ring")
+  float rimBounciness = 0.25f;   ///< soft rims: near misses roll in more often
+  float rimFriction = 0.2f;
+  // The backboard ("Board") is a box on the board object, which the poses of BoardManager
+  // place at (+0.12, −0.03) from the root.
+  float boardWidth = 0.105f;
+  float boardHeight = 0.62f;
+  float boardCentreY = 0.25f;    ///< above the board object's origin
+  float boardBounciness = 0.35f;
+  float boardFriction = 0.3f;
+  // The rim bracket between the back rim and the board (the further "Board" collider).
+  float bracketHeight = 0.02f;
+  float bracketY = -0.02f;
+  // Trigger zones: "Entrance" just above the ring across its opening, "Exit" a narrow box in
+  // the net, so only a ball that dropped through the ring can reach it.
+  float entranceY = 0.06f;
+  float entranceWidth = 0.3f;
+  float entranceHeight = 0.04f;
+  float exitY = -0.16f;
+  float exitWidth = 0.08f;
+  float exitHeight = 0.03f;
+};
+
+/// The floor ("Die") and the world.
+struct CourtPhysicsDef {
+  float floorTop = -90.f;          ///< scene y of the floor's surface; a held ball at y −68.8,
+                                   ///< squashed and sunk, stays clear of it
+  float floorHalfWidth = 4000.f;   ///< scene units each side of x = 0
+  float floorThickness = 200.f;
+  float floorBounciness = 0.55f;
+  float floorFriction = 0.5f;
+  float gravity = 100.f;           ///< world gravity (0, −gravity), units/s²; the level
+                                   ///< table's "Gravity" column replaces it (100 = normal)
+  float bounceThreshold = 40.f;    ///< units/s: slower approaches do not bounce
+};

@@ -1,0 +1,59 @@
+#include "basketball/modes/CourtShotMode.h"
+
+#include "basketball/BoardManager.h"
+#include "basketball/SBBall.h"
+#include "basketball/modes/ModeSupport.h"
+#include "basketball/modes/RunStart.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "shell/GameScene.h"
+
+namespace {
+constexpr rv::Vec3 kHoopRotation{0, 270, 0};
+}
+
+void CourtShotMode::Gamescene_Setuplevel(bool hardreset) {
+  (void)hardreset;
+  if (BoardManager* hoop = BoardManager::Instance()) {
+    rv::Transform& t = hoop->transform();
+    t.SetPosition(hoopPosition_);
+    t.SetEulerAngles(kHoopRotation);
+    t.SetLocalScale({hoopScale_, hoopScale_, hoopScale_});
+    hoop->EnableBoard();
+  }
+  UpdateCamera(CameraStats);
+  GetNewBall();
+  m_gameStarted = false;
+  m_eState = kWaiting;
+}
+
+void CourtShotMode::Gamescene_Unloadlevel() { gameObject()->SetActive(false); }
+
+void CourtShotMode::GetNewBall() {
+  m_templateBallName = modes::BallTemplateName();
+  m_curBall = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, false);
+}
+
+void CourtShotMode::Controls() {
+  if (IsButtonPressed() || !m_curBall) return;
+  const rv::Input& in = engine().input();
+  if (in.GetPointerUp() && m_eState == kCharging) {
+    const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
+    m_curBall->ShootBall(force_ * hold);
+    m_curBall = nullptr;
+    m_eState = kWaiting;
+  } else if (in.GetPointerDown() && m_eState == kWaiting) {
+    m_curBall->AnimateBall(1.f);
+    m_currentDeltaTime = modes::Now();
+    m_eState = kCharging;
+  }
+}
+
+void CourtShotMode::Gamescene_Score() {
+  GetNewBall();
+  if (BoardManager* hoop = BoardManager::Instance()) hoop->AnimateNet();
+  if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();
+}
+
+void CourtShotMode::GameStart() { modes::StartRunScore(m_gameStarted, m_textScoreBanner); }

@@ -1,0 +1,13 @@
+#include "basketball/modes/FD3ptShootOut.h"
+
+FD3ptShootOut* FD3ptShootOut::instance = nullptr;
+
+void FD3ptShootOut::Awake() {
+  instance = this;
+  TimedShootOut::Awake();
+}
+
+void FD3ptShootOut::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  TimedShootOut::OnDestroy();
+}

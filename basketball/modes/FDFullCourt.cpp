@@ -1,0 +1,3 @@
+#include "basketball/modes/FDFullCourt.h"
+
+FDFullCourt* FDFullCourt::instance = nullptr;

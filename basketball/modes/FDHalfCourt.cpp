@@ -1,0 +1,3 @@
+#include "basketball/modes/FDHalfCourt.h"
+
+FDHalfCourt* FDHalfCourt::instance = nullptr;

@@ -1,0 +1,39 @@
+#include "basketball/modes/ModeSupport.h"
+
+#include "basketball/SBBall.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenSystem.h"
+#include "foundation/ZObjectMgr.h"
+#include "shell/GameScene.h"
+
+namespace modes {
+
+std::string BallTemplateName() {
+  GameScene* scene = GameScene::instance;
+  return scene && scene->m_prefabBall ? scene->m_prefabBall->name() : std::string();
+}
+
+double Now() { return rv::Engine::Get().time().time; }
+
+int SelectedLook(const SBBall& ball) {
+  GameScene* scene = GameScene::instance;
+  const int selected = scene ? scene->SafeItem() : 0;
+  return selected < ball.BallTypeCount() ? selected : 0;
+}
+
+SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot, bool cancelTweens) {
+  const rv::Vec3 at = spot ? spot->transform().position() : rv::Vec3{};
+  rv::GameObject* obj = ZObjectMgr::Instance()->Spawn2D(templateName, at.xy());
+  if (!obj) return nullptr;
+  // Spawn2D places the copy in its pool parent's frame; the spot is a world position.
+  obj->transform().SetPosition({at.x, at.y, obj->transform().position().z});
+  auto* ball = obj->GetComponent<SBBall>();
+  if (!ball) return nullptr;
+  if (cancelTweens) rv::Engine::Get().tweens().CancelAll(obj);
+  ball->ResetBall();
+  ball->EnableBall(SelectedLook(*ball));
+  return ball;
+}
+
+}  // namespace modes

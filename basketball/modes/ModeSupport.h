@@ -1,0 +1,26 @@
+#pragma once
+// Small steps every ball mode shares: the pool's ball template, the clock the hold is measured
+// with, and taking a ball from the pool onto a spot.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace rv {
+class GameObject;
+}
+class SBBall;
+
+namespace modes {
+
+/// The name of the game scene's ball template (the pool's name); "" without a game scene.
+std::string BallTemplateName();
+/// Scaled seconds since start: what a hold is measured in.
+double Now();
+/// The pool's next ball of `templateName` put on `spot` (world x, y): activated, still, reset
+/// and showing the selected look. With `cancelTweens`, its tweens are cancelled before the
+/// reset. nullptr when the pool has no such ball. The ball belongs to the pool.
+SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot, bool cancelTweens);
+/// The selected ball number, kept inside the ball's looks.
+int SelectedLook(const SBBall& ball);
+
+}  // namespace modes

@@ -1,0 +1,113 @@
+// The modes' pieces of the play screen, put on the game scene's canvas once it exists.
+#include <string>
+
+#include "basketball/modes/FD3ptShootOut.h"
+#include "basketball/modes/FDAccuracyCourt.h"
+#include "basketball/modes/FDFullCourt.h"
+#include "basketball/modes/FDHalfCourt.h"
+#include "basketball/modes/FDShootOut.h"
+#include "basketball/modes/FDShooterMode.h"
+#include "basketball/modes/FDStepBack.h"
+#include "basketball/modes/FDZaviraBasket.h"
+#include "basketball/modes/Scoreboard.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scene/basketball/modes/ModeScene.h"
+#include "scene/shell/UiKit.h"
+#include "shell/GameScene.h"
+
+namespace rv::scene {
+
+namespace {
+using kit::At;
+namespace col = kit::color;
+
+constexpr Vec2 kTop{0.5f, 1.f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kLeft{0.f, 0.5f};
+constexpr Vec2 kBarSize{420.f, 40.f};
+constexpr float kFillWidth = 404.f;
+
+// The clock bar: its container hangs from the top edge with its pivot at its bottom, so at
+// anchored y 0 it sits just above the screen; the modes slide it down to local y 290 while
+// the clock runs. The fill's y scale is the modes' fixed 6.93, so its own rect is 1/6.93 of
+// the bar's inner height.
+void BuildTimerBar(GameObject* canvas, TimedShootOut* mode, const std::string& name) {
+  RectTransform* bar = ui::CreateRect(canvas, At(name, kTop, {0, 0}, kBarSize));
+  bar->pivot = {0.5f, 0.f};
+  bar->SetAnchoredPosition({0, 0});
+  Image* frame = ui::CreateImage(bar->gameObject(), At("Frame", kCentre, {}, kBarSize), Color(0, 0, 0, 0.6f),
+                                 Sprite::Rounded(Color::White(), 0.5f, 420, 40));
+  frame->raycastTarget = false;
+  Image* fill = ui::CreateImage(bar->gameObject(), At("Fill", kLeft, {8, 0}, {kFillWidth, 26.f / TimedShootOut::kFillHeightScale}),
+                                Color::Hex(0x3ddc57));
+  fill->raycastTarget = false;
+  fill->gameObject()->GetComponent<RectTransform>()->pivot = {0.f, 0.5f};
+  fill->transform().SetLocalScale({1, TimedShootOut::kFillHeightScale, 1});
+  bar->gameObject()->SetActive(false);
+  mode->m_objTimerBar = bar->gameObject();
+  mode->m_objBar = fill;
+}
+
+Text* BuildTimesUp(GameObject* canvas, const std::string& name) {
+  Text* t = kit::ShadowText(canvas, At(name, kCentre, {0, 120}, {640, 140}), "TIMES UP!", 96.f, col::kText);
+  t->gameObject()->SetActive(false);
+  return t;
+}
+
+// The end-of-run card with the shots line, the score, the best and the restart button.
+Scoreboard* BuildScoreboardPanel(GameObject* canvas, TimedShootOut* mode, const std::string& name) {
+  GameObject* card = kit::ModalCard(canvas, name, {560, 640}, false);
+  // The card's dimmed panel is what the mode shows and hides.
+  Scoreboard* board = card->parent()->AddComponent<Scoreboard>();
+  kit::ShadowText(card, At("Title", kTop, {0, -60}, {520, 60}), "FINAL SCORE", 44.f, col::kGold);
+  board->m_textPlayerGrade = kit::ShadowText(card, At("TextScore", kTop, {0, -150}, {520, 110}), "0", 96.f, col::kText);
+  board->m_textHighScore = kit::ShadowText(card, At("TextBest", kTop, {0, -240}, {520, 44}), "0", 34.f, col::kGold);
+  board->m_textTotalShots = kit::ShadowText(card, At("TextShots", kTop, {0, -320}, {520, 80}), "SHOTS MADE:\n0/0", 32.f,
+                                            col::kText, false);
+  board->m_textAverageScore = kit::ShadowText(card, At("TextAverage", kTop, {0, -410}, {520, 80}),
+                                              "AVERAGE SCORE:\n1", 28.f, col::kText, false);
+  board->m_textPerfectStreak = kit::ShadowText(card, At("TextStreak", kTop, {0, -475}, {520, 40}), "KEEP THE STREAK!",
+                                               26.f, col::kGold, false);
+  kit::LabelButton(card, At("btn_restart", {0.5f, 0.f}, {0, 80}, {320, 96}), col::kPrimary, "AGAIN", 44.f,
+                   [mode] { mode->ButtonCall_EnableRestartScreen(); });
+  return board;
+}
+
+void AttachTimed(GameObject* canvas, TimedShootOut* mode, GameScene* game, const std::string& tag) {
+  BuildTimerBar(canvas, mode, "TimerBar" + tag);
+  mode->m_textTimesUpWarning = BuildTimesUp(canvas, "TimesUp" + tag);
+  mode->m_scoreBoard = BuildScoreboardPanel(canvas, mode, "Scoreboard" + tag);
+  mode->m_textScoreBanner = game ? game->m_textLevel : nullptr;
+}
+}  // namespace
+
+void AttachBasketballPlay(Engine& engine, const BasketballPlayParts& parts, GameScene* game, GameObject* canvas) {
+  (void)engine;
+  if (game) {
+    game->m_prefabBall = parts.anchors.ball;
+    game->m_prefabShadow = parts.anchors.shadow;
+    game->m_prefabHitParticle = parts.anchors.spark;
+  }
+  Text* banner = game ? game->m_textLevel : nullptr;
+  if (parts.halfCourt) parts.halfCourt->m_textScoreBanner = banner;
+  if (parts.fullCourt) parts.fullCourt->m_textScoreBanner = banner;
+  if (parts.stepBack) parts.stepBack->m_textScoreBanner = banner;
+  if (parts.shooterMode) parts.shooterMode->m_textScoreBanner = banner;
+  if (parts.accuracy) parts.accuracy->m_textScoreBanner = banner;
+  if (!canvas) return;
+  if (parts.shootOut) AttachTimed(canvas, parts.shootOut, game, "ShootOut");
+  if (parts.threePoint) AttachTimed(canvas, parts.threePoint, game, "ThreePoint");
+  if (parts.accuracy) {
+    Text* hint = kit::ShadowText(canvas, At("TextAccuracy", kTop, {0, -250}, {600, 44}), "HIT THE DRIFTING HOOP", 32.f,
+                                 col::kGold);
+    hint->gameObject()->SetActive(false);
+    parts.accuracy->m_textTries = hint;
+  }
+}
+
+}  // namespace rv::scene

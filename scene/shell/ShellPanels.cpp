@@ -1,0 +1,191 @@
+#include "scene/shell/ShellPanels.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "scene/looks/BallLook.h"
+#include "scene/looks/CourtStyle.h"
+#include "scene/looks/TitleLook.h"
+#include "scene/shell/ShellData.h"
+#include "scene/shell/UiKit.h"
+#include "services/ZPrivacyMgr.h"
+#include "shell/FDGamesceneInstance.h"
+#include "shell/GameScene.h"
+#include "shell/ModeSelectManager.h"
+#include "shell/ModesEntry.h"
+#include "shell/ZUnlockManager.h"
+
+namespace rv::scene {
+
+namespace {
+using kit::At;
+using kit::LabelButton;
+namespace col = kit::color;
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1.f};
+constexpr Vec2 kBottom{0.5f, 0.f};
+constexpr float kRowHeight = 84.f;
+constexpr int kUnlockCanvasOrder = 20;
+constexpr int kPauseCanvasOrder = 40;
+// The unlock screen's item holder grows to ZUnlockManager::kItemFinalScale: items are drawn
+// at that fraction of their on-screen size.
+constexpr float kUnlockItemSize = 260.f;
+}  // namespace
+
+void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGamesceneInstance*>& modes) {
+  const float listHeight = kRowHeight * static_cast<float>(modes.size());
+  GameObject* card = kit::ModalCard(canvas, "ModeSelect", {640, 330 + listHeight}, false);
+  GameObject* panel = card->parent();
+  game->m_objectModeSelect = panel;
+  auto* manager = panel->AddComponent<ModeSelectManager>();
+
+  kit::ShadowText(card, At("Title", kTop, {0, -50}, {600, 70}), "MODES", 52.f, col::kGold);
+  for (size_t i = 0; i < modes.size(); ++i) {
+    const float y = -120.f - kRowHeight * static_cast<float>(i);
+    Image* row = ui::CreateImage(card, At("Mode" + std::to_string(i), kTop, {0, y}, {580, kRowHeight - 10}),
+                                 manager->m_defaultColor, Sprite::Rounded(Color::White(), 0.3f, 580, 74));
+    row->raycastTarget = false;
+    auto* entry = row->gameObject()->AddComponent<ModesEntry>();
+    entry->m_objectImage = row->gameObject();
+    const std::string name = modes[i] ? modes[i]->GameName : std::string();
+    entry->m_strSaveFile = "Score_" + name;
+    Text* label = ui::CreateText(row->gameObject(), At("Name", {0.f, 0.5f}, {20, 0}, {340, 60}), name, 30.f);
+    label->alignment = TextAlign::Left;
+    label->bold = true;
+    entry->m_textBestScore = ui::CreateText(row->gameObject(), At("Best", {1.f, 0.5f}, {-20, 0}, {200, 60}), "BEST 0", 28.f,
+                                            col::kGold);
+    entry->m_textBestScore->alignment = TextAlign::Right;
+    manager->m_listOfModeEntries.push_back(entry);
+  }
+  LabelButton(card, At("btn_modelist_prev", kBottom, {-200, 40}, {110, 90}), col::kNeutral, "<", 52.f,
+              [game] { game->ChangeMode(true); });
+  LabelButton(card, At("btn_modelist_next", kBottom, {200, 40}, {110, 90}), col::kNeutral, ">", 52.f,
+              [game] { game->ChangeMode(false); });
+  LabelButton(card, At("btn_modes_close", kBottom, {0, 40}, {220, 90}), col::kPrimary, "OK", 40.f,
+              [game] { game->CloseModeSelect(); });
+}
+
+void BuildCredits(GameObject* canvas, GameScene* game) {
+  GameObject* card = kit::ModalCard(canvas, "Credits", {600, 620}, false);
+  GameObject* panel = card->parent();
+  game->m_objCreditsScreen = panel;
+  kit::ShadowText(card, At("Title", kTop, {0, -60}, {560, 70}), "CREDITS", 52.f, col::kGold);
+  ui::CreateText(card, At("Body", kCentre, {0, 20}, {540, 340}),
+                 "RIMVALE\n\nGame design, code and sound\nThe Rimvale Team\n\nMade with SDL, Box2D\nand SQLite", 30.f);
+  LabelButton(card, At("btn_credits_close", kBottom, {0, 60}, {240, 90}), col::kPrimary, "CLOSE", 36.f,
+              [panel] { panel->SetActive(false); });
+}
+
+void BuildPrivacyPanel(GameObject* canvas, GameScene* game) {
+  GameObject* card = kit::ModalCard(canvas, "PrivacyPolicy", {640, 660}, false);
+  GameObject* panel = card->parent();
+  game->m_objPrivacyPolicy = panel;
+  kit::ShadowText(card, At("Title", kTop, {0, -60}, {600, 70}), "PRIVACY", 52.f, col::kGold);
+  ui::CreateText(card, At("Body", kCentre, {0, 90}, {580, 220}),
+                 "Rimvale keeps your progress on this\ncomputer only. Please read our\nprivacy policy before playing.", 28.f);
+  auto* privacy = panel->AddComponent<ZPrivacyMgr>();
+  privacy->m_audioBtn = canvas->engine().clips().Get("button_click");
+  LabelButton(card, At("btn_privacy_policy", kCentre, {0, -40}, {360, 70}), col::kSecondary, "READ THE POLICY", 28.f,
+              [privacy] { privacy->buttonCallback(1); });
+
+  // The check box: a box with a tick that shows while it is on.
+  Image* box = ui::CreateImage(card, At("toggle_privacy", kCentre, {-200, -140}, {70, 70}), Color::White(),
+                               Sprite::Rounded(Color::White(), 0.2f, 70, 70));
+  auto* toggle = box->gameObject()->AddComponent<Toggle>();
+  toggle->targetGraphic = box;
+  Image* tick = ui::CreateImage(box->gameObject(), At("Tick", kCentre, {}, {44, 44}), Color::Hex(0x1fa84a),
+                                Sprite::Rounded(Color::White(), 0.3f, 44, 44));
+  tick->raycastTarget = false;
+  toggle->checkGraphic = tick;
+  Text* agree = ui::CreateText(card, At("Agree", kCentre, {60, -140}, {400, 70}), "I have read the policy", 28.f);
+  agree->alignment = TextAlign::Left;
+
+  Button* ok = LabelButton(card, At("btn_privacy_ok", kBottom, {0, 60}, {260, 96}), col::kPrimary, "OK", 44.f,
+                           [privacy, game] {
+                             privacy->buttonCallback(0);
+                             game->TurnOffPrivacyPolicy();
+                           });
+  privacy->m_OkButton = ok;
+  toggle->onValueChanged.AddListener([privacy, toggle](bool) { privacy->okToggleChange(*toggle); });
+}
+
+void BuildUnlockScreen(Engine& engine, GameScene* game) {
+  ZUnlockManager* u = ZUnlockManager::Instance();
+  Canvas* canvas = ui::CreateCanvas(engine, "UnlockCanvas", kUnlockCanvasOrder);
+  GameObject* root = kit::Group(canvas->gameObject(), "UnlockScreen", false);
+  u->m_rootUnlock = root;
+  Image* bg = ui::CreateImage(root, At("Background", kCentre, {}, {0, 0}), Color(0.1f, 0.04f, 0.2f, 0.95f));
+  bg->gameObject()->GetComponent<RectTransform>()->StretchToParent();
+  u->m_unlockBackgroundImage = bg;
+
+  Image* burst = ui::CreateImage(root, At("Celebration", kCentre, {0, 80}, {700, 700}), Color(1, 1, 1, 0.35f),
+                                 looks::TitleSprite(looks::CourtStyleAt(0)));
+  burst->raycastTarget = false;
+  burst->gameObject()->SetActive(false);
+  u->m_objectCelebrationParticle = burst->gameObject();
+
+  u->m_textUnlock = kit::ShadowText(root, At("TextUnlock", kTop, {0, -160}, {680, 80}), "NEW BALL", 60.f, col::kGold);
+  Image* gift = ui::CreateImage(root, At("Gift", kCentre, {0, 80}, {240, 240}), Color::White(),
+                                Sprite::Rounded(Color::Hex(0xd02a6a), 0.15f, 240, 240));
+  gift->raycastTarget = false;
+  u->m_objectGift = gift->gameObject();
+  u->m_currentUnlockImage = gift;
+
+  // One item per ball, drawn small: the holder's scale grows from 0 to kItemFinalScale.
+  GameObject* holder = ui::CreateRect(root, At("Items", kCentre, {0, 80}, {10, 10}))->gameObject();
+  const float itemSize = kUnlockItemSize / ZUnlockManager::kItemFinalScale;
+  const auto& looks = looks::BallLooks();
+  for (const BallRecord& r : BallRecords()) {
+    Image* img = ui::CreateImage(holder, At(r.name, kCentre, {}, {itemSize, itemSize}), Color::White(),
+                                 looks::BallSprite(looks[static_cast<size_t>(r.look)]));
+    img->raycastTarget = false;
+    img->gameObject()->SetActive(false);
+  }
+  holder->transform().SetLocalScale({0, 0, 0});
+  holder->SetActive(false);
+  u->m_rootUnlockObject = holder;
+
+  u->m_textPaninda = kit::ShadowText(root, At("Caption", kCentre, {0, -117}, {600, 70}), "UNLOCK NOW!", 48.f, col::kText);
+  u->m_textItemUnlocked = ui::CreateText(root, At("ItemName", kCentre, {0, -190}, {600, 50}), "", 34.f, col::kGold);
+  Button* unlock = LabelButton(root, At("btn_unlock_now", kBottom, {0, 330}, {420, 120}), col::kPrimary, "", 40.f,
+                               [u] { u->UnlockBirdAnim(); });
+  u->m_objectPanindaButton = unlock->gameObject();
+  u->m_textUnlockText = kit::ShadowText(unlock->gameObject(), At("Price", kCentre, {}, {400, 100}), "", 44.f, col::kText);
+  Button* close = LabelButton(root, At("btn_unlock_close", {1.f, 1.f}, {-24, -24}, {100, 100}), col::kNeutral, "X",
+                              48.f, [u] { u->CloseButton(); });
+  u->m_objectCloseButton = close->gameObject();
+  Button* play = LabelButton(root, At("btn_unlock_play", kBottom, {0, 330}, {360, 120}), col::kPrimary, "PLAY", 52.f,
+                             [u] { u->PlayFromUnlock(); });
+  play->gameObject()->SetActive(false);
+  u->m_objectUnlockPlayButton = play->gameObject();
+  Button* share = LabelButton(root, At("btn_unlock_share", kBottom, {0, 190}, {280, 90}), col::kSecondary, "SHARE", 36.f,
+                              [game] { game->SharePhoto(); });
+  share->gameObject()->SetActive(false);
+  u->m_objectShareUnlock = share->gameObject();
+
+  ClipLibrary& clips = engine.clips();
+  u->m_audioSwoosh = clips.Get("whoosh");
+  u->m_audioWinSpacey = clips.Get("win_sting");
+  u->m_audioSuccess = clips.Get("crowd_cheer");
+  u->m_audioButton = clips.Get("button_click");
+}
+
+GameObject* BuildPauseScreen(Engine& engine, GameScene* game) {
+  Canvas* canvas = ui::CreateCanvas(engine, "PauseCanvas", kPauseCanvasOrder);
+  GameObject* card = kit::ModalCard(canvas->gameObject(), "PauseScreen", {560, 420}, false);
+  kit::ShadowText(card, At("Title", kTop, {0, -90}, {520, 90}), "PAUSED", 72.f, col::kGold);
+  LabelButton(card, At("btn_resume", kBottom, {0, 80}, {300, 110}), col::kPrimary, "RESUME", 48.f,
+              [game] { game->Resume(); });
+  return card->parent();
+}
+
+}  // namespace rv::scene

@@ -1,0 +1,283 @@
+#include "scene/shell/ShellScene.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/ZGameMgr.h"
+#include "scene/shell/PropBallUi.h"
+#include "scene/shell/ShellData.h"
+#include "scene/shell/ShellPanels.h"
+#include "scene/shell/UiKit.h"
+#include "services/ZRewardsMgr.h"
+#include "shell/FDGamesceneInstance.h"
+#include "shell/GameScene.h"
+#include "shell/PropBall.h"
+#include "ui/CustomStandaloneInputModule.h"
+
+namespace rv::scene {
+
+namespace {
+using kit::At;
+using kit::Group;
+using kit::LabelButton;
+namespace col = kit::color;
+
+constexpr Vec2 kTop{0.5f, 1.f};
+constexpr Vec2 kTopLeft{0.f, 1.f};
+constexpr Vec2 kTopRight{1.f, 1.f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.f};
+constexpr Vec2 kBottomLeft{0.f, 0.f};
+// The bottom strip is kept free for the banner advertisement.
+constexpr float kBannerSpace = 110.f;
+
+// The full-screen play area behind every control: its press and release are the shot.
+void BuildPlayArea(GameObject* canvas, GameScene* game) {
+  Image* area = ui::CreateImage(canvas, At("TouchInputManager", kCentre, {}, {0, 0}), Color::Clear());
+  area->gameObject()->GetComponent<RectTransform>()->StretchToParent();
+  auto* trigger = area->gameObject()->AddComponent<EventTrigger>();
+  trigger->onPointerDown.AddListener([game] { game->ButtonDown(); });
+  trigger->onPointerUp.AddListener([game] { game->ButtonUp(); });
+}
+
+void BuildScoreBoard(GameObject* canvas, GameScene* game) {
+  GameObject* root = Group(canvas, "RootUIScore");
+  game->m_rootUIScore = root;
+  GameObject* group = ui::CreateRect(root, At("GroupScore", kTopLeft, {184.f, -178.f}, {10, 10}))->gameObject();
+  game->m_groupScore = group;
+  Image* board = ui::CreateImage(group, At("ScoreboardScale", kCentre, {}, {120, 110}), Color(0.05f, 0.07f, 0.12f, 0.8f),
+                                 Sprite::Rounded(Color::White(), 0.25f, 120, 110));
+  board->raycastTarget = false;
+  game->m_objScoreboardScale = board->gameObject();
+  game->m_textScoreShadow = ui::CreateText(group, At("TextScoreShadow", kCentre, {4, -4}, {300, 110}), "00", 84.f,
+                                           col::kShadow);
+  game->m_textScoreShadow->bold = true;
+  game->m_textScore = ui::CreateText(group, At("TextScore", kCentre, {}, {300, 110}), "00", 84.f, col::kText);
+  game->m_textScore->bold = true;
+  game->m_textLevel = ui::CreateText(group, At("TextLevel", kCentre, {0, -78}, {200, 36}), "BEST", 28.f, col::kGold);
+  game->m_textLevel->bold = true;
+}
+
+void BuildBestAndTries(GameObject* canvas, GameScene* game) {
+  GameObject* root = Group(canvas, "RootUIBestScore");
+  game->m_rootUIBestScore = root;
+  game->m_textBest = kit::ShadowText(root, At("TextBest", kTopRight, {-40, -170}, {260, 40}), "BEST", 30.f, col::kGold);
+  game->m_textBest->alignment = TextAlign::Right;
+  game->m_textTries2 = kit::ShadowText(root, At("TextTries", kTopRight, {-40, -212}, {260, 36}), "TRIES 0", 26.f,
+                                       col::kText, false);
+  game->m_textTries2->alignment = TextAlign::Right;
+  game->m_textTries2->gameObject()->SetActive(false);
+}
+
+// The strip at the top: its background and the share button hide while a shot is played;
+// the coin counter, the bar and the home button stay.
+void BuildTopBar(GameObject* main, GameScene* game) {
+  Image* bar = ui::CreateImage(main, At("TopBar", kTop, {0, -8}, {704, 96}), Color(0.04f, 0.06f, 0.11f, 0.75f),
+                               Sprite::Rounded(Color::White(), 0.35f, 704, 96));
+  bar->raycastTarget = false;
+  game->m_objectTopBar = bar->gameObject();
+  LabelButton(bar->gameObject(), At("btn_share", kCentre, {60, 0}, {150, 64}), col::kSecondary, "SHARE", 26.f,
+              [game] { game->SharePhoto(); });
+
+  GameObject* coins = ui::CreateRect(main, At("CoinCounter", kTopLeft, {8, -8}, {460, 96}))->gameObject();
+  Image* coin = ui::CreateImage(coins, At("CoinIcon", {0.f, 0.5f}, {22, 10}, {44, 44}), col::kGold,
+                                Sprite::Disc(Color::White(), 64));
+  coin->raycastTarget = false;
+  game->m_textHit = kit::ShadowText(coins, At("TextHit", {0.f, 0.5f}, {80, 12}, {240, 44}), "0/50", 34.f, col::kText);
+  game->m_textHit->alignment = TextAlign::Left;
+  // The bar: a frame and a fill that grows from the left (its x scale is the fill).
+  Image* frame = ui::CreateImage(coins, At("BarFrame", {0.f, 0.5f}, {22, -28}, {260, 26}), Color(0, 0, 0, 0.5f),
+                                 Sprite::Rounded(Color::White(), 0.5f, 260, 26));
+  frame->raycastTarget = false;
+  Image* fill = ui::CreateImage(frame->gameObject(), At("FullBar", {0.f, 0.5f}, {2, 0}, {256, 4}), game->m_colorFullBarYellow);
+  fill->raycastTarget = false;
+  game->m_objectFullBar = fill->gameObject();
+  game->m_textHit2 = ui::CreateText(coins, At("TextHit2", {0.f, 0.5f}, {290, -28}, {120, 26}), "", 20.f, col::kText);
+  game->m_textHit2->alignment = TextAlign::Left;
+
+  Button* home = LabelButton(main, At("btn_home", kTopRight, {-22, -20}, {150, 72}), col::kNeutral, "HOME", 28.f,
+                             [game] { game->ShowTitleScreen(); });
+  home->gameObject()->SetActive(false);
+  game->m_objHomeBtn = home->gameObject();
+}
+
+void BuildTitle(GameObject* main, GameScene* game) {
+  GameObject* title = Group(main, "TitleGroup");
+  game->m_objTitleGroup = title;
+  kit::ShadowText(title, At("Logo", kTop, {0, -345}, {680, 130}), "RIMVALE", 112.f, col::kGold);
+  kit::ShadowText(title, At("Tagline", kTop, {0, -440}, {680, 44}), "ARCADE HOOPS", 34.f, col::kText, false);
+  PropBall* ball = BuildPropBallUi(title, At("TitleBall", kCentre, {0, 20}, {220, 220}));
+  game->m_objTitleBall = ball->gameObject();
+
+  LabelButton(title, At("btn_mode_prev", kCentre, {-280, -140}, {90, 90}), col::kNeutral, "<", 52.f,
+              [game] { game->ChangeMode(true); });
+  LabelButton(title, At("btn_mode_next", kCentre, {280, -140}, {90, 90}), col::kNeutral, ">", 52.f,
+              [game] { game->ChangeMode(false); });
+  Button* modes = LabelButton(title, At("btn_modes", kCentre, {0, -215}, {240, 64}), col::kSecondary, "MODES", 32.f,
+                              [game] { game->ShowModeSelect(); });
+  game->m_objectChangeModeBtn = modes->gameObject();
+
+  GameObject* buttons = Group(main, "TitleButtons");
+  game->m_objTitleButtons = buttons;
+  LabelButton(buttons, At("btn_play", kBottom, {0, kBannerSpace + 155}, {400, 120}), col::kPrimary, "PLAY", 64.f,
+              [game] { game->StartGame(); });
+  LabelButton(buttons, At("btn_shop", kBottom, {-105, kBannerSpace + 45}, {180, 86}), col::kSecondary, "SHOP", 36.f,
+              [game] { game->ShowShop(true); });
+  LabelButton(buttons, At("btn_leaderboard", kBottom, {105, kBannerSpace + 45}, {180, 86}), col::kSecondary, "RANKS",
+              36.f, [game] { game->OpenLeaderboard(); });
+  Button* credits = LabelButton(main, At("btn_credits", kBottomLeft, {20, kBannerSpace + 50}, {130, 56}), col::kNeutral,
+                                "CREDITS", 22.f, [game] { game->ShowCredits(); });
+  game->m_objCreditsBtn = credits->gameObject();
+}
+
+void BuildPlayTexts(GameObject* main, GameScene* game) {
+  game->m_textModes = kit::ShadowText(main, At("TextModes", kCentre, {0, -140}, {440, 70}), "", 44.f, col::kText);
+
+  Text* tutorial = kit::ShadowText(main, At("TextTutorial", kBottom, {0, kBannerSpace + 120}, {680, 90}),
+                                   "HOLD TO CHARGE\nRELEASE TO SHOOT", 36.f, col::kText);
+  tutorial->gameObject()->SetActive(false);
+  game->m_objectTextTutorial = tutorial->gameObject();
+  Image* banner = ui::CreateImage(main, At("TutorialBanner", kTop, {0, -380}, {720, 70}), Color(0.9f, 0.35f, 0.05f, 0.85f));
+  banner->raycastTarget = false;
+  ui::CreateStretched(banner->gameObject(), "Text")->gameObject()->AddComponent<Text>()->text = "SINK IT TO PASS THE LEVEL";
+  banner->gameObject()->SetActive(false);
+  game->m_objectTutorialBanner = banner->gameObject();
+
+  Image* miss = ui::CreateImage(main, At("MissMarker", kTopLeft, {60, -300}, {64, 64}), Color::Hex(0xff4d3d),
+                                Sprite::Disc(Color::White(), 64));
+  miss->raycastTarget = false;
+  auto* x = ui::CreateStretched(miss->gameObject(), "Text")->gameObject()->AddComponent<Text>();
+  x->text = "X";
+  x->fontSize = 40.f;
+  x->bold = true;
+  miss->gameObject()->SetActive(false);
+  game->m_objectMiss = miss->gameObject();
+
+  game->m_textMiss = kit::ShadowText(main, At("TextMiss", kCentre, {0, 250}, {700, 120}), "", 80.f, col::kText);
+  game->m_textMiss->gameObject()->SetActive(false);
+
+  Text* earned = kit::ShadowText(main, At("Earned", kCentre, {0, 150}, {600, 60}), "COINS EARNED!", 40.f, col::kGold);
+  earned->gameObject()->SetActive(false);
+  game->m_objectEarned = earned->gameObject();
+  Text* offline = kit::ShadowText(main, At("NoInternet", kCentre, {0, 80}, {640, 50}), "NO INTERNET CONNECTION",
+                                  32.f, Color::Hex(0xff8a7a));
+  offline->gameObject()->SetActive(false);
+  game->m_objectNoInternet = offline->gameObject();
+
+  Button* watch = LabelButton(main, At("btn_continue", kCentre, {0, -260}, {420, 100}), col::kPrimary,
+                              "CONTINUE (VIDEO)", 32.f, [game] { game->ShowRewardedVideo(); });
+  watch->gameObject()->SetActive(false);
+  game->m_objectWatchVideo = watch->gameObject();
+  Text* resumed = kit::ShadowText(main, At("ContinueBanner", kCentre, {0, 160}, {600, 60}), "KEEP GOING!", 44.f,
+                                  col::kGold);
+  resumed->gameObject()->SetActive(false);
+  game->m_listButtons.push_back(resumed->gameObject());
+
+  GameObject* timer = ui::CreateRect(main, At("ShootoutTimer", kTop, {0, -130}, {200, 60}))->gameObject();
+  kit::ShadowText(timer, At("Text", kCentre, {}, {200, 60}), "", 48.f, col::kText);
+  timer->SetActive(false);
+  game->m_objShootoutTimer = timer;
+}
+
+void BuildReadyUnlock(GameObject* canvas, GameScene* game) {
+  Image* ready = ui::CreateImage(canvas, At("ReadyUnlock", kCentre, {0, 120}, {600, 170}), Color(0.55f, 0.1f, 0.75f, 0.92f),
+                                 Sprite::Rounded(Color::White(), 0.3f, 600, 170));
+  ready->raycastTarget = false;
+  kit::ShadowText(ready->gameObject(), At("Text", kCentre, {}, {580, 150}), "NEW BALL!\nOPENING YOUR GIFT", 44.f,
+                  col::kGold);
+  ready->gameObject()->SetActive(false);
+  game->m_objectReadyUnlock = ready->gameObject();
+}
+
+void SetClips(Engine& engine, GameScene* game) {
+  ClipLibrary& clips = engine.clips();
+  game->m_audioButton = clips.Get("button_click");
+  game->m_audioScore = clips.Get("score");
+  game->m_audioSpecialScore = clips.Get("swish");
+  game->m_audioCoin = clips.Get("coin");
+  game->m_audioReward = clips.Get("reward_jingle");
+  game->m_audioThrow = clips.Get("whoosh");
+  game->m_audioAddCoinGain = clips.Get("coin");
+  game->m_audioAddCoinFull = clips.Get("pop");
+}
+
+void SetLists(GameScene* game, const ShellDef& def) {
+  game->m_listGamesceneInstance = def.modes;
+  for (FDGamesceneInstance* m : def.modes) game->m_listModes.push_back(m ? m->GameName : std::string());
+  game->m_listPrices = PriceLadder();
+  game->m_listToRandomUnlock = UnlockOrder();
+  game->m_listMessageColors = MessageColors();
+  game->m_court = def.court;
+  game->m_onModeChanged = def.onModeChanged;
+  game->m_collectionAchievementId = kCollectionAchievementId;
+  game->m_colorTextCorrect = Color::White();
+  game->m_cameraTitle = def.titleCamera;
+  game->m_cameraShop = def.shopCamera;
+  game->m_cameraUnlock = def.unlockCamera;
+  game->m_prefabBall = def.prefabBall;
+  game->m_prefabHitParticle = def.prefabHitParticle;
+  game->m_prefabShadow = def.prefabShadow;
+}
+
+// One leaderboard per mode position, keeping its best under the mode's own "Score_" key.
+void SetLeaderboards(const ShellDef& def) {
+  ZGameMgr* mgr = ZGameMgr::instance;
+  if (!mgr) return;
+  mgr->m_listLeaderboard.clear();
+  for (size_t i = 0; i < def.modes.size(); ++i)
+    mgr->m_listLeaderboard.push_back(
+        LeaderboardFor(static_cast<int>(i), def.modes[i] ? def.modes[i]->GameName : std::string()));
+}
+}  // namespace
+
+ShellParts BuildShell(Engine& engine, const ShellDef& def) {
+  ShellParts parts;
+  GameObject* events = engine.CreateObject("EventSystem");
+  events->AddComponent<EventSystem>();
+  events->AddComponent<CustomStandaloneInputModule>();
+
+  // The hub is filled while inactive and activated last: its creation reads the panels.
+  GameObject* hub = engine.CreateObject("GameScene");
+  hub->SetActive(false);
+  GameScene* game = hub->AddComponent<GameScene>();
+  parts.game = game;
+
+  Canvas* canvas = ui::CreateCanvas(engine, "GameCanvas", 0);
+  parts.canvas = canvas->gameObject();
+  GameObject* root = canvas->gameObject();
+  BuildPlayArea(root, game);
+  BuildScoreBoard(root, game);
+  BuildBestAndTries(root, game);
+  GameObject* main = Group(root, "RootMain");
+  game->m_rootMain = main;
+  BuildTitle(main, game);
+  BuildTopBar(main, game);
+  BuildPlayTexts(main, game);
+  BuildReadyUnlock(root, game);
+
+  GameObject* rewards = engine.CreateObject("RewardsMgr");
+  auto* rewardsMgr = rewards->AddComponent<ZRewardsMgr>();
+  rewardsMgr->m_objectButtons = Group(root, "RewardButtons", false);
+
+  BuildModeList(root, game, def.modes);
+  BuildCredits(root, game);
+  BuildPrivacyPanel(root, game);
+  BuildUnlockScreen(engine, game);
+  parts.pauseScreen = BuildPauseScreen(engine, game);
+
+  SetClips(engine, game);
+  SetLists(game, def);
+  SetLeaderboards(def);
+  hub->SetActive(true);
+  return parts;
+}
+
+}  // namespace rv::scene

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UiFactory.h"
+
+namespace rv {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace rv
+
+// Small builders the shell's screens share: the game's palette and its button and panel
+// styles. Every object belongs to the engine.
+namespace rv::scene::kit {
+
+namespace color {
+inline constexpr Color kPanel = Color(0.06f, 0.08f, 0.14f, 0.92f);
+inline constexpr Color kDim = Color(0.f, 0.f, 0.f, 0.55f);
+inline constexpr Color kPrimary = Color::Hex(0xff7a1a);   ///< play, unlock
+inline constexpr Color kSecondary = Color::Hex(0x2f7fe0); ///< shop, modes
+inline constexpr Color kNeutral = Color::Hex(0x2b3a5c);   ///< arrows, close
+inline constexpr Color kGold = Color::Hex(0xffc928);
+inline constexpr Color kText = Color::White();
+inline constexpr Color kShadow = Color(0.f, 0.f, 0.f, 0.6f);
+}  // namespace color
+
+/// Anchors and pivot at `anchor`, offset `pos`, size `size` (canvas units, y up).
+ui::RectDef At(std::string name, Vec2 anchor, Vec2 pos, Vec2 size);
+/// An empty element filling `parent`; `active` false hides it from the start.
+GameObject* Group(GameObject* parent, std::string name, bool active = true);
+/// A rounded button with a label; `onClick` runs on every click.
+Button* LabelButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
+                    std::function<void()> onClick);
+/// A full-screen dimmed panel with a rounded card of `cardSize` in the middle; returns the
+/// card. The panel is the card's parent.
+GameObject* ModalCard(GameObject* parent, std::string name, Vec2 cardSize, bool active);
+/// A text with a drop shadow.
+Text* ShadowText(GameObject* parent, const ui::RectDef& def, std::string text, float fontSize, Color color,
+                 bool bold = true);
+
+}  // namespace rv::scene::kit

@@ -1,0 +1,35 @@
+#include "services/ZPrivacyMgr.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/ZAudioMgr.h"
+#include "platform/OutsideRecord.h"
+
+namespace {
+void PlayClip(const rv::AudioClip* clip) {
+  if (clip)
+    if (ZAudioMgr* a = ZAudioMgr::Instance()) a->PlaySFX(clip);
+}
+}  // namespace
+
+void ZPrivacyMgr::Awake() {
+  if (m_OkButton) m_OkButton->SetInteractable(false);
+}
+
+void ZPrivacyMgr::okToggleChange(const rv::Toggle& _checkToggle) {
+  if (m_OkButton) m_OkButton->SetInteractable(_checkToggle.isOn());
+  PlayClip(m_audioBtn);
+}
+
+void ZPrivacyMgr::buttonCallback(int32_t _getIndex) {
+  PlayClip(m_audioBtn);
+  if (_getIndex == 0) {
+    gameObject()->SetActive(false);
+    engine().prefs().SetInt("PrivacyOk", 1);
+  } else if (_getIndex == 1) {
+    rv::platform::OutsideRecord::Get().Add("open.address " + m_policyUrl);
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/Math.h"
+
+/// Where the main camera stands while a play mode is played (a plain value record stored in
+/// each mode). Lengths in scene units, angles in degrees.
+struct CameraStats {
+  rv::Vec3 Position{};         ///< world position
+  rv::Vec3 Rotation{};         ///< Euler angles
+  float CameraSize = 889.f;    ///< orthographic size (half the view height)
+  float Near = 0.3f;           ///< clip planes
+  float Far = 1000.f;
+};

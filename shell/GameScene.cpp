@@ -1,0 +1,505 @@
+#include "shell/GameScene.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/ZAudioMgr.h"
+#include "foundation/ZCameraMgr.h"
+#include "foundation/ZGameMgr.h"
+#include "foundation/ZObjectMgr.h"
+#include "platform/OutsideRecord.h"
+#include "services/ZAdsMgr.h"
+#include "services/ZAnalytics.h"
+#include "services/ZCrossPromo.h"
+#include "services/ZNotificationMgr.h"
+#include "services/ZPlatformCenterMgr.h"
+#include "services/ZRewardsMgr.h"
+#include "services/ZTuvoCade.h"
+#include "shell/BallDisplay.h"
+#include "shell/CourtDirector.h"
+#include "shell/FDGamesceneInstance.h"
+#include "shell/PooledBall.h"
+#include "shell/shop/ShopBird.h"
+#include "shell/shop/ShopScene.h"
+
+GameScene* GameScene::instance = nullptr;
+
+namespace {
+constexpr int32_t kTargetFrameRate = 60;
+constexpr int32_t kBallPoolSize = 10;
+constexpr int32_t kSparkPoolSize = 20;
+constexpr int32_t kShadowPoolSize = 10;
+constexpr int32_t kBirdKeys = 49;         // "birdbought0" ... "birdbought48"
+constexpr float kCrowdCheer = 0.1f;       // seconds per crowd frame right after a score
+constexpr float kCrowdRest = 1.f;
+constexpr float kCrowdCalmDelay = 1.f;    // seconds from a score until the crowd calms down
+constexpr float kScoreVolume = 0.5f;
+constexpr int32_t kTutorialBestLimit = 4; // the tutorial shows while the best is at most this
+// Score board layout: the group moves right and the board widens with each digit.
+constexpr float kScoreGroupBaseX = 150.f;
+constexpr float kScoreGroupPerDigit = 17.f;
+constexpr float kScoreScalePerDigit = 0.5f;
+constexpr int kScoreMaxDigits = 4;
+// The two timed shoot-outs bring their own background bed: the camera's stays silent there.
+constexpr int32_t kShootOutMode = 1;
+constexpr int32_t kThreePointShootOutMode = 3;
+constexpr int32_t kTutorialBannerMode = 0;
+}  // namespace
+
+GameScene::GameScene() = default;
+GameScene::~GameScene() = default;
+
+// ---- lifecycle ------------------------------------------------------------------------
+
+void GameScene::Awake() {
+  instance = this;
+  rv::Engine& e = engine();
+  e.time().targetFrameRate = kTargetFrameRate;
+
+  rv::PrefStore& prefs = e.prefs();
+  auto def = [&prefs](const std::string& key, int32_t v) {
+    if (!prefs.HasKey(key)) prefs.SetInt(key, v);
+  };
+  for (const char* key : {"Hit", "Mode", "currentBird", "currentPurchaseCount", "attempts",
+                          "achievement_onetries", "achievement_level", "achievement_level_count",
+                          "currentUnlockedBird"})
+    def(key, 0);
+  def("birdbought0", 1);
+  for (int32_t i = 1; i < kBirdKeys; ++i) def("birdbought" + std::to_string(i), 0);
+
+  if (!prefs.HasKey("PrivacyOk")) SetShown(m_objPrivacyPolicy, true);
+  prefs.Flush();
+
+  if (auto* m = ZAudioMgr::Instance()) m->SetEnabled(true);
+  if (auto* m = ZAdsMgr::Instance()) m->SetEnabled(true);
+  if (auto* m = ZPlatformCenterMgr::Instance()) m->SetEnabled(true);
+  if (auto* m = ZNotificationMgr::Instance()) m->SetEnabled(true);
+  if (ZGameMgr::instance) ZGameMgr::instance->m_isShooting = [] {
+    return GameScene::instance && GameScene::instance->m_eState == GAME_STATE::SHOOT;
+  };
+}
+
+void GameScene::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameScene::Start() {
+  rv::Engine& e = engine();
+  rv::PrefStore& prefs = e.prefs();
+  if (ZGameMgr::instance && !ZGameMgr::instance->m_isShooting)
+    ZGameMgr::instance->m_isShooting = [] {
+      return GameScene::instance && GameScene::instance->m_eState == GAME_STATE::SHOOT;
+    };
+
+  ZObjectMgr* pool = ZObjectMgr::Instance();
+  for (auto [tmpl, count] : {std::pair{m_prefabBall, kBallPoolSize}, std::pair{m_prefabHitParticle, kSparkPoolSize},
+                             std::pair{m_prefabShadow, kShadowPoolSize}})
+    if (tmpl) pool->AddNewObject(tmpl, count, tmpl->name());
+
+  if (!prefs.HasKey("Level")) prefs.SetInt("Level", 1);
+  ZAdsMgr::Instance()->ShowBanner(BANNER_TYPE::BOTTOM_BANNER);
+  for (size_t i = 0; i < m_listModes.size(); ++i) {
+    std::string key = "Attempts" + std::to_string(i);
+    if (!prefs.HasKey(key)) prefs.SetInt(key, 0);
+  }
+  e.time().targetFrameRate = kTargetFrameRate;
+
+  m_currentPurchaseCount = prefs.GetInt("currentPurchaseCount", 0);
+  m_currentHits = prefs.GetInt("Hit", 0);
+  RefreshCoinText(false);
+
+  // Stored indices outside the lists fall back to the first entry for this run; the stored
+  // values stay as they are until the player picks another ball or mode.
+  m_currentItem = prefs.GetInt("currentBird", 0);
+  m_currentItem = SafeItem();
+  ShowTitleBall(m_currentItem);
+
+  m_currentMode = prefs.GetInt("Mode", 0);
+  m_currentMode = ModeIndex();
+  if (!m_listGamesceneInstance.empty()) m_scriptGamesceneInstance = m_listGamesceneInstance[m_currentMode];
+  if (m_textModes && m_scriptGamesceneInstance) m_textModes->text = m_scriptGamesceneInstance->GameName;
+  m_currentAttempts = m_scriptGamesceneInstance ? m_scriptGamesceneInstance->GetTotalAttempts() : 0;
+
+  SetBarLength();
+  SetBarColorByBalance();
+  SetShown(m_objectWatchVideo, false);
+  ActivateOnlyMode(m_currentMode);
+  ZPlatformCenterMgr::Instance()->Login();
+
+  m_eState = GAME_STATE::START;
+  m_currentAds = 2;
+  if (m_court) m_court->SetupCourt(m_currentMode);
+  ShowScore(GetBestScore());
+  if (m_textLevel) m_textLevel->text = GetGameTag();
+  m_currentScore = m_currentLevel;
+
+  ZAdsMgr::Instance()->RequestInterstitial();
+  m_currentAdsTime = 35.f;
+  m_eState = GAME_STATE::TITLE_SCREEN;
+}
+
+void GameScene::Update() {
+  rv::Engine& e = engine();
+  if (e.input().GetBackKeyDown()) {
+    ZTuvoCade* panel = ZTuvoCade::Instance();
+    if (panel && panel->PanelEnabled) {
+      panel->ButtonCallback(0);
+    } else if (IsShown(m_objectShop)) {
+      ShopScene* shop = ShopScene::instance;
+      if (shop && shop->gameObject()->activeInHierarchy()) shop->Back();
+    } else if (!m_isUnlocking) {
+      if (!IsShown(m_objTitleGroup))
+        ShowTitleScreen();
+      else
+        e.Quit();
+    }
+  }
+  if (ZGameMgr::instance && ZGameMgr::instance->isPause) return;
+  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::SHOP || m_eState == GAME_STATE::UNLOCK ||
+      IsShown(m_objTitleGroup))
+    return;
+  m_currentAdsTime -= e.time().deltaTime;
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Update();
+}
+
+// ---- run ------------------------------------------------------------------------------
+
+void GameScene::ShowScore(int32_t p_score) {
+  const std::string full = fmt::format("{:02d}", p_score);
+  if (m_textScoreShadow) m_textScoreShadow->text = full;
+  const int n = static_cast<int>(full.size());
+  float x = 218.f, scale = 2.f;
+  if (m_textScore) m_textScore->text = n <= kScoreMaxDigits ? full : std::string("9999");
+  if (n <= kScoreMaxDigits) {
+    x = kScoreGroupBaseX + kScoreGroupPerDigit * static_cast<float>(n);
+    scale = kScoreScalePerDigit * static_cast<float>(n);
+  }
+  if (m_groupScore)
+    if (auto* rt = m_groupScore->GetComponent<rv::RectTransform>()) {
+      rv::Vec2 p = rt->anchoredPosition();
+      rt->SetAnchoredPosition({x, p.y});
+    }
+  if (m_objScoreboardScale) {
+    rv::Vec3 s = m_objScoreboardScale->transform().localScale();
+    m_objScoreboardScale->transform().SetLocalScale({scale, s.y, s.z});
+  }
+}
+
+void GameScene::ButtonDown() {
+  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::RESULTS) return;
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_ButtonDown();
+  SetShown(m_objectTopBar, false);
+  ZCrossPromo::Instance()->ShowCrossPromo(false);
+  SetShown(m_objectTextTutorial, false);
+  SetShown(m_objectTutorialBanner, false);
+  if (m_textBest && IsShown(m_textBest->gameObject())) {
+    SetShown(m_objectEarned, false);
+    SetShown(m_objectNoInternet, false);
+  }
+  SetShown(m_objectWatchVideo, false);
+  m_eState = GAME_STATE::SHOOT;
+}
+
+void GameScene::ButtonUp() {
+  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::RESULTS) return;
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_ButtonUp();
+}
+
+void GameScene::Score(int32_t score, bool p_initialScore) {
+  m_scoreAdded = score;
+  const int32_t increment = IsLevelBased() ? (score >= 1 ? 1 : -1) : score;
+  m_currentScore += increment;
+  ShowScore(m_currentScore);
+  m_currentLevel = m_currentScore;
+  if (p_initialScore && m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateScore(m_currentScore, false);
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Score();
+  AddCoins(1, false);
+
+  ZAudioMgr* audio = ZAudioMgr::Instance();
+  if (score >= 2) {
+    if (audio) audio->PlaySFXVolume(m_audioSpecialScore, kScoreVolume);
+    rv::platform::OutsideRecord::Get().Add("device.vibrate");
+  } else if (audio) {
+    audio->PlaySFXVolume(m_audioScore, kScoreVolume);
+  }
+
+  if (m_court) m_court->AnimateCrowd(kCrowdCheer);
+  if (m_textScore) {
+    // The calm-down is a timer on the score text, restarted by every score.
+    rv::GameObject* t = m_textScore->gameObject();
+    engine().tweens().CancelAll(t);
+    engine().tweens().Scale(t, t->transform().localScale(), kCrowdCalmDelay).SetOnComplete([this] {
+      if (m_court) m_court->AnimateCrowd(kCrowdRest);
+    });
+  }
+  if (IsLevelBased()) Success();
+}
+
+void GameScene::Success() {
+  if (m_eState == GAME_STATE::RESULTS) return;
+  ++m_currentAds;
+  PostToLeaderboard(GetBestScore());
+  SetWinText();
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateAttempts(0);
+  StartTransition(kSuccessPause, Transition::SetupLevel);
+  m_eState = GAME_STATE::RESULTS;
+  if (m_scriptGamesceneInstance && GetBestScore() < m_currentScore) {
+    m_scriptGamesceneInstance->UpdateScore(m_currentScore, false);
+    m_currentLevel = m_currentScore;
+    PostToLeaderboard(GetBestScore());
+  }
+}
+
+void GameScene::Die() {
+  if (m_eState == GAME_STATE::UNLOCK || m_eState == GAME_STATE::RESULTS) return;
+  SetShown(m_objectMiss, true);
+  SetShown(m_objectWatchVideo, false);
+  const std::string modeName = "mode" + std::to_string(m_currentMode);
+  ZAnalytics::Instance()->SendLevelFail(modeName, m_currentLevel, m_currentScore);
+  SetMissText();
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Die();
+  if (ZCameraMgr::instance) ZCameraMgr::instance->DoShake();
+  m_eState = GAME_STATE::RESULTS;
+  engine().prefs().SetInt("Hit", m_currentHits);
+  RefreshCoinText(false);
+  ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, m_currentLevel - m_currentScore);
+  ++m_currentAds;
+  ++m_currentAttempts;
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateAttempts(1);
+  StartTransition(kDeathPause, Transition::ShowResults);
+}
+
+void GameScene::SetupLevel() {
+  rv::Engine& e = engine();
+  ZObjectMgr* pool = ZObjectMgr::Instance();
+  pool->ResetAll();
+  if (m_prefabBall) {
+    for (int32_t i = 0; i < kBallPoolSize; ++i)
+      if (rv::GameObject* b = pool->Spawn(m_prefabBall->name()))
+        if (auto* ball = b->GetComponent<PooledBall>()) ball->MarkFree();
+  }
+
+  FDGamesceneInstance* mode = m_scriptGamesceneInstance;
+  if (mode) mode->gameObject()->SetActive(true);
+  if (m_court) m_court->SetupCourt(m_currentMode);
+  if (m_textModes && mode) m_textModes->text = mode->GameName;
+  RefreshMode();
+
+  m_isUnlocking = false;
+  SetShown(m_objectMiss, false);
+  SetShown(m_objectReadyUnlock, false);
+  SetShown(m_objectBox, false);
+  if (m_textHit) SetShown(m_textHit->gameObject(), true);
+  SetShown(m_groupScore, true);
+  if (m_textBest) {
+    SetShown(m_textBest->gameObject(), true);
+    m_textBest->text = GetGameTag();
+  }
+  SetShown(m_objectTopBar, true);
+  PlayButtonSound();
+
+  const int32_t attempts = GetTotalAttempts();
+  if (m_textTries2) m_textTries2->text = "TRIES " + std::to_string(attempts);
+  ZAnalytics::Instance()->SendLevelStart("mode" + std::to_string(m_currentMode), m_currentLevel, m_currentAttempts);
+  e.prefs().Flush();
+
+  m_eState = GAME_STATE::IDLE;
+  if (mode) mode->Gamescene_Setuplevel(true);
+  if (m_textScoreShadow) SetShown(m_textScoreShadow->gameObject(), true);
+
+  rv::GameObject* tries = m_textTries2 ? m_textTries2->gameObject() : nullptr;
+  if (IsShown(m_objTitleGroup)) {
+    SetShown(m_objectTextTutorial, false);
+    SetShown(m_objectTutorialBanner, false);
+    SetShown(m_objCreditsBtn, true);
+    SetShown(m_objHomeBtn, false);
+    if (rv::Camera* cam = rv::Camera::main()) cam->orthographicSize = m_cameraTitle.CameraSize;
+    SetShown(tries, false);
+  } else {
+    const int32_t best = GetBestScore();
+    SetShown(m_objectTextTutorial, best <= kTutorialBestLimit);
+    SetShown(m_objectTutorialBanner, best <= kTutorialBestLimit && m_currentMode == kTutorialBannerMode);
+    SetShown(m_objCreditsBtn, false);
+    SetShown(tries, attempts >= 1);
+    SetShown(m_objHomeBtn, true);
+  }
+  ShowScore(m_currentLevel);
+  rv::log::Debug("run set up: mode {} level {} attempts {}", m_currentMode, m_currentLevel, attempts);
+  EnableCameraAudio(m_currentMode != kShootOutMode && m_currentMode != kThreePointShootOutMode);
+}
+
+void GameScene::SpawnBallParticle(rv::Vec3 p_position) {
+  if (!m_prefabHitParticle) return;
+  rv::GameObject* spark = ZObjectMgr::Instance()->Spawn3D(m_prefabHitParticle->name(), p_position);
+  if (!spark) return;
+  spark->SetActive(true);
+  if (auto* ps = spark->GetComponentInChildren<rv::ParticleEmitter>()) {
+    ps->Stop();
+    ps->Play();
+  }
+}
+
+// ---- queries --------------------------------------------------------------------------
+
+int32_t GameScene::GetLevel() const {
+  if (IsLevelBased()) return GetBestScore();
+  return m_currentLevel;
+}
+
+bool GameScene::IsLevelBased() const {
+  return m_scriptGamesceneInstance && m_scriptGamesceneInstance->GameType == GAME_TYPE::LEVEL;
+}
+
+int32_t GameScene::GetBestScore() const {
+  return m_scriptGamesceneInstance ? m_scriptGamesceneInstance->GetBestScore() : 0;
+}
+
+int32_t GameScene::GetTotalAttempts() const {
+  return m_scriptGamesceneInstance ? m_scriptGamesceneInstance->GetTotalAttempts() : 0;
+}
+
+const char* GameScene::GetGameTag() const { return IsLevelBased() ? "LEVEL" : "BEST"; }
+
+int32_t GameScene::ModeIndex() const {
+  const auto n = static_cast<int32_t>(m_listGamesceneInstance.size());
+  if (m_currentMode >= 0 && m_currentMode < n) return m_currentMode;
+  if (!warnedMode_ && n > 0) {
+    rv::log::Warn("stored mode {} is not one of the {} modes; playing mode 0", m_currentMode, n);
+    warnedMode_ = true;
+  }
+  return 0;
+}
+
+int32_t GameScene::SafeItem() const {
+  const int32_t n = ItemCount();
+  if (m_currentItem >= 0 && (n <= 0 || m_currentItem < n)) return m_currentItem;
+  if (!warnedItem_) {
+    rv::log::Warn("stored ball {} is not one of the {} balls; showing ball 0", m_currentItem, n);
+    warnedItem_ = true;
+  }
+  return 0;
+}
+
+// ---- screen controls ------------------------------------------------------------------
+
+void GameScene::StartGame() {
+  SetShown(m_objTitleGroup, false);
+  SetShown(m_objTitleButtons, false);
+  SetShown(m_objHomeBtn, true);
+  SetShown(m_objCreditsBtn, false);
+  m_eState = GAME_STATE::IDLE;
+  SetupLevel();
+}
+
+void GameScene::ShowTitleScreen() {
+  CancelTransition();
+  if (rv::Camera* cam = rv::Camera::main()) cam->orthographicSize = m_cameraTitle.CameraSize;
+  PlayButtonSound();
+  SetShown(m_objTitleGroup, true);
+  SetShown(m_objTitleButtons, true);
+  ZObjectMgr::Instance()->ResetAll();
+  SetShown(m_objectTutorialBanner, false);
+  SetShown(m_objHomeBtn, false);
+  SetShown(m_objectTopBar, true);
+  SetShown(m_objCreditsBtn, true);
+  SetShown(m_objectTextTutorial, false);
+  m_eState = GAME_STATE::TITLE_SCREEN;
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Unloadlevel();
+  if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
+  ZCrossPromo::Instance()->ShowCrossPromo(false);
+  if (ZRewardsMgr::instance) SetShown(ZRewardsMgr::instance->m_objectButtons, false);
+}
+
+void GameScene::ShowCredits() {
+  SetShown(m_objCreditsScreen, true);
+  PlayButtonSound();
+}
+
+void GameScene::Resume() {
+  if (ZGameMgr::instance) ZGameMgr::instance->Resume();
+  PlayButtonSound();
+}
+
+void GameScene::TurnOffPrivacyPolicy() {
+  SetShown(m_objPrivacyPolicy, false);
+  engine().prefs().SetInt("PrivacyPolicy", 1);
+}
+
+void GameScene::Play() {
+  PlayButtonSound();
+  SetShown(m_objectTopBar, false);
+  SetShown(m_objectEarned, false);
+  SetShown(m_objectNoInternet, false);
+  if (m_textScore) m_textScore->color = m_colorTextCorrect;
+}
+
+// ---- transition timer -----------------------------------------------------------------
+
+void GameScene::StartTransition(float seconds, Transition step) {
+  rv::GameObject* self = gameObject();
+  engine().tweens().CancelAll(self);
+  pending_ = step;
+  engine().tweens().Scale(self, self->transform().localScale(), seconds).SetOnComplete([this] { RunTransition(); });
+}
+
+void GameScene::CancelTransition() {
+  engine().tweens().CancelAll(gameObject());
+  pending_ = Transition::None;
+}
+
+void GameScene::RunTransition() {
+  const Transition step = pending_;
+  pending_ = Transition::None;
+  switch (step) {
+    case Transition::ShowResults: ShowResultsScreen(); break;
+    case Transition::SetupLevel: SetupLevel(); break;
+    case Transition::ShowUnlock: ShowUnlock(); break;
+    case Transition::None: break;
+  }
+}
+
+// ---- helpers --------------------------------------------------------------------------
+
+void GameScene::ActivateOnlyMode(int32_t index) {
+  for (size_t i = 0; i < m_listGamesceneInstance.size(); ++i)
+    if (FDGamesceneInstance* m = m_listGamesceneInstance[i])
+      m->gameObject()->SetActive(static_cast<int32_t>(i) == index);
+}
+
+void GameScene::PlayButtonSound() const { PlayClip(m_audioButton); }
+
+void GameScene::PlayClip(const rv::AudioClip* clip) const {
+  if (!clip) return;
+  if (ZAudioMgr* audio = ZAudioMgr::Instance()) audio->PlaySFX(clip);
+}
+
+void GameScene::ShowTitleBall(int32_t item) {
+  if (!m_objTitleBall) return;
+  if (auto* display = m_objTitleBall->GetComponent<BallDisplay>()) display->EnableBall(item);
+}
+
+int32_t GameScene::BallTypeCount() const {
+  if (!m_objTitleBall) return 0;
+  auto* display = m_objTitleBall->GetComponent<BallDisplay>();
+  return display ? display->BallTypeCount() : 0;
+}
+
+void GameScene::EnableCameraAudio(bool on) {
+  if (!ZCameraMgr::instance) return;
+  if (rv::AudioSource* src = ZCameraMgr::instance->audioSource()) src->SetEnabled(on);
+}
+
+void GameScene::SetShown(rv::GameObject* obj, bool on) {
+  if (obj && obj->activeSelf() != on) obj->SetActive(on);
+}
+
+bool GameScene::IsShown(const rv::GameObject* obj) { return obj && obj->activeInHierarchy(); }

@@ -1,0 +1,316 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
+#include "shell/CameraStats.h"
+#include "shell/GameState.h"
+
+namespace rv {
+struct AudioClip;
+class GameObject;
+class Image;
+class ParticleEmitter;
+class Text;
+}  // namespace rv
+
+class BallDisplay;
+class CourtDirector;
+class FDGamesceneInstance;
+struct ShopBird;
+
+/// The hub of the play scene: the state machine, the list of play modes and the current
+/// one, the running score, the coin balance and the selected ball, and the scene's screen
+/// objects. It forwards the play area's press and release and every frame to the current
+/// mode; modes, balls and mini-games report back through Score, Die and the coin operations.
+///
+/// Placed in the scene once and never created by code; it publishes itself in `instance`
+/// at creation. Add it to an inactive object, fill the scene data, then activate the object:
+/// creation (Awake) reads the privacy panel and the first frame (Start) reads the rest. Every pointer field is scene data: objects, components and clips owned by
+/// the engine (or its ClipLibrary), referenced here without ownership.
+class GameScene : public rv::Component {
+ public:
+  static GameScene* instance;
+
+  GameScene();
+  ~GameScene() override;
+
+  // ---- run and bookkeeping ------------------------------------------------------------
+  GAME_STATE m_eState = GAME_STATE::TITLE_SCREEN;
+  int32_t m_currentMode = 0;                                ///< persisted as "Mode"
+  FDGamesceneInstance* m_scriptGamesceneInstance = nullptr; ///< the current mode
+  int32_t m_currentScore = 0;
+  int32_t m_currentLevel = 0;
+  int32_t m_scoreAdded = 0;        ///< the last value passed to Score
+  int32_t m_currentAds = 2;        ///< runs finished since the last interstitial
+  float m_currentAdsTime = 35.f;   ///< seconds until an interstitial may be shown again
+  int32_t m_currentAttempts = 0;
+  bool m_isUnlocking = false;      ///< a gift unlock is announced or running
+  int32_t m_currentHits = 0;       ///< coin balance; persisted as "Hit"
+  int32_t m_currentPurchaseCount = 0;  ///< index into the price ladder
+  int32_t m_currentItem = 0;       ///< the selected ball item; persisted as "currentBird"
+
+  // ---- settings (scene data) -----------------------------------------------------------
+  std::vector<FDGamesceneInstance*> m_listGamesceneInstance;  ///< the modes, in index order
+  std::vector<std::string> m_listModes;      ///< only its length is used
+  std::vector<int32_t> m_listPrices;         ///< the price ladder
+  std::vector<ShopBird> m_listShopBirds;     ///< one record per item id
+  std::vector<int32_t> m_listToRandomUnlock; ///< the unlock order (entry 0: the starting item)
+  std::vector<int32_t> m_listItemsToUnlock;  ///< working list of the random unlock
+  std::vector<rv::Color> m_listMessageColors;  ///< entry 0: the miss colour
+  int32_t m_birdType = 0;
+  bool m_hasNotch = false;
+  float m_NotchOffset = 25.f;
+  std::string m_stringSuffix;                ///< appended to the coin counter
+  std::string ScreenshotName = "rimvale_screenshot.png";
+  std::string m_screenshotText, m_screenshotPath;
+
+  rv::Color m_colorTextCorrect = rv::Color::White();
+  rv::Color m_colorTextMiss = rv::Color::White();     ///< not used
+  rv::Color m_colorTextSuccess = rv::Color::White();  ///< not used
+  rv::Color m_colorFullBarYellow = rv::Color::Hex(0xffc928);
+  rv::Color m_colorFullBarGain = rv::Color::Hex(0x7cf25a);
+  rv::Color m_colorFullBarFull = rv::Color::Hex(0xff7a1a);
+  rv::Color m_colorCOinYellow = rv::Color::Hex(0xfff07a);
+
+  // Sounds played through ZAudioMgr.
+  const rv::AudioClip* m_audioButton = nullptr;
+  const rv::AudioClip* m_audioScore = nullptr;
+  const rv::AudioClip* m_audioSpecialScore = nullptr;
+  const rv::AudioClip* m_audioCoin = nullptr;
+  const rv::AudioClip* m_audioReward = nullptr;
+  const rv::AudioClip* m_audioThrow = nullptr;
+  const rv::AudioClip* m_audioAddCoinGain = nullptr;
+  const rv::AudioClip* m_audioAddCoinFull = nullptr;
+
+  // Templates of the object pools (the objects give the pool names).
+  rv::GameObject* m_prefabBall = nullptr;
+  rv::GameObject* m_prefabHitParticle = nullptr;
+  rv::GameObject* m_prefabShadow = nullptr;
+
+  // Screen objects.
+  rv::GameObject* m_rootUIScore = nullptr;
+  rv::GameObject* m_rootUIBestScore = nullptr;
+  rv::GameObject* m_rootMain = nullptr;
+  rv::GameObject* m_objectWatchVideo = nullptr;
+  rv::GameObject* m_objectChangeModeBtn = nullptr;
+  rv::GameObject* m_objectMiss = nullptr;
+  rv::GameObject* m_objectTopBar = nullptr;
+  rv::GameObject* m_objectEarned = nullptr;
+  rv::GameObject* m_objectTextTutorial = nullptr;
+  rv::GameObject* m_objectTutorialBanner = nullptr;
+  rv::GameObject* m_objectNoInternet = nullptr;
+  rv::GameObject* m_objectReadyUnlock = nullptr;
+  rv::GameObject* m_objectFullBar = nullptr;      ///< carries the bar's Image
+  rv::GameObject* m_objCreditsScreen = nullptr;
+  rv::GameObject* m_objCreditsBtn = nullptr;
+  rv::GameObject* m_objHomeBtn = nullptr;
+  rv::GameObject* m_objTitleBall = nullptr;       ///< carries a BallDisplay
+  rv::GameObject* m_objPrivacyPolicy = nullptr;
+  std::vector<rv::GameObject*> m_listButtons;     ///< entry 0 is shown on continue
+  rv::GameObject* m_groupScore = nullptr;         ///< carries a RectTransform
+  rv::GameObject* m_objScoreboardScale = nullptr;
+  rv::GameObject* m_objShootoutTimer = nullptr;
+  rv::GameObject* m_objTitleGroup = nullptr;
+  rv::GameObject* m_objTitleButtons = nullptr;
+  rv::GameObject* m_objectBox = nullptr;          ///< the gift box
+  rv::GameObject* m_objectShop = nullptr;
+  rv::GameObject* m_objectModeSelect = nullptr;
+
+  // Texts.
+  rv::Text* m_textScore = nullptr;
+  rv::Text* m_textScoreShadow = nullptr;
+  rv::Text* m_textLevel = nullptr;
+  rv::Text* m_textHit = nullptr;
+  rv::Text* m_textHit2 = nullptr;
+  rv::Text* m_textMiss = nullptr;
+  rv::Text* m_textModes = nullptr;
+  rv::Text* m_textTries2 = nullptr;
+  rv::Text* m_textBest = nullptr;
+
+  // References read by other parts of the game.
+  rv::ParticleEmitter* m_particleScore1 = nullptr;
+  rv::ParticleEmitter* m_particleScore2 = nullptr;
+  rv::GameObject* m_objectRootArrows = nullptr;
+  rv::GameObject* m_objectCharacterRoot = nullptr;
+  std::vector<rv::GameObject*> m_listBirds;
+  rv::GameObject* m_objectBall = nullptr;
+
+  // Camera poses of the title, the shop and the gift unlock (scene data).
+  CameraStats m_cameraTitle;
+  CameraStats m_cameraShop;
+  CameraStats m_cameraUnlock;
+
+  // Wiring to the basketball parts (scene data; either may be unset in scenes without a court).
+  CourtDirector* m_court = nullptr;
+  /// Tells the level-table mode to rebuild its layout after a mode change, when it exists.
+  std::function<void()> m_onModeChanged;
+  /// Collection achievement unlocked when more than kCollectionAchievementItems are owned.
+  std::string m_collectionAchievementId;
+
+  // ---- constants -----------------------------------------------------------------------
+  static constexpr int32_t kBallPrice = 250;          ///< coins, the fixed-price ball
+  static constexpr int32_t kCollectionAchievementItems = 14;
+  static constexpr float kBarHeightScale = 5.38f;     ///< the bar's fixed y scale
+  static constexpr float kDeathPause = 1.f;           ///< seconds from a death to the results
+  static constexpr float kSuccessPause = 3.f;         ///< seconds from a success to the next run
+  static constexpr float kInterstitialPause = 60.f;   ///< seconds between interstitials
+  static constexpr const char* kRewardedPlacement = "rewardedVideo";
+
+  /// What a rewarded video reported.
+  enum class VideoResult : int32_t { Failed = 0, Skipped = 1, Finished = 2 };
+
+  // ---- lifecycle -----------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // ---- run (reported by modes, balls and mini-games) ------------------------------------
+  /// A point or basket worth `score` was made; `p_initialScore` lets the mode's best follow.
+  void Score(int32_t score, bool p_initialScore);
+  /// A level mode's level was passed (from Score).
+  void Success();
+  /// The run is lost (ignored in UNLOCK and RESULTS).
+  void Die();
+  /// A new run of the current mode.
+  void SetupLevel();
+  /// Draws `p_score` on the score board (two digits at least).
+  void ShowScore(int32_t p_score);
+  /// Plays the hit spark at a local position.
+  void SpawnBallParticle(rv::Vec3 p_position);
+
+  // ---- queries ---------------------------------------------------------------------------
+  int32_t GetScore() const { return m_currentScore; }
+  int32_t GetLevel() const;
+  int32_t GetMode() const { return m_currentMode; }
+  int32_t GetCurrentMode() const { return m_currentMode; }
+  bool IsLevelBased() const;
+  int32_t GetBestScore() const;
+  int32_t GetTotalAttempts() const;
+  /// "LEVEL" for a level mode, "BEST" otherwise.
+  const char* GetGameTag() const;
+
+  // ---- screen controls -------------------------------------------------------------------
+  void ButtonDown();
+  void ButtonUp();
+  void StartGame();
+  void ShowTitleScreen();
+  void ShowCredits();
+  void Resume();
+  void TurnOffPrivacyPolicy();
+  void Play();
+
+  // ---- modes -----------------------------------------------------------------------------
+  /// Next mode (false) or previous mode (true), wrapping around.
+  void ChangeMode(bool p_changeByReverse);
+  void ShowModeSelect();
+  void CloseModeSelect();
+  void NextLevel();
+  void PrevLevel();
+  /// m_currentLevel = the mode's best; the tag; m_currentScore = m_currentLevel.
+  void RefreshMode();
+  void ResetModeText();
+  /// Deletes every mode's stored best (the progress reset).
+  void ResetAllScores();
+
+  // ---- coins, ladder and unlocks ---------------------------------------------------------
+  int32_t GetCurrentSelectedBird() const { return m_currentItem; }
+  int32_t GetCurrentCoins() const { return m_currentHits; }
+  /// The ladder entry of the current purchase (the last entry past the end of the ladder).
+  int32_t GetCurrentShopPrice() const;
+  void AddCoins(int32_t index, bool playSound);
+  void AddCoin(int32_t index) { AddCoins(index, false); }
+  /// Pays `index` coins and advances the ladder; refused when the balance is lower.
+  void SpendCoins(int32_t index);
+  /// Redraws the bar's length.
+  void ResetCoins();
+  /// Pays the current price without advancing the ladder; refused (false) above the balance.
+  bool PurchaseItem();
+  void UseBird(int32_t count);
+  void BuyBird(int32_t count);
+  /// Pays the current price for `count` from the unlock screen; refused (false) above the
+  /// balance.
+  bool ConfirmBirdPurchase(int32_t count);
+  void BuyBall(int32_t count);
+  /// Opens the random unlock screen; with every item owned it only logs and stays put.
+  void UnlockNewItem();
+  void ShowUnlock();
+  /// The end-of-run unlock check; true when it started the gift unlock.
+  bool CheckForUnlock();
+  /// Whether item `count` is owned ("birdbought" + count positive).
+  bool IsBirdBought(int32_t count) const;
+  /// Number of ball types of the ball template (0 without a title ball).
+  int32_t BallTypeCount() const;
+  /// Number of item ids: the ball types, or the shop records when no ball is known.
+  int32_t ItemCount() const;
+
+  // ---- shop ------------------------------------------------------------------------------
+  const ShopBird& GetCurrentShopBird() const;
+  /// Opens the shop: browse view (true) or gift view (false).
+  void ShowShop(bool p_isUnlock);
+
+  // ---- results, messages, continue, sharing ---------------------------------------------
+  void ShowResultsScreen();
+  void PostScoreToLeaderboards();
+  /// Posts `score` to the current mode's leaderboard.
+  void PostToLeaderboard(int32_t score);
+  void SetMissText();
+  void SetWinText();
+  /// The win message for a stored attempt count.
+  static const char* WinMessage(int32_t attempts);
+  /// The 15 miss messages.
+  static const std::vector<const char*>& MissMessages();
+  void ShowRewardedVideo();
+  void AdCallbackhanler(VideoResult result);
+  void ContinueLevel();
+  void SharePhoto();
+  void ShareScreenshotWithText(std::string text);
+  void OpenLeaderboard();
+  void LikeUs();
+  void FollowUs();
+  void RateUs();
+  void MoreGames();
+
+  // ---- transition timer ------------------------------------------------------------------
+  /// The pending steps after a death, a success or the results step.
+  enum class Transition : int32_t { None, ShowResults, SetupLevel, ShowUnlock };
+  /// Cancels the pending step and starts `step` `seconds` from now.
+  void StartTransition(float seconds, Transition step);
+  void CancelTransition();
+  Transition pendingTransition() const { return pending_; }
+
+  /// The index of the mode in use: m_currentMode, or 0 (with a warning, once) when the
+  /// stored value lies outside the mode list.
+  int32_t ModeIndex() const;
+  /// The item shown and played: m_currentItem, or 0 when it lies outside the ball types.
+  int32_t SafeItem() const;
+
+ private:
+  void RunTransition();
+  void ActivateOnlyMode(int32_t index);
+  void RefreshCoinText(bool both);
+  void SetBarLength();
+  void SetBarColor(rv::Color c);
+  void SetBarColorByBalance();
+  void PlayButtonSound() const;
+  void PlayClip(const rv::AudioClip* clip) const;
+  void ShowTitleBall(int32_t item);
+  void EnableCameraAudio(bool on);
+  rv::Sequence WaitForScreenshot(std::string path, std::string text);
+  void PlaceCamera(const CameraStats& pose);
+  static void SetShown(rv::GameObject* obj, bool on);
+  static bool IsShown(const rv::GameObject* obj);
+
+  Transition pending_ = Transition::None;
+  std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
+  mutable bool warnedMode_ = false;
+  mutable bool warnedItem_ = false;
+  bool sharing_ = false;
+};

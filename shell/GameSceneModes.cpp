@@ -1,0 +1,83 @@
+// The mode switching and level skipping of the game scene.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Text.h"
+#include "services/ZAnalytics.h"
+#include "shell/CourtDirector.h"
+#include "shell/FDGamesceneInstance.h"
+#include "shell/GameScene.h"
+
+void GameScene::ChangeMode(bool p_changeByReverse) {
+  const auto n = static_cast<int32_t>(m_listGamesceneInstance.size());
+  if (n == 0) return;
+  CancelTransition();
+  const int32_t current = ModeIndex();
+  int32_t next = p_changeByReverse ? current - 1 : current + 1;
+  if (next < 0) next = n - 1;
+  if (next >= n) next = 0;
+
+  ActivateOnlyMode(next);
+  if (m_court) m_court->SetupCourt(next);
+  ZAnalytics::Instance()->SendModesButton();
+  engine().prefs().SetInt("Mode", next);
+
+  FDGamesceneInstance* old = m_scriptGamesceneInstance;
+  if (old) old->Gamescene_Unloadlevel();
+  m_currentMode = next;
+  m_scriptGamesceneInstance = m_listGamesceneInstance[next];
+  // The old mode may have deactivated its own object while unloading, which must not hide
+  // the new one when a list names one mode twice.
+  if (m_scriptGamesceneInstance) {
+    m_scriptGamesceneInstance->gameObject()->SetActive(true);
+    m_scriptGamesceneInstance->Gamescene_Setuplevel(false);
+    if (m_textModes) m_textModes->text = m_scriptGamesceneInstance->GameName;
+  }
+  if (m_onModeChanged) m_onModeChanged();
+  PlayButtonSound();
+  SetupLevel();
+}
+
+void GameScene::ShowModeSelect() {
+  if (IsShown(m_objectShop)) SetShown(m_objectShop, false);
+  SetShown(m_objectModeSelect, true);
+  m_eState = GAME_STATE::START;
+  PlayButtonSound();
+}
+
+void GameScene::CloseModeSelect() {
+  SetShown(m_objectModeSelect, false);
+  SetShown(m_rootUIBestScore, true);
+  SetShown(m_rootMain, true);
+  SetupLevel();
+  PlayButtonSound();
+}
+
+void GameScene::NextLevel() {
+  if (!m_scriptGamesceneInstance) return;
+  m_scriptGamesceneInstance->UpdateScore(m_scriptGamesceneInstance->GetBestScore() + 1, false);
+  SetupLevel();
+}
+
+void GameScene::PrevLevel() {
+  if (!m_scriptGamesceneInstance) return;
+  const int32_t prev = m_scriptGamesceneInstance->GetBestScore() - 1;
+  if (prev <= 0) return;
+  m_scriptGamesceneInstance->UpdateScore(prev, true);
+  SetupLevel();
+}
+
+void GameScene::RefreshMode() {
+  m_currentLevel = GetBestScore();
+  ResetModeText();
+  m_currentScore = m_currentLevel;
+}
+
+void GameScene::ResetModeText() {
+  if (m_textLevel) m_textLevel->text = GetGameTag();
+}
+
+void GameScene::ResetAllScores() {
+  for (FDGamesceneInstance* m : m_listGamesceneInstance)
+    if (m) m->ResetScore();
+}

@@ -1,0 +1,227 @@
+// Between runs: messages, the leaderboard post, the results step, continue and sharing.
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Text.h"
+#include "foundation/ZGameMgr.h"
+#include "foundation/ZObjectMgr.h"
+#include "platform/OutsideRecord.h"
+#include "platform/VideoAdsService.h"
+#include "services/ZAdsMgr.h"
+#include "services/ZAnalytics.h"
+#include "services/ZFollowUsMgr.h"
+#include "services/ZPlatformCenterMgr.h"
+#include "services/ZRewardsMgr.h"
+#include "shell/FDGamesceneInstance.h"
+#include "shell/GameScene.h"
+
+namespace {
+constexpr int32_t kFirstRunsMode = 0;        // the level-table mode spares new players ...
+constexpr int32_t kFirstRunsLevels = 4;      // ... every ad and offer below this level
+constexpr int32_t kRunsPerInterstitial = 7;  // more finished runs than this between two
+constexpr float kInterstitialSetupDelay = 1.f;
+constexpr float kRewardSetupDelay = 1.5f;
+constexpr float kVideoRetryDelay = 1.f;
+constexpr float kScreenshotCheckSeconds = 0.5f;
+constexpr float kMissPulse = 0.2f;
+constexpr float kMissPulseSeconds = 0.2f;
+constexpr float kWinPulseSeconds = 0.5f;
+constexpr rv::Vec3 kMessageScale{0.5f, 0.5f, 1.f};
+constexpr rv::Color kWinColor{1.f, 0.92f, 0.016f, 1.f};
+
+const LeaderboardData* LeaderboardOf(int32_t mode) {
+  if (!ZGameMgr::instance) return nullptr;
+  const auto& list = ZGameMgr::instance->m_listLeaderboard;
+  if (mode < 0 || mode >= static_cast<int32_t>(list.size())) return nullptr;
+  return &list[static_cast<size_t>(mode)];
+}
+
+void OpenAddress(const std::string& address) {
+  rv::platform::OutsideRecord::Get().Add("open.address " + address);
+}
+
+const std::string& Link(std::string ZGameMgr::*field) {
+  static const std::string kNone;
+  return ZGameMgr::instance ? ZGameMgr::instance->*field : kNone;
+}
+}  // namespace
+
+const std::vector<const char*>& GameScene::MissMessages() {
+  static const std::vector<const char*> kMessages = {"Miss!", "Woops!", "Oh no!", "No!",   "Argh!",
+                                                     "Nooo!", "Ow!",    "Too Bad!", "FLOP", "Ouch!",
+                                                     "Aww!",  "Brick!", "Bam!",   "Pow!",  "AirBall!"};
+  return kMessages;
+}
+
+const char* GameScene::WinMessage(int32_t attempts) {
+  if (attempts <= 1) return "LEGENDARY!";
+  if (attempts == 2) return "THE GOAT!";
+  if (attempts == 3) return "MVP!";
+  if (attempts == 4) return "FANTASTIC!";
+  if (attempts == 5) return "SWOOSH";
+  if (attempts <= 15) return "NICE";
+  if (attempts <= 29) return "COOL SHOT";
+  return "FINALLY";
+}
+
+void GameScene::SetMissText() {
+  if (!m_textMiss) return;
+  const auto& messages = MissMessages();
+  m_textMiss->text = messages[static_cast<size_t>(engine().random().Range(0, static_cast<int>(messages.size())))];
+  rv::GameObject* t = m_textMiss->gameObject();
+  engine().tweens().CancelAll(t);
+  t->transform().SetLocalScale(kMessageScale);
+  engine()
+      .tweens()
+      .Scale(t, kMessageScale + rv::Vec3{kMissPulse, kMissPulse, kMissPulse}, kMissPulseSeconds)
+      .SetEase(rv::Ease::InOutCubic)
+      .SetLoopPingPong(2);
+  if (!m_listMessageColors.empty()) m_textMiss->color = m_listMessageColors[0];
+}
+
+void GameScene::SetWinText() {
+  if (!m_textMiss) return;
+  m_textMiss->text = WinMessage(GetTotalAttempts());
+  rv::GameObject* t = m_textMiss->gameObject();
+  SetShown(t, true);
+  engine().tweens().CancelAll(t);
+  t->transform().SetLocalScale(kMessageScale);
+  engine()
+      .tweens()
+      .Scale(t, kMessageScale + kMessageScale, kWinPulseSeconds)
+      .SetEase(rv::Ease::InOutExpo)
+      .SetLoopPingPong(2);
+  m_textMiss->color = kWinColor;
+}
+
+void GameScene::PostToLeaderboard(int32_t score) {
+  const LeaderboardData* r = LeaderboardOf(m_currentMode);
+  if (!r) return;
+  ZPlatformCenterMgr::Instance()->PostScore(score, r->leaderboardAndroid);
+}
+
+void GameScene::PostScoreToLeaderboards() {
+  if (m_currentScore < GetBestScore()) return;
+  const LeaderboardData* r = LeaderboardOf(m_currentMode);
+  if (!r) {
+    rv::log::Warn("no leaderboard record for mode {}", m_currentMode);
+    return;
+  }
+  rv::PrefStore& prefs = engine().prefs();
+  if (!r->saveName.empty()) prefs.SetInt(r->saveName, m_currentScore);
+  prefs.Flush();
+  m_currentLevel = m_currentScore;
+  ZPlatformCenterMgr::Instance()->PostScore(GetBestScore(), r->leaderboardAndroid);
+}
+
+void GameScene::ShowResultsScreen() {
+  rv::log::Debug("results: mode {} score {} best {}", m_currentMode, m_currentScore, GetBestScore());
+  PostScoreToLeaderboards();
+  if (CheckForUnlock()) return;
+  if (m_currentMode != kFirstRunsMode || m_currentLevel >= kFirstRunsLevels) {
+    ZAdsMgr* ads = ZAdsMgr::Instance();
+    if (m_currentAds > kRunsPerInterstitial && m_currentAdsTime <= 0.f && ads->IsInterstitialAvailable()) {
+      m_currentAds = 0;
+      ads->ShowInsterstitial();
+      m_currentAdsTime = kInterstitialPause;
+      StartTransition(kInterstitialSetupDelay, Transition::SetupLevel);
+      return;
+    }
+    ZRewardsMgr* rewards = ZRewardsMgr::instance;
+    if (rewards && rewards->WillShowRewardSuccess()) {
+      rewards->ShowRewardSuccess();
+      PlayClip(m_audioReward);
+      StartTransition(kRewardSetupDelay, Transition::SetupLevel);
+      return;
+    }
+  }
+  SetupLevel();
+}
+
+void GameScene::ShowRewardedVideo() {
+  rv::platform::VideoAdsService::Get().Show(kRewardedPlacement, [](rv::platform::ShowResult r) {
+    if (GameScene::instance) GameScene::instance->AdCallbackhanler(static_cast<VideoResult>(r));
+  });
+  SetShown(m_objectWatchVideo, false);
+  PlayButtonSound();
+}
+
+void GameScene::AdCallbackhanler(VideoResult result) {
+  if (result == VideoResult::Finished) {
+    ContinueLevel();
+    return;
+  }
+  // A plain delayed call: leaving for the title or the shop does not cancel it.
+  engine().tweens().DelayedCall(kVideoRetryDelay, [this] {
+    if (GameScene::instance == this) SetupLevel();
+  });
+}
+
+void GameScene::ContinueLevel() {
+  ZObjectMgr::Instance()->ResetAll();
+  if (!m_listButtons.empty()) SetShown(m_listButtons[0], true);
+  if (m_textLevel) m_textLevel->text = "Continue";
+  ShowScore(m_currentLevel);
+  SetShown(m_objectMiss, false);
+  if (m_textHit) SetShown(m_textHit->gameObject(), true);
+  PlayButtonSound();
+  ZAnalytics::Instance()->SendSkipComplete();
+  m_eState = GAME_STATE::START;
+}
+
+void GameScene::SharePhoto() {
+  // Writing to shared storage needs no permission on the desktop.
+  rv::log::Debug("SharePhoto");
+  ZFollowUsMgr::Instance()->Share();
+  ZAnalytics::Instance()->SendShareButton();
+}
+
+void GameScene::ShareScreenshotWithText(std::string text) {
+  m_screenshotText = std::move(text);
+  m_screenshotPath = (ZFollowUsMgr::DataFolder() / ScreenshotName).string();
+  ZFollowUsMgr::CaptureScreen(m_screenshotPath);
+  StartSequence(WaitForScreenshot(m_screenshotPath, m_screenshotText));
+}
+
+rv::Sequence GameScene::WaitForScreenshot(std::string path, std::string text) {
+  for (;;) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+      ZFollowUsMgr::OpenShareSheet(path, text, Link(&ZGameMgr::GAME_HASHTAG));
+      co_return;
+    }
+    co_await rv::WaitSeconds{kScreenshotCheckSeconds};
+  }
+}
+
+void GameScene::OpenLeaderboard() {
+  PlayButtonSound();
+  const LeaderboardData* r = LeaderboardOf(m_currentMode);
+  if (r) ZPlatformCenterMgr::Instance()->ShowLeaderboardUI(r->leaderboardAndroid);
+}
+
+void GameScene::LikeUs() {
+  OpenAddress(Link(&ZGameMgr::LIKEUS_URL_ANDROID));
+  PlayButtonSound();
+}
+
+void GameScene::FollowUs() {
+  OpenAddress(Link(&ZGameMgr::FOLLOWUS_URL_ANDROID));
+  PlayButtonSound();
+}
+
+void GameScene::RateUs() {
+  OpenAddress(Link(&ZGameMgr::RATEUS_URL_ANDROID));
+  ZAnalytics::Instance()->SendRateUsButton();
+}
+
+void GameScene::MoreGames() {
+  OpenAddress(Link(&ZGameMgr::MOREGAMES_URL_ANDROID));
+  PlayButtonSound();
+  ZAnalytics::Instance()->SendMoreGamesButton();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class ModesEntry;
+
+/// The mode list panel: every time it is shown, it refreshes each row's best and marks the
+/// current mode with a pulse. Rows (scene data, one per mode in mode-index order) are not
+/// owned.
+class ModeSelectManager : public rv::Component {
+ public:
+  std::vector<ModesEntry*> m_listOfModeEntries;
+  rv::Color m_selcetedColor = rv::Color::Hex(0xffc928);
+  rv::Color m_defaultColor = rv::Color::Hex(0x2b3a5c);
+  rv::Color m_newModeDefaultColor = rv::Color::Hex(0x5c2b52);
+  int32_t m_idx = -1;
+
+  /// Rows past this index are coloured as new modes.
+  static constexpr int32_t kLastClassicMode = 13;
+  static constexpr float kPulseGrow = 0.03f;    ///< added to the scale on every axis
+  static constexpr float kPulseSeconds = 0.7f;
+
+  void OnEnable() override;
+};

@@ -1,0 +1,348 @@
+#include "shell/shop/ShopScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/ZAudioMgr.h"
+#include "foundation/ZObjectMgr.h"
+#include "shell/BallDisplay.h"
+#include "shell/GameScene.h"
+#include "ui/ZShopButton.h"
+
+ShopScene* ShopScene::instance = nullptr;
+
+namespace {
+constexpr const char* kUnlockedKey = "currentUnlockedBird";
+constexpr const char* kGiftCaption = "UNLOCK\nNEW GIFT!";
+
+void SetShown(rv::GameObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+void SetText(rv::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+}  // namespace
+
+float ShopScene::ScrollStopFor(float buttonY) {
+  for (int i = 0; i < 3; ++i)
+    if (buttonY > kScrollThresholds[i]) return kScrollStops[i];
+  return kScrollStops[3];
+}
+
+const char* ShopScene::RarityCaption(int32_t rarity) {
+  switch (static_cast<Rarity>(rarity)) {
+    case Rarity::RARE: return "RARE";
+    case Rarity::EPIC: return "EPIC";
+    default: return "";
+  }
+}
+
+void ShopScene::Awake() {
+  instance = this;
+  currentUnlockedBird = engine().prefs().GetInt(kUnlockedKey, 0);
+}
+
+void ShopScene::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ShopScene::OnEnable() {
+  if (m_objectStage && !m_objectStage->destroyed()) m_objectStage->SetActive(true);
+}
+
+void ShopScene::OnDisable() {
+  if (m_objectStage && !m_objectStage->destroyed()) m_objectStage->SetActive(false);
+}
+
+BallDisplay* ShopScene::Display() const { return m_objItem ? m_objItem->GetComponent<BallDisplay>() : nullptr; }
+
+int32_t ShopScene::SelectedItem() const { return GameScene::instance ? GameScene::instance->SafeItem() : 0; }
+
+void ShopScene::PlayClip(const rv::AudioClip* clip) const {
+  if (clip)
+    if (ZAudioMgr* audio = ZAudioMgr::Instance()) audio->PlaySFX(clip);
+}
+
+void ShopScene::StopClip(const rv::AudioClip* clip) const {
+  if (clip)
+    if (ZAudioMgr* audio = ZAudioMgr::Instance()) audio->StopSFX(clip);
+}
+
+void ShopScene::ShowRarity(int32_t item) {
+  if (!m_textRarity) return;
+  const BallDisplay* display = Display();
+  Rarity r = Rarity::COMMON;
+  if (display && item >= 0 && item < display->BallTypeCount()) r = display->BallTypes()[static_cast<size_t>(item)].BallRarity;
+  m_textRarity->text = RarityCaption(static_cast<int32_t>(r));
+  m_textRarity->color = r == Rarity::RARE ? kRareColor : r == Rarity::EPIC ? kEpicColor : rv::Color::White();
+}
+
+void ShopScene::SetupScene(bool p_isUnlock) {
+  GameScene* game = GameScene::instance;
+  if (!game) return;
+  rv::TweenSystem& tweens = engine().tweens();
+  const int32_t selected = SelectedItem();
+  const auto buttons = static_cast<int32_t>(m_listButtons.size());
+
+  // The list opens on the page that holds the selected ball.
+  if (selected < buttons && m_listButtons[static_cast<size_t>(selected)] && m_objectScroll) {
+    const rv::Vec3 pos = m_listButtons[static_cast<size_t>(selected)]->transform().localPosition();
+    rv::log::Debug("POS: ({}, {}, {})", pos.x, pos.y, pos.z);
+    m_objectScroll->transform().SetLocalPosition({-1.f, ScrollStopFor(pos.y), 7.f});
+  }
+
+  m_isUnlocking = p_isUnlock;
+  if (game->m_textModes) {
+    game->m_textModes->text = p_isUnlock ? "SHOP" : "UNLOCK";
+    game->m_textModes->color = rv::Color::White();
+  }
+
+  const BallDisplay* display = Display();
+  if (m_textName) {
+    tweens.CancelAll(m_textName->gameObject());
+    m_textName->gameObject()->transform().SetLocalScale(rv::Vec3::One());
+  }
+  SetText(m_textButtonPrice, std::to_string(game->GetCurrentShopPrice()));
+  SetShown(m_objectFlash, false);
+  if (m_textName) {
+    m_textName->gameObject()->SetActive(true);
+    if (display && selected < display->BallTypeCount())
+      m_textName->text = display->BallTypes()[static_cast<size_t>(selected)].ObjName;
+  }
+
+  const int32_t types = display ? display->BallTypeCount() : buttons;
+  for (int32_t i = 0; i < types && i < buttons; ++i) {
+    ZShopButton* b = m_listButtons[static_cast<size_t>(i)];
+    if (!b) continue;
+    if (!game->IsBirdBought(i)) {
+      if (b->m_textLabel) b->m_textLabel->gameObject()->SetActive(true);
+      if (b->m_imageButtonImage) {
+        b->m_imageButtonImage->sprite = m_spriteLocked;
+        b->m_imageButtonImage->color = m_colorNotbought;
+      }
+      if (b->m_imageCharacterPortrait) b->m_imageCharacterPortrait->gameObject()->SetActive(false);
+      continue;
+    }
+    if (b->m_textLabel) b->m_textLabel->gameObject()->SetActive(false);
+    if (b->m_imageButtonImage) b->m_imageButtonImage->sprite = m_unlocked;
+    if (b->m_imageCharacterPortrait) b->m_imageCharacterPortrait->gameObject()->SetActive(true);
+    if (i == selected) {
+      if (b->m_imageButtonImage) b->m_imageButtonImage->sprite = m_selected;
+      ShowRarity(i);
+    } else if (b->m_imageButtonImage) {
+      b->m_imageButtonImage->color = m_colorNotbought;
+    }
+  }
+
+  if (p_isUnlock) {
+    SetShown(m_objectButtonUnlock, false);
+    SetShown(m_objectButton, true);
+    SetShown(m_objectShopContainer, true);
+    if (m_objectShopContainer) {
+      rv::Transform& t = m_objectShopContainer->transform();
+      tweens.CancelAll(m_objectShopContainer);
+      t.SetLocalPosition(t.localPosition() - rv::Vec3{0.f, kListDrop, 0.f});
+      tweens.MoveLocal(m_objectShopContainer, kListRest, kListSlideSeconds)
+          .SetEase(rv::Ease::OutCubic)
+          .SetOnComplete([this] { ShowItem(); });
+    }
+    SetShown(m_objCloseButton, true);
+  } else {
+    ZObjectMgr::Instance()->ResetAll();
+    SetShown(m_objItem, false);
+    SetShown(m_objectButton, false);
+    SetShown(m_objectShopContainer, false);
+    SetShown(m_objectButtonUnlock, true);
+    SetText(m_textRarity, "");
+    if (m_textName) {
+      m_textName->text = kGiftCaption;
+      rv::GameObject* name = m_textName->gameObject();
+      name->transform().SetLocalScale(rv::Vec3::One());
+      tweens.Scale(name, rv::Vec3::One() * kNamePulseScale, kNamePulseSeconds)
+          .SetEase(rv::Ease::InOutCubic)
+          .SetLoopPingPong();
+      name->SetActive(true);
+    }
+    boxObject = game->m_objectBox;
+    if (boxObject) {
+      tweens.CancelAll(boxObject);
+      boxObject->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+      boxObject->transform().SetLocalScale(rv::Vec3::One() * kBoxScale);
+    }
+    PlayClip(m_audioFall);
+  }
+
+  SetShown(game->m_rootUIBestScore, false);
+  SetShown(game->m_rootMain, false);
+}
+
+void ShopScene::SelectBird() {
+  GameScene* game = GameScene::instance;
+  if (!game) return;
+  const int32_t selected = SelectedItem();
+  const auto buttons = static_cast<int32_t>(m_listButtons.size());
+  const BallDisplay* display = Display();
+  const int32_t types = display ? display->BallTypeCount() : buttons;
+  for (int32_t i = 0; i < types && i < buttons; ++i) {
+    ZShopButton* b = m_listButtons[static_cast<size_t>(i)];
+    if (!b || !game->IsBirdBought(i)) continue;
+    if (i == selected) {
+      rv::log::Debug("Current Shop Item: {}", i);
+      if (b->m_imageButtonImage) b->m_imageButtonImage->sprite = m_selected;
+      ShowRarity(i);
+    } else if (b->m_imageButtonImage) {
+      b->m_imageButtonImage->color = m_colorNotbought;
+      b->m_imageButtonImage->sprite = m_unlocked;
+    }
+  }
+  ShowItem();
+}
+
+void ShopScene::ShowItem() {
+  BallDisplay* display = Display();
+  if (!display) return;
+  const int32_t selected = SelectedItem();
+  display->EnableBall(selected);
+  if (m_textName && selected < display->BallTypeCount())
+    m_textName->text = display->BallTypes()[static_cast<size_t>(selected)].ObjName;
+}
+
+void ShopScene::UnlockNow() {
+  GameScene* game = GameScene::instance;
+  if (!game) return;
+  ZObjectMgr::Instance()->ResetAll();
+  boxObject = game->m_objectBox;
+
+  rv::PrefStore& prefs = engine().prefs();
+  const int32_t k = prefs.GetInt(kUnlockedKey, 0) + 1;
+  const auto& order = game->m_listToRandomUnlock;
+  // A gift view opened with the whole unlock order done (BuyBall can do that) has nothing to
+  // give: no payment, back to the list.
+  if (k < 1 || k >= static_cast<int32_t>(order.size())) {
+    rv::log::Warn("unlock order finished ({} entries); nothing to unlock", order.size());
+    game->ShowShop(true);
+    return;
+  }
+
+  game->SpendCoins(game->GetCurrentShopPrice());
+  currentUnlockedBird = k;
+  const int32_t item = order[static_cast<size_t>(k)];
+  game->BuyBird(item);
+  prefs.SetInt(kUnlockedKey, k);
+  prefs.Flush();
+
+  SetShown(m_objectButtonUnlock, false);
+
+  Rarity r = Rarity::COMMON;
+  if (const BallDisplay* display = Display(); display && item >= 0 && item < display->BallTypeCount())
+    r = display->BallTypes()[static_cast<size_t>(item)].BallRarity;
+  unlockCount = r == Rarity::COMMON ? kSpinsCommon : kSpinsRare;
+  currentShopRarity = r == Rarity::COMMON ? 2 : 1;
+  currentTimer = kFirstPause;
+  currentTimerUp = 0.f;
+
+  SetText(m_textRarity, "");
+  SetText(m_textName, "");
+  Spin();
+}
+
+void ShopScene::Spin() {
+  if (!boxObject) return;
+  const float seconds = unlockCount > kSlowSpins ? kFastSpinSeconds : kSlowSpinSeconds;
+  // The renderer draws the turn about the screen's axis, so the quarter turns are about z.
+  engine()
+      .tweens()
+      .RotateZ(boxObject, kSpinDegrees, seconds)
+      .SetRelative()
+      .SetEase(rv::Ease::InOutCubic)
+      .SetOnComplete([this] { OnSpinDone(); });
+  --unlockCount;
+  PlayClip(m_audioButton);
+  currentTimerUp += kPauseGrowth;
+  currentTimer += currentTimerUp;
+}
+
+void ShopScene::OnSpinDone() {
+  rv::TweenSystem& tweens = engine().tweens();
+  if (unlockCount > 0) {
+    tweens.DelayedCall(currentTimer, [this] { Spin(); }, boxObject);
+    return;
+  }
+  const rv::Vec3 s = boxObject->transform().localScale();
+  tweens.Scale(boxObject, s + rv::Vec3::One() * kBoxGrow, kBoxGrowSeconds)
+      .SetEase(rv::Ease::InOutCubic)
+      .SetOnComplete([this] { engine().tweens().DelayedCall(kShakeDelay, [this] { Shake(); }, boxObject); });
+  PlayClip(m_audioReward);
+}
+
+void ShopScene::Shake() {
+  rv::TweenSystem& tweens = engine().tweens();
+  PlayClip(m_audioCharge);
+  rv::Transform& t = boxObject->transform();
+  tweens.ScaleY(boxObject, t.localScale().y - kShakeShrink, kShakeSeconds)
+      .SetEase(rv::Ease::InOutCubic)
+      .SetOnComplete([this] { Burst(); });
+  t.SetLocalEulerAngles(t.localEulerAngles() + rv::Vec3{0.f, 0.f, kRockDegrees});
+  tweens.RotateZ(boxObject, -kRockDegrees, kRockStepSeconds).SetRelative().SetLoopPingPong();
+}
+
+void ShopScene::Burst() {
+  const rv::Vec3 s = boxObject->transform().localScale();
+  engine().tweens().Scale(boxObject, s + rv::Vec3::One() * kBurstGrow, kBurstSeconds).SetOnComplete([this] { Reveal(); });
+  if (m_particleCelebrate) {
+    m_particleCelebrate->Clear();
+    m_particleCelebrate->gameObject()->SetActive(true);
+    m_particleCelebrate->Play();
+    if (currentShopRarity == 1) m_particleCelebrate->Emit(kBurstExtraSmall);
+    else if (currentShopRarity == 2) m_particleCelebrate->Emit(kBurstExtraBig);
+  }
+  PlayClip(m_audioPop);
+  StopClip(m_audioCharge);
+}
+
+void ShopScene::Reveal() {
+  SetShown(m_objectFlash, true);
+  SetShown(m_objItem, true);
+  engine().tweens().DelayedCall(kRevealDelay, [this] { FinishUnlock(); }, boxObject);
+}
+
+void ShopScene::FinishUnlock() {
+  GameScene* game = GameScene::instance;
+  SetShown(boxObject, false);
+  SelectBird();
+  rv::log::Debug("Unlock Next Bird");
+  if (game) {
+    const auto& order = game->m_listToRandomUnlock;
+    const int32_t pos = currentUnlockedBird - 1;
+    if (pos >= 0 && pos < static_cast<int32_t>(order.size())) {
+      const int32_t item = order[static_cast<size_t>(pos)];
+      if (item >= 0 && item < static_cast<int32_t>(m_listButtons.size()) && m_listButtons[static_cast<size_t>(item)])
+        engine().input().SetSelected(m_listButtons[static_cast<size_t>(item)]->gameObject());
+    }
+    game->ShowShop(true);
+  }
+  SetShown(m_objectFlash, false);
+  PlayClip(m_audioCelebrate);
+}
+
+void ShopScene::Back() {
+  if (!m_isUnlocking) return;
+  GameScene* game = GameScene::instance;
+  gameObject()->SetActive(false);
+  PlayClip(m_audioButton);
+  if (game) {
+    SetShown(game->m_rootUIBestScore, true);
+    SetShown(game->m_rootMain, true);
+  }
+  SetShown(m_objCloseButton, false);
+  if (!game) return;
+  game->m_eState = GAME_STATE::IDLE;
+  game->SetupLevel();
+}
