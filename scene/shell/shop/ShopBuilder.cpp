@@ -118,8 +118,8 @@ void BuildBrowseControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
   shop->m_objCloseButton = close->gameObject();
   parts.closeButton = close->gameObject();
 
-  shop->m_textName = kit::ShadowText(root, At("ItemName", kCentre, {0, 190}, {680, 140}), "", 56.f, col::kText);
-  shop->m_textRarity = kit::ShadowText(root, At("ItemRarity", kCentre, {0, 140}, {300, 40}), "", 32.f, col::kText);
+  shop->m_textName = kit::ShadowText(root, At("ItemName", kCentre, {0, 185}, {680, 140}), "", 56.f, col::kText);
+  shop->m_textRarity = kit::ShadowText(root, At("ItemRarity", kCentre, {0, 135}, {300, 40}), "", 32.f, col::kText);
 }
 
 void BuildGiftControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
