@@ -17,6 +17,7 @@
 #include "scene/basketball/modes/ModeScene.h"
 #include "scene/looks/CourtLook.h"
 #include "scene/looks/CourtStyle.h"
+#include "scene/looks/TitleLook.h"
 #include "scene/shell/ShellScene.h"
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/GameScene.h"
@@ -29,6 +30,9 @@ void RegisterScenes(Engine& engine) {
 }
 
 void BuildSplashScene(Engine& engine) {
+  const looks::CourtStyle& style = looks::CourtStyleAt(0);
+  looks::BuildCamera(engine, style);
+  looks::BuildTitleBackdrop(engine, style);
   GameObject* splash = engine.CreateObject("Splash");
   splash->AddComponent<ZSplash>();
 }

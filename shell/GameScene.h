@@ -312,5 +312,4 @@ class GameScene : public rv::Component {
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
   mutable bool warnedMode_ = false;
   mutable bool warnedItem_ = false;
-  bool sharing_ = false;
 };

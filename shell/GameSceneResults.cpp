@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZObjectMgr.h"
-#include "platform/OutsideRecord.h"
+#include "platform/AddressOpener.h"
 #include "platform/VideoAdsService.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZAnalytics.h"
@@ -41,9 +41,7 @@ const LeaderboardData* LeaderboardOf(int32_t mode) {
   return &list[static_cast<size_t>(mode)];
 }
 
-void OpenAddress(const std::string& address) {
-  rv::platform::OutsideRecord::Get().Add("open.address " + address);
-}
+void OpenAddress(const std::string& address) { rv::platform::AddressOpener::Get().Open(address); }
 
 const std::string& Link(std::string ZGameMgr::*field) {
   static const std::string kNone;

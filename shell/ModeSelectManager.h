@@ -13,7 +13,7 @@ class ModesEntry;
 class ModeSelectManager : public rv::Component {
  public:
   std::vector<ModesEntry*> m_listOfModeEntries;
-  rv::Color m_selcetedColor = rv::Color::Hex(0xffc928);
+  rv::Color m_selcetedColor = rv::Color::Hex(0xff7a1a);
   rv::Color m_defaultColor = rv::Color::Hex(0x2b3a5c);
   rv::Color m_newModeDefaultColor = rv::Color::Hex(0x5c2b52);
   int32_t m_idx = -1;
