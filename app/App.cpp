@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <ctime>
 
 #include "app/DataDir.h"
 #include "app/DumpState.h"
@@ -22,6 +25,7 @@
 #include "platform/DesktopGameServices.h"
 #include "platform/Network.h"
 #include "scene/Scenes.h"
+#include "scene/shell/ProgressReset.h"
 
 namespace rv::app {
 namespace {
@@ -36,6 +40,29 @@ std::filesystem::path ExecutablePath(char** argv) {
   std::error_code ec;
   auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::absolute(argv[0]) : p;
+}
+
+// --reset-progress: nothing but the store is touched; no window, no sound, no scene.
+int ResetProgressCommand(const std::filesystem::path& dataDir, bool yes) {
+  if (!yes) {
+    std::printf("Erase all Rimvale progress in %s? [y/N] ", dataDir.string().c_str());
+    std::fflush(stdout);
+    char answer[16] = {};
+    if (!std::fgets(answer, sizeof answer, stdin)) answer[0] = '\0';
+    std::string a(answer);
+    while (!a.empty() && (a.back() == '\n' || a.back() == '\r' || a.back() == ' ')) a.pop_back();
+    for (char& c : a) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (a != "y" && a != "yes") {
+      std::printf("nothing changed\n");
+      return 1;
+    }
+  }
+  PrefStore store;
+  std::string error;
+  if (!store.Open(dataDir, &error)) return Fail(error);
+  if (!scene::ResetProgress(store)) return Fail("could not save the reset progress in '" + dataDir.string() + "'");
+  std::printf("progress reset\n");
+  return 0;
 }
 
 }  // namespace
@@ -55,6 +82,7 @@ int Main(int argc, char** argv) {
   }
   const std::filesystem::path dataDir = ResolveDataDir(opt.dataDir);
   if (auto error = PrepareDataDir(dataDir)) return Fail(*error);
+  if (opt.resetProgress) return ResetProgressCommand(dataDir, opt.yes);
   platform::DesktopGameServices::Default().SetDataDirectory(dataDir);
 
   if (opt.headless) {

@@ -28,6 +28,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE");
   cli.add_option("--log-level", logLevel, "trace|debug|info|warn|error (default warn)")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
+  auto* reset = cli.add_flag("--reset-progress", o.resetProgress,
+                             "Erase all stored progress (asks first unless --yes), then exit");
+  cli.add_flag("--yes", o.yes, "With --reset-progress: do not ask")->needs(reset);
   headless->needs(cli.get_option("--frames"));
   try {
     cli.parse(argc, argv);

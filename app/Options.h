@@ -23,6 +23,8 @@ struct Options {
   std::string dumpState;
   std::string screenshot;
   log::Level logLevel = log::Level::Warn;
+  bool resetProgress = false;  ///< --reset-progress: wipe the stored progress and exit
+  bool yes = false;            ///< --yes: no confirmation question
 };
 
 /// Parses argv. Returns an exit code when the program must stop now (0 after --help or

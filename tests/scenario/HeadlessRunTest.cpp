@@ -104,3 +104,32 @@ TEST(HeadlessRun, TapOnAMissingElementWarnsAndGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRun, ResetProgressAsksUnlessYes) {
+  TempDir dir;
+  const std::string data = "--data-dir '" + (dir / "d") + "'";
+  ASSERT_EQ(RunRimvale("--headless --frames 2 --mode 3 " + data), 0);
+  auto prefsAfter = [&](const std::string& name) {
+    RunRimvale("--headless --frames 1 " + data + " --dump-state '" + (dir / name) + "'");
+    return nlohmann::json::parse(ReadFile(dir / name))["prefs"];
+  };
+  ASSERT_EQ(prefsAfter("a.json")["Mode"], 3);
+
+  WriteFile(dir / "no.txt", "n\n");
+  EXPECT_EQ(RunRimvale("--reset-progress " + data + " < '" + (dir / "no.txt") + "'"), 1);
+  EXPECT_EQ(RunRimvale("--reset-progress " + data + " < /dev/null"), 1);
+  EXPECT_EQ(prefsAfter("b.json")["Mode"], 3);
+
+  WriteFile(dir / "yes.txt", "YES\n");
+  EXPECT_EQ(RunRimvale("--reset-progress " + data + " < '" + (dir / "yes.txt") + "'"), 0);
+  EXPECT_FALSE(prefsAfter("c.json").contains("Mode") && prefsAfter("c.json")["Mode"] == 3);
+
+  ASSERT_EQ(RunRimvale("--headless --frames 1 --mode 5 " + data), 0);
+  EXPECT_EQ(RunRimvale("--reset-progress --yes " + data + " < /dev/null"), 0);
+  EXPECT_NE(prefsAfter("d.json").value("Mode", -1), 5);
+  EXPECT_EQ(RunRimvale("--yes"), 2);  // --yes belongs to --reset-progress
+}
+
+}  // namespace
