@@ -10,7 +10,6 @@
 // and it then falls with g = CourtPhysicsDef::gravity × BallPhysicsDef::gravityScale.
 // With the defaults: v = hold × (Fx, Fy) / 500 and g = 400 units/s².
 
-
 /// The playing ball's body and collider.
 struct BallPhysicsDef {
   float radius = 10.f;        ///< scene units, as flying (at SBBall::kHeldScale)

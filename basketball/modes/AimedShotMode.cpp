@@ -37,7 +37,7 @@ rv::Vec2 AimedShotMode::ForceFor(float holdSeconds) const {
 }
 
 void AimedShotMode::GetNewBall() {
-  m_templateBallName = modes::BallTemplateName();
+  m_templateBallName = modes::BallTemplateName(m_templateBallName);
   m_curBall = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, true);
 }
 

@@ -31,7 +31,7 @@ void CourtShotMode::Gamescene_Setuplevel(bool hardreset) {
 void CourtShotMode::Gamescene_Unloadlevel() { gameObject()->SetActive(false); }
 
 void CourtShotMode::GetNewBall() {
-  m_templateBallName = modes::BallTemplateName();
+  m_templateBallName = modes::BallTemplateName(m_templateBallName);
   m_curBall = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, false);
 }
 

@@ -46,7 +46,7 @@ void FDAccuracyCourt::Gamescene_Setuplevel(bool hardreset) {
     tweens.MoveLocalZ(m_rootBasket, z - kDriftZ, kDriftLeg).SetLoopPingPong();
   }
   if (auto* fx = ParticleShootManager::Instance()) fx->DisableParticle(ParticleTypeEnum::Ground_Charge);
-  m_templateBallName = modes::BallTemplateName();
+  m_templateBallName = modes::BallTemplateName(m_templateBallName);
   if (m_textTries) Show(m_textTries->gameObject(), true);
   UpdateCamera(CameraStats);
   GetNewBall();

@@ -73,6 +73,7 @@ bool FDShooterMode::ApplyRow(int32_t row) {
     rv::log::Error("{}; the hoop and the spot stay where they are", error);
     return false;
   }
+  m_currentRow = row;
   BoardManager* hoop = BoardManager::Instance();
   if (hoop) {
     rv::Transform& t = hoop->transform();
@@ -97,6 +98,18 @@ bool FDShooterMode::ApplyRow(int32_t row) {
     hoop->IsBoardless(r->Boardless);
   }
   return true;
+}
+
+bool FDShooterMode::PlaceRow(int32_t row) {
+  if (m_data.empty()) m_data = CSVReaderPlus::Read(kTable);
+  const bool ok = ApplyRow(row);
+  if (m_curBall) {
+    m_curBall->ResetBall();
+    m_curBall->gameObject()->SetActive(false);
+  }
+  GetNewBall();
+  ArrowToBall();
+  return ok;
 }
 
 void FDShooterMode::GetNewPattern(bool p_isStartOfGame) {

@@ -24,6 +24,7 @@ class FDShooterMode : public AimedShotMode {
   std::vector<std::string> m_listOfMedPattern{"MED", "EASY", "MED", "EASY", "MED", "HARD", "MED", "HARD"};
   std::vector<std::string> m_listOfHardPattern{"MED", "HARD", "HARD", "EASY", "CHOKE", "HARD", "EASY", "HARD"};
   bool m_gameStarted = false;
+  int32_t m_currentRow = -1;  ///< the row last laid out (-1 before the first)
 
   static constexpr const char* kTable = "shooter_data";
   static constexpr rv::Vec3 kHoopPosition{123, 54, 2};
@@ -52,6 +53,9 @@ class FDShooterMode : public AimedShotMode {
   void GameStart();
   /// Applies row `row` of the table; false (logged) when it is missing or broken.
   bool ApplyRow(int32_t row);
+  /// Lays row `row` out at once with a fresh ball on its spot: how the shot checker reaches
+  /// every row. Returns ApplyRow's result.
+  bool PlaceRow(int32_t row);
 
   void Awake() override { instance = this; }
   void OnDestroy() override;

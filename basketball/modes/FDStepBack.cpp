@@ -59,7 +59,7 @@ void FDStepBack::Gamescene_Unloadlevel() {
 }
 
 void FDStepBack::GetNewBall() {
-  m_templateBallName = modes::BallTemplateName();
+  m_templateBallName = modes::BallTemplateName(m_templateBallName);
   m_curBall = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, true);
 }
 

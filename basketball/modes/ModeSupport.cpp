@@ -9,9 +9,9 @@
 
 namespace modes {
 
-std::string BallTemplateName() {
+std::string BallTemplateName(const std::string& current) {
   GameScene* scene = GameScene::instance;
-  return scene && scene->m_prefabBall ? scene->m_prefabBall->name() : std::string();
+  return scene && scene->m_prefabBall ? scene->m_prefabBall->name() : current;
 }
 
 double Now() { return rv::Engine::Get().time().time; }

@@ -12,8 +12,9 @@ class SBBall;
 
 namespace modes {
 
-/// The name of the game scene's ball template (the pool's name); "" without a game scene.
-std::string BallTemplateName();
+/// The name of the game scene's ball template (the pool's name); `current` when there is no
+/// game scene (a mode keeps the name it was given).
+std::string BallTemplateName(const std::string& current);
 /// Scaled seconds since start: what a hold is measured in.
 double Now();
 /// The pool's next ball of `templateName` put on `spot` (world x, y): activated, still, reset

@@ -42,7 +42,7 @@ void TimedShootOut::OnDestroy() {
 
 void TimedShootOut::Gamescene_Setuplevel(bool hardreset) {
   (void)hardreset;
-  m_templateBallName = modes::BallTemplateName();
+  m_templateBallName = modes::BallTemplateName(m_templateBallName);
   if (resetPoolOnSetup_) ZObjectMgr::Instance()->ResetAll();
   UpdateCamera(CameraStats);
   GetNewBall();

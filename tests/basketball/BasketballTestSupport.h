@@ -24,7 +24,9 @@
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "platform/OutsideRecord.h"
-#include "scene/basketball/BasketballScene.h"
+#include "scene/basketball/BallPrefabs.h"
+#include "scene/basketball/BasketballLooks.h"
+#include "scene/basketball/HoopBuilder.h"
 #include "scene/shell/ShellScene.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
@@ -39,12 +41,8 @@ struct PlainMode : FDGamesceneInstance {
   void Gamescene_Unloadlevel() override { gameObject()->SetActive(false); }
 };
 
-/// A timed mode as the ball sees it: the streak and the clock, published as the live instance.
-struct TimedMode : PlainMode, ShootOutStreak {
-  ShootOutStreak::Kind kind = ShootOutStreak::Kind::ShootOut;
-  void Awake() override { ShootOutStreak::Publish(kind, this); }
-  void OnDestroy() override { ShootOutStreak::Publish(kind, nullptr); }
-};
+/// A timed mode as the ball sees it: the streak and the clock (published by Court).
+struct TimedMode : PlainMode, ShootOutStreak {};
 
 inline constexpr int kModeCount = 8;
 inline constexpr rv::Vec3 kHoopAt{123, 40, 1};  ///< the timed modes' hoop pose
@@ -55,7 +53,9 @@ struct Court {
   rv::Engine engine;
   GameScene* game = nullptr;
   std::vector<PlainMode*> modes;
-  rv::scene::BasketballScene bb;
+  BoardManager* hoop_ = nullptr;
+  rv::scene::PoolAnchors pools;
+  rv::scene::BasketballLooks looks;
   rv::Camera* camera = nullptr;
 
   explicit Court(int mode = 4) {
@@ -69,10 +69,13 @@ struct Court {
     camera = cam->AddComponent<rv::Camera>();
     engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
 
-    rv::scene::BasketballSceneDef bdef;
-    bdef.camera = cam;
-    bdef.modeCount = kModeCount;
-    bb = rv::scene::BuildBasketballScene(engine, bdef);
+    // The physical court as the game scene has it, and its dressing.
+    rv::scene::ApplyWorldPhysics(engine);
+    rv::scene::BuildFloor(engine);
+    hoop_ = rv::scene::BuildHoop(engine);
+    rv::scene::RegisterBallPrefabs(engine);
+    pools = rv::scene::BuildPoolAnchors(engine);
+    looks = rv::scene::BuildBasketballLooks(engine, kModeCount, cam, nullptr);
 
     rv::scene::ShellDef def;
     for (int i = 0; i < kModeCount; ++i) {
@@ -80,8 +83,7 @@ struct Court {
       PlainMode* m = nullptr;
       if (i == 1 || i == 3) {
         auto* t = g->AddComponent<TimedMode>();
-        t->kind = i == 1 ? ShootOutStreak::Kind::ShootOut : ShootOutStreak::Kind::ThreePoint;
-        ShootOutStreak::Publish(t->kind, t);
+        ShootOutStreak::Publish(i == 1 ? ShootOutStreak::Kind::ShootOut : ShootOutStreak::Kind::ThreePoint, t);
         m = t;
       } else {
         m = g->AddComponent<PlainMode>();
@@ -91,10 +93,10 @@ struct Court {
       modes.push_back(m);
       def.modes.push_back(m);
     }
-    def.court = bb.court;
-    def.prefabBall = bb.pools.ball;
-    def.prefabShadow = bb.pools.shadow;
-    def.prefabHitParticle = bb.pools.spark;
+    def.court = looks.court;
+    def.prefabBall = pools.ball;
+    def.prefabShadow = pools.shadow;
+    def.prefabHitParticle = pools.spark;
     game = rv::scene::BuildShell(engine, def).game;
     Frame();
     game->StartGame();
@@ -109,8 +111,8 @@ struct Court {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  BoardManager& hoop() { return *bb.hoop; }
-  ParticleShootManager& fx() { return *bb.effects; }
+  BoardManager& hoop() { return *hoop_; }
+  ParticleShootManager& fx() { return *looks.effects; }
   TimedMode& timed(int position) { return *static_cast<TimedMode*>(modes[static_cast<size_t>(position)]); }
 
   /// The middle of the ring in world units.

@@ -22,24 +22,26 @@ inline constexpr int32_t kStepBack = 6;
 inline constexpr int32_t kAccuracyCourt = 7;
 inline constexpr int32_t kModeCount = 8;
 
-/// Held-ball height of the spots that are not on the floor (the level mode's is fixed at
-/// -68.8, on the floor).
-inline constexpr float kHandY = -50.f;
+/// Where a ball rests on the floor (the level mode's fixed spot height).
+inline constexpr float kFloorY = -68.8f;
+/// Held above the floor, for the flatter throws (full court, accuracy court).
+inline constexpr float kChestY = -30.f;
 
-inline constexpr Vec3 kShootOutSpot{-60.f, kHandY, 0};
-inline constexpr Vec3 kThreePointSpot{-150.f, kHandY, 0};
-inline constexpr Vec3 kHalfCourtSpot{-100.f, kHandY, 0};
-inline constexpr Vec3 kFullCourtSpot{-140.f, kHandY, 0};
-/// The step-back spot at rest; it glides between x and x - 60, and a throw from beyond local
-/// x -80 is worth 2.
-inline constexpr Vec3 kStepBackSpot{-50.f, kHandY, 0};
-inline constexpr Vec3 kAccuracySpot{-20.f, kHandY, 0};
+inline constexpr Vec3 kShootOutSpot{0.f, kFloorY, 0};
+inline constexpr Vec3 kThreePointSpot{-60.f, kFloorY, 0};
+inline constexpr Vec3 kHalfCourtSpot{-50.f, kFloorY, 0};
+inline constexpr Vec3 kFullCourtSpot{-160.f, kChestY, 0};
+/// The step-back shooter: its spot rests at local x -50 and glides to -110 (a throw from
+/// beyond local x -80 is worth 2); its frame puts that glide at world x 0 … -60.
+inline constexpr Vec3 kStepBackFrame{50.f, 0, 0};
+inline constexpr Vec3 kStepBackSpot{-50.f, kFloorY, 0};
+inline constexpr Vec3 kAccuracySpot{-20.f, kChestY, 0};
 /// The table mode's spot: the table sets its x per row.
-inline constexpr Vec3 kShooterSpot{-60.f, kHandY, 0};
+inline constexpr Vec3 kShooterSpot{-60.f, kFloorY, 0};
 /// The level mode's spot before the first level is placed.
-inline constexpr Vec3 kLevelSpot{-60.f, -68.8f, 0};
+inline constexpr Vec3 kLevelSpot{-60.f, kFloorY, 0};
 /// Rack of the timed modes, relative to their spot.
-inline constexpr Vec3 kRackOffset{-30.f, -20.f, 0};
+inline constexpr Vec3 kRackOffset{-40.f, 0.f, 0};
 
 /// The reference framing of the play view (PlayView.h), and the level mode's camera
 /// settings (the table's "Camera" column indexes them).
@@ -54,12 +56,12 @@ inline constexpr CameraStats kModeCameras[kModeCount] = {
     kReferenceCamera,                                   // table mode
     {{-15.f, 160.f, -10.f}, {0, 0, 0}, 310.f, 0.3f, 1000.f},  // three-point shoot-out
     kReferenceCamera,                                   // half court
-    {{-15.f, 165.f, -10.f}, {0, 0, 0}, 315.f, 0.3f, 1000.f},  // full court
+    {{-25.f, 165.f, -10.f}, {0, 0, 0}, 320.f, 0.3f, 1000.f},  // full court: the spot is far left
     kReferenceCamera,                                   // step-back
     kReferenceCamera,                                   // accuracy court
 };
 
 /// The accuracy court's basket scale (its root keeps the scale the scene gives it).
-inline constexpr float kAccuracyBasketScale = 100.f;
+inline constexpr float kAccuracyBasketScale = 120.f;
 
 }  // namespace rv::scene::modes

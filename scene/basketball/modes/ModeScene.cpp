@@ -109,7 +109,8 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   p.fullCourt->m_spawnPoint = Spot(engine, p.fullCourt->gameObject(), kFullCourtSpot);
 
   p.stepBack = NewMode<FDStepBack>(engine, "FDStepBack", "STEP BACK", GAME_TYPE::ENDLESS, kStepBack);
-  p.stepBack->m_spawnPoint = Spot(engine, p.stepBack->gameObject(), kStepBackSpot);
+  GameObject* shooter = looks::Node(engine, "ShooterFrame", p.stepBack->gameObject(), kStepBackFrame);
+  p.stepBack->m_spawnPoint = Spot(engine, shooter, kStepBackSpot);
 
   p.accuracy = NewMode<FDAccuracyCourt>(engine, "FDAccuracyCourt", "ACCURACY", GAME_TYPE::ENDLESS, kAccuracyCourt);
   GameObject* accuracyObj = p.accuracy->gameObject();

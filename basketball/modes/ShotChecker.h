@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basketball/modes/ShotLab.h"
+
+namespace rv {
+class Engine;
+}
+
+namespace rv::basketball {
+
+/// A run of consecutive hold times, in whole frames of 1/60 s, that all score.
+struct HoldWindow {
+  int firstFrame = 0;
+  int lastFrame = 0;
+  int width() const { return lastFrame - firstFrame + 1; }
+  double firstSeconds() const { return firstFrame / 60.0; }
+  double lastSeconds() const { return lastFrame / 60.0; }
+  double centreSeconds() const { return (firstFrame + lastFrame) / 120.0; }
+  /// The hold a player (or the autoplay) aims for: the window's middle frame.
+  int centreFrame() const { return (firstFrame + lastFrame) / 2; }
+  bool operator==(const HoldWindow&) const = default;
+};
+
+/// The playability rule: a window at least this many frames wide ...
+inline constexpr int kMinWindowFrames = 3;
+/// ... centred between these holds (seconds).
+inline constexpr double kMinWindowCentre = 0.3;
+inline constexpr double kMaxWindowCentre = 1.5;
+/// Whether some window meets the rule.
+bool MeetsRule(const std::vector<HoldWindow>& windows);
+/// The window a player should aim for: the widest that meets the rule (the one nearest the
+/// middle of the allowed centres on a tie); nothing when none does.
+std::optional<HoldWindow> BestWindow(const std::vector<HoldWindow>& windows);
+
+/// How densely the checker samples.
+struct ShotSampling {
+  int minHoldFrames = 6;    ///< 0.1 s
+  int maxHoldFrames = 120;  ///< 2 s
+  /// Throws per hold for a still layout (each with its own seed and fixed-step phase); a
+  /// hold counts only if all of them score. A throw that scores without touching ring or
+  /// board draws nothing random that matters, so one such throw settles the hold.
+  int stillSamples = 4;
+  /// Throws per hold for a gliding hoop or shooter, at evenly spaced phases of the glide.
+  int glideSamples = 12;
+  uint64_t seed = 20240601;
+};
+
+/// One line of the checker's report.
+struct LineResult {
+  ShotLine line;
+  std::vector<HoldWindow> windows;
+  std::string problem;  ///< why the line could not be laid out; "" when it could
+  bool meetsRule() const { return problem.empty() && MeetsRule(windows); }
+};
+
+/// The scoring hold windows of `line`, sampled as `sampling` says.
+LineResult CheckLine(ShotLab& lab, const ShotLine& line, const ShotSampling& sampling = {});
+
+/// `mode=<N> level=<L> windows=<a>-<b>[,<a>-<b>...]`, holds in seconds with three decimals;
+/// an empty `windows=` when nothing scores.
+std::string FormatLine(const LineResult& result);
+/// Reads a line written by FormatLine; nothing for any other text.
+std::optional<LineResult> ParseLine(const std::string& text);
+
+/// What to check.
+struct ShotCheckOptions {
+  std::optional<int32_t> mode;             ///< one mode position; all when unset
+  std::optional<int32_t> firstLevel, lastLevel;  ///< limit the levels / rows of that mode
+  std::vector<std::filesystem::path> resourceRoots;
+  ShotSampling sampling;
+};
+
+/// Checks every selected line in a fresh ShotLab, writing each line to `out` as it is done
+/// (and handing it to `onLine` when given). Returns 0 when every line meets the rule, 1
+/// otherwise, 2 for a mode position that does not exist (with a message on stderr).
+int CheckShots(const ShotCheckOptions& options, std::ostream& out,
+               const std::function<void(const LineResult&)>& onLine = {});
+
+/// `rimvale --check-shots [--mode N]`: CheckShots with the resource folders of `host` (whose
+/// scene is left alone). Must run before the game's scene is built: the lab's Engine takes
+/// the class-wide state of the game while it lives. Returns the exit code.
+int RunShotChecker(Engine& host, std::optional<int> mode, std::ostream& out);
+
+}  // namespace rv::basketball
