@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,7 +26,10 @@
 #include "platform/DesktopGameServices.h"
 #include "platform/Network.h"
 #include "scene/Scenes.h"
+#include "basketball/modes/Autoplay.h"
+#include "basketball/modes/ShotChecker.h"
 #include "scene/shell/ProgressReset.h"
+#include "services/NotificationList.h"
 
 namespace rv::app {
 namespace {
@@ -83,6 +87,7 @@ int Main(int argc, char** argv) {
   const std::filesystem::path dataDir = ResolveDataDir(opt.dataDir);
   if (auto error = PrepareDataDir(dataDir)) return Fail(*error);
   if (opt.resetProgress) return ResetProgressCommand(dataDir, opt.yes);
+  if (opt.notifications) return services::ListNotifications(dataDir, std::cout);
   platform::DesktopGameServices::Default().SetDataDirectory(dataDir);
 
   if (opt.headless) {
@@ -99,6 +104,8 @@ int Main(int argc, char** argv) {
   if (!opt.resources.empty()) roots.push_back(opt.resources);
   for (auto& r : Resources::DefaultRoots(ExecutablePath(argv))) roots.push_back(r);
   engine.resources().SetRoots(std::move(roots));
+
+  if (opt.checkShots) return basketball::RunShotChecker(engine, opt.mode, std::cout);
 
   {
     std::string error;
@@ -126,9 +133,12 @@ int Main(int argc, char** argv) {
   engine.LoadSceneNow(opt.headless ? scene::kGameScene : scene::kSplashScene);
   log::Info("rimvale {} started, data in {}", RIMVALE_VERSION, dataDir.string());
 
+  std::optional<basketball::Autoplay> bot;
+  if (opt.autoplay) bot.emplace();
   int64_t frame = 0;
   while (!engine.quitRequested() && (!opt.frames || frame < *opt.frames)) {
     if (player) player->BeforeFrame(engine, frame);
+    if (bot) bot->BeforeFrame(engine);
     float dt = present->BeginFrame(engine);
     engine.Frame(dt);
     present->EndFrame(engine);

@@ -31,6 +31,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   auto* reset = cli.add_flag("--reset-progress", o.resetProgress,
                              "Erase all stored progress (asks first unless --yes), then exit");
   cli.add_flag("--yes", o.yes, "With --reset-progress: do not ask")->needs(reset);
+  cli.add_flag("--check-shots", o.checkShots,
+               "Simulate every mode's shots and print the scoring hold windows, then exit");
+  cli.add_flag("--notifications", o.notifications, "List the scheduled reminders, then exit");
+  cli.add_flag("--autoplay", o.autoplay, "Let the bot play the current mode");
   headless->needs(cli.get_option("--frames"));
   try {
     cli.parse(argc, argv);

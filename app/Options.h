@@ -25,6 +25,9 @@ struct Options {
   log::Level logLevel = log::Level::Warn;
   bool resetProgress = false;  ///< --reset-progress: wipe the stored progress and exit
   bool yes = false;            ///< --yes: no confirmation question
+  bool checkShots = false;     ///< --check-shots: the shot checker, then exit
+  bool notifications = false;  ///< --notifications: list the scheduled reminders, then exit
+  bool autoplay = false;       ///< --autoplay: the bot plays through the input path
 };
 
 /// Parses argv. Returns an exit code when the program must stop now (0 after --help or
