@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "platform/DesktopGameServices.h"
+#include "platform/DesktopSetup.h"
 #include "platform/Network.h"
 #include "scene/Scenes.h"
 #include "basketball/modes/Autoplay.h"

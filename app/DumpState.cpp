@@ -24,13 +24,17 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
   game["paused"] = summary.paused;
   game["online"] = summary.online;
   game["scene"] = summary.sceneIndex;
-  for (const auto& [key, value] : summary.fields)
-    std::visit([&game, &key](const auto& v) { game[key] = v; }, value);
+  for (const auto& field : summary.fields) {
+    const std::string& key = field.first;
+    std::visit([&game, &key](const auto& v) { game[key] = v; }, field.second);
+  }
   root["game"] = std::move(game);
 
   json prefs = json::object();
-  for (const auto& [key, value] : engine.prefs().Snapshot())
-    std::visit([&prefs, &key](const auto& v) { prefs[key] = v; }, value);
+  for (const auto& entry : engine.prefs().Snapshot()) {
+    const std::string& key = entry.first;
+    std::visit([&prefs, &key](const auto& v) { prefs[key] = v; }, entry.second);
+  }
   root["prefs"] = std::move(prefs);
 
   json outside = json::array();

@@ -7,6 +7,7 @@
 #include "foundation/ZGameScene.h"
 #include "platform/Network.h"
 #include "services/ZAdsMgr.h"
+#include "services/ZRateUsMgr.h"
 #include "services/ZNotificationMgr.h"
 
 ZGameMgr* ZGameMgr::instance = nullptr;
@@ -32,7 +33,7 @@ void ZGameMgr::OnDestroy() {
 
 void ZGameMgr::Start() {
   if (ZAdsMgr* ads = ZAdsMgr::Instance()) ads->SetEnabled(true);
-  // The rate-us manager is enabled here once it exists.
+  if (ZRateUsMgr* rate = ZRateUsMgr::Instance()) rate->SetEnabled(true);
   ShowScene("GameScene");
   if (m_pauseObject) m_pauseObject->SetActive(false);
   RefreshInternet();

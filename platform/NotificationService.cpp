@@ -1,10 +1,10 @@
 #include "platform/NotificationService.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
 
+#include "platform/Outbox.h"
 #include "platform/OutsideRecord.h"
 
 namespace rv::platform {
@@ -19,20 +19,26 @@ NotificationService* g_installed = nullptr;
 NotificationService& NotificationService::Get() { return g_installed ? *g_installed : Desktop(); }
 void NotificationService::Install(NotificationService* s) { g_installed = s; }
 
+DesktopNotificationService::DesktopNotificationService(Outbox* outbox) : outbox_(outbox) {}
+
+Outbox& DesktopNotificationService::outbox() const { return outbox_ ? *outbox_ : Outbox::Default(); }
+
 void DesktopNotificationService::Schedule(const ScheduledNotification& n) {
   ScheduledNotification copy = n;
   auto now = std::chrono::system_clock::now().time_since_epoch();
   copy.dueUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + n.delayMs;
-  pending_.push_back(copy);
-  OutsideRecord::Get().Add(fmt::format("notifications.schedule id={} delay_ms={} message=\"{}\"",
-                                       n.id, n.delayMs, n.message));
+  outbox().AddNotification(copy);
+  OutsideRecord::Get().Add(fmt::format("notifications.schedule id={} delay_ms={} color={:06X} message=\"{}\"",
+                                       n.id, n.delayMs, n.color, n.message));
 }
 
 void DesktopNotificationService::Cancel(int32_t id) {
-  pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
-                                [id](const ScheduledNotification& n) { return n.id == id; }),
-                 pending_.end());
-  OutsideRecord::Get().Add(fmt::format("notifications.cancel id={}", id));
+  const int removed = outbox().CancelNotifications(id);
+  OutsideRecord::Get().Add(fmt::format("notifications.cancel id={} removed={}", id, removed));
 }
+
+std::vector<ScheduledNotification> DesktopNotificationService::Pending() const { return outbox().Notifications(); }
+
+void DesktopNotificationService::Clear() { outbox().ClearNotifications(); }
 
 }  // namespace rv::platform

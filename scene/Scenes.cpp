@@ -1,5 +1,7 @@
 #include "scene/Scenes.h"
 
+#include "scene/services/ServicesScene.h"
+
 #include "basketball/CourtManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -71,6 +73,8 @@ void BuildGameScene(Engine& engine) {
   court->m_textModeIndicator = parts.game->m_textModes;
   AttachBasketballPlay(engine, play, parts.game, parts.canvas);
   BuildShop(engine, parts.canvas, parts.game);
+  // After the shell (it fills the reward manager) and the shop (it needs the shop object).
+  BuildServices(engine, {parts.canvas, parts.game, nullptr});
   mgr->m_pauseObject = parts.pauseScreen;
 }
 

@@ -6,13 +6,21 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/OutsideRecord.h"
+#include "platform/AddressOpener.h"
+#include "platform/ScreenCapture.h"
+#include "platform/ShareSheet.h"
+#include "services/ZNativeShare.h"
 
-std::function<bool(const std::filesystem::path&)> ZFollowUsMgr::captureScreen;
-
-namespace {
-constexpr float kCheckInterval = 0.5f;  // seconds between tests for the screenshot file
+void ZFollowUsMgr::OpenPage(std::string ZGameMgr::*address) {
+  if (ZGameMgr::instance) rv::platform::AddressOpener::Get().Open(ZGameMgr::instance->*address);
 }
+
+void ZFollowUsMgr::MoreGames() { OpenPage(&ZGameMgr::MOREGAMES_URL_ANDROID); }
+void ZFollowUsMgr::LikeUs() { OpenPage(&ZGameMgr::LIKEUS_URL_ANDROID); }
+void ZFollowUsMgr::FollowUs() { OpenPage(&ZGameMgr::FOLLOWUS_URL_ANDROID); }
+void ZFollowUsMgr::Subscribe() { OpenPage(&ZGameMgr::SUBSCRIBE_URL_ANDROID); }
+void ZFollowUsMgr::FollowTwitch() { OpenPage(&ZGameMgr::FOLLOWTWITCH_URL_ANDROID); }
+void ZFollowUsMgr::FollowInstagram() { OpenPage(&ZGameMgr::FOLLOWINSTAGRAM_URL_ANDROID); }
 
 void ZFollowUsMgr::Share() {
   ShareScreenshotWithText("");
@@ -32,7 +40,9 @@ rv::Sequence ZFollowUsMgr::WaitForScreenshot(std::string path, std::string text)
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
       rv::log::Debug("ScreenshotWriteCheckExists");
-      OpenShareSheet(path, text, ZGameMgr::instance ? ZGameMgr::instance->GAME_HASHTAG : std::string());
+      rv::log::Debug("ShareScreenshotRoutine");
+      ZNativeShare::Share(text, path, "", ZGameMgr::instance ? ZGameMgr::instance->GAME_HASHTAG : std::string(),
+                          kMimeType, true, ZNativeShare::kChooserTitle);
       co_return;
     }
     rv::log::Debug("ScreenshotWriteCheckExistsNot");
@@ -47,16 +57,17 @@ std::filesystem::path ZFollowUsMgr::DataFolder() {
 }
 
 void ZFollowUsMgr::CaptureScreen(const std::filesystem::path& file) {
-  rv::platform::OutsideRecord::Get().Add("screen.capture " + file.string());
-  if (!captureScreen) {
-    rv::log::Warn("no screen capture in this run; the screenshot {} is not written", file.string());
-    return;
-  }
-  if (!captureScreen(file)) rv::log::Warn("the screenshot {} could not be written", file.string());
+  std::error_code ec;
+  if (std::filesystem::remove(file, ec)) rv::log::Debug("removed the earlier screenshot {}", file.string());
+  if (ec) rv::log::Warn("the earlier screenshot {} cannot be removed: {}", file.string(), ec.message());
+  rv::platform::ScreenCapture::Get().CaptureToFile(file);
 }
 
 void ZFollowUsMgr::OpenShareSheet(const std::string& imagePath, std::string_view text, std::string_view title) {
   rv::log::Debug("ShareScreenshotRoutine");
-  rv::platform::OutsideRecord::Get().Add("share.sheet file://" + imagePath + " image/png title=" +
-                                         std::string(title) + " text=" + std::string(text));
+  rv::platform::ShareIntent intent;
+  intent.mimeType = kMimeType;
+  intent.text = std::string(text);
+  intent.stream = "file://" + imagePath;
+  rv::platform::ShareSheet::Get().Share(intent, true, title);
 }

@@ -1,37 +1,48 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "foundation/ZSingleton.h"
 
-/// Shares a screenshot of the current screen through the platform's share sheet. This build
-/// covers the screenshot share only; the social pages belong to the rewards that come later.
+class ZGameMgr;
+
+/// Opens the game's social and store pages and shares a screenshot of the screen through
+/// the platform's share sheet. Nothing reports back whether the player followed or shared.
 class ZFollowUsMgr : public ZSingleton<ZFollowUsMgr> {
  public:
+  static constexpr float kCheckInterval = 0.5f;  ///< seconds between tests for the screenshot
+  static constexpr const char* kMimeType = "image/png";
+
   std::string ScreenshotName = "rimvale_screenshot.png";
   std::string m_screenshotText;
   std::string m_screenshotPath;
 
-  /// Writes a PNG of the screen to the given path at the end of the frame; returns false
-  /// when it cannot. Installed by the program's presentation; unset, no file is ever
-  /// written and a share waits for it forever (as it would for a failing capture).
-  static std::function<bool(const std::filesystem::path&)> captureScreen;
+  // The pages are the game manager's settings, opened with the open-address facility.
+  void MoreGames();
+  void LikeUs();
+  void FollowUs();
+  void Subscribe();
+  void FollowTwitch();
+  void FollowInstagram();
 
   /// Shares a screenshot with an empty text.
   void Share();
-  /// Captures the screen to the data folder and, once the file exists, opens the share sheet.
+  /// Captures the screen into the data folder and, once the file exists, shares it with
+  /// `text` and the game's hashtag as the subject. The test for the file repeats every
+  /// kCheckInterval seconds until it exists.
   void ShareScreenshotWithText(std::string_view text);
 
   /// The data folder the screenshot goes to (where the preference store lives).
   static std::filesystem::path DataFolder();
-  /// Asks for a capture of the screen into `file`.
+  /// Removes the file an earlier share left at `file`, so that only a fresh capture can
+  /// satisfy the test for it, then asks for a capture into it at the end of the frame.
   static void CaptureScreen(const std::filesystem::path& file);
-  /// The share sheet for one image and a text: "file://" + path, type "image/png", the
-  /// chooser titled `title`. Recorded in the run's record of outside calls.
+  /// The share sheet for one picture and a text: "file://" + path, type "image/png", the
+  /// chooser titled `title`.
   static void OpenShareSheet(const std::string& imagePath, std::string_view text, std::string_view title);
 
  private:
+  static void OpenPage(std::string ZGameMgr::*address);
   rv::Sequence WaitForScreenshot(std::string path, std::string text);
 };

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ZAudioMgr.h"
-#include "platform/OutsideRecord.h"
+#include "platform/AddressOpener.h"
 
 namespace {
 void PlayClip(const rv::AudioClip* clip) {
@@ -30,6 +30,6 @@ void ZPrivacyMgr::buttonCallback(int32_t _getIndex) {
     gameObject()->SetActive(false);
     engine().prefs().SetInt("PrivacyOk", 1);
   } else if (_getIndex == 1) {
-    rv::platform::OutsideRecord::Get().Add("open.address " + m_policyUrl);
+    rv::platform::AddressOpener::Get().Open(m_policyUrl);
   }
 }

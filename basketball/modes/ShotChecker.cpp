@@ -59,26 +59,41 @@ LineResult CheckLine(ShotLab& lab, const ShotLine& line, const ShotSampling& sam
   const float period = lab.GlidePeriod(line);
   const std::vector<Sample> samples = SamplesFor(line, period, sampling);
   const bool still = period <= 0.f;
-  std::optional<HoldWindow> open;
-  for (int k = sampling.minHoldFrames; k <= sampling.maxHoldFrames; ++k) {
-    bool scores = true;
+  // Every second hold first; the ones between only next to a scoring one. A window of two
+  // frames or more is thus found whole; a lone scoring frame between two misses may be missed.
+  const int n = sampling.maxHoldFrames - sampling.minHoldFrames + 1;
+  if (n <= 0) return result;
+  std::vector<signed char> scores(static_cast<size_t>(n), -1);  // -1 not tried, 0 misses, 1 scores
+  auto tryHold = [&](int k) {
+    signed char& slot = scores[static_cast<size_t>(k - sampling.minHoldFrames)];
+    if (slot >= 0) return slot == 1;
     int clean = 0;
+    slot = 1;
     for (const Sample& s : samples) {
       ShotOutcome o = lab.Shoot(line, k, s.waitFrames, s.seed);
       if (!o.scored) {
-        scores = false;
+        slot = 0;
         break;
       }
       // Two clean baskets at two step phases: nothing random touched the ball.
       if (still && o.clean && ++clean == 2) break;
     }
-    if (scores) {
-      if (open && open->lastFrame == k - 1)
-        open->lastFrame = k;
-      else {
-        if (open) result.windows.push_back(*open);
-        open = HoldWindow{k, k};
-      }
+    return slot == 1;
+  };
+  for (int k = sampling.minHoldFrames; k <= sampling.maxHoldFrames; k += 2) tryHold(k);
+  for (int k = sampling.minHoldFrames + 1; k <= sampling.maxHoldFrames; k += 2) {
+    const bool before = scores[static_cast<size_t>(k - 1 - sampling.minHoldFrames)] == 1;
+    const bool after = k < sampling.maxHoldFrames && scores[static_cast<size_t>(k + 1 - sampling.minHoldFrames)] == 1;
+    if (before || after) tryHold(k);
+  }
+  std::optional<HoldWindow> open;
+  for (int k = sampling.minHoldFrames; k <= sampling.maxHoldFrames; ++k) {
+    if (scores[static_cast<size_t>(k - sampling.minHoldFrames)] != 1) continue;
+    if (open && open->lastFrame == k - 1) {
+      open->lastFrame = k;
+    } else {
+      if (open) result.windows.push_back(*open);
+      open = HoldWindow{k, k};
     }
   }
   if (open) result.windows.push_back(*open);
@@ -115,15 +130,22 @@ std::optional<LineResult> ParseLine(const std::string& text) {
 
 int CheckShots(const ShotCheckOptions& options, std::ostream& out,
                const std::function<void(const LineResult&)>& onLine) {
-  ShotLab lab(options.resourceRoots);
-  if (options.mode && (*options.mode < 0 || *options.mode >= lab.modeCount())) {
-    std::fprintf(stderr, "rimvale: --mode %d is not a basketball mode (0 to %d)\n", *options.mode, lab.modeCount() - 1);
-    return 2;
+  std::vector<ShotLine> lines;
+  {
+    ShotLab lab(options.resourceRoots);
+    if (options.mode && (*options.mode < 0 || *options.mode >= lab.modeCount())) {
+      std::fprintf(stderr, "rimvale: --mode %d is not a basketball mode (0 to %d)\n", *options.mode, lab.modeCount() - 1);
+      return 2;
+    }
+    lines = lab.Lines(options.mode);
   }
   bool allPass = true;
-  for (const ShotLine& line : lab.Lines(options.mode)) {
+  for (const ShotLine& line : lines) {
     if (options.firstLevel && line.level < *options.firstLevel) continue;
     if (options.lastLevel && line.level > *options.lastLevel) continue;
+    // A fresh court for every line, so that a line's verdict does not depend on which lines
+    // were checked before it.
+    ShotLab lab(options.resourceRoots);
     LineResult r = CheckLine(lab, line, options.sampling);
     out << FormatLine(r) << "\n" << std::flush;
     if (!r.problem.empty()) log::Error("check-shots: mode {} level {}: {}", line.mode, line.level, r.problem);

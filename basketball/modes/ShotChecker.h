@@ -60,7 +60,9 @@ struct LineResult {
   bool meetsRule() const { return problem.empty() && MeetsRule(windows); }
 };
 
-/// The scoring hold windows of `line`, sampled as `sampling` says.
+/// The scoring hold windows of `line`, sampled as `sampling` says. The verdict depends on the
+/// shots `lab` threw before (pool rotation, physics history): use a fresh lab for a verdict
+/// that is the same in every run.
 LineResult CheckLine(ShotLab& lab, const ShotLine& line, const ShotSampling& sampling = {});
 
 /// `mode=<N> level=<L> windows=<a>-<b>[,<a>-<b>...]`, holds in seconds with three decimals;

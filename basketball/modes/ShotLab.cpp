@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basketball/BoardManager.h"
 #include "basketball/PhysicalSetup.h"
 #include "basketball/SBBall.h"
 #include "basketball/modes/FDAccuracyCourt.h"
@@ -9,11 +10,16 @@
 #include "basketball/modes/FDStepBack.h"
 #include "basketball/modes/FDZaviraBasket.h"
 #include "basketball/modes/LevelRows.h"
+#include "basketball/modes/ModeShotState.h"
 #include "basketball/modes/TimedShootOut.h"
 #include "basketball/modes/CourtShotMode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "foundation/ZObjectMgr.h"
@@ -38,6 +44,32 @@ class LabDriver : public Component {
 };
 
 bool Glides(const std::string& direction) { return direction == "X" || direction == "Y" || direction == "Z"; }
+
+// A thrown ball can still reach a zone only if its energy lifts it there. Rebounds lose
+// energy, except that a rim or board contact may speed a ball up by up to 1/0.95: the bound
+// allows for that, plus a margin, plus the vertical glide of a moving hoop.
+constexpr float kEnergyAllowance = 1.25f;
+constexpr float kReachMargin = 40.f;     // scene units
+constexpr float kGlideMargin = 120.f;    // covers every vertical glide of the tables
+constexpr int kLaunchFrames = 3;         // frames after the release before the ball has its speed
+
+float ZoneBottom(const GameObject* zone) {
+  const Collider2D* c = zone ? zone->GetComponent<Collider2D>() : nullptr;
+  return c ? c->Bounds().min.y : -1e9f;
+}
+
+// Whether `ball`, flying, can never enter the zone it needs next.
+bool OutOfReach(const SBBall& ball, const BoardManager& hoop, float gravity, float margin) {
+  const Rigidbody2D* rb = ball.m_rigidbody;
+  if (!rb || rb->bodyType() != BodyType::Dynamic) return false;
+  const Vec2 v = rb->velocity();
+  const float g = gravity * rb->gravityScale();
+  if (g <= 0.f) return false;
+  const float reach = ball.transform().position().y + kEnergyAllowance * (v.x * v.x + v.y * v.y) / (2.f * g);
+  const GameObject* zone = ball.m_tag.empty() ? hoop.m_objEnterNet : hoop.m_objExitNet;
+  const float radius = ball.m_collider ? ball.m_collider->Bounds().size().y * 0.5f : 0.f;
+  return reach + radius < ZoneBottom(zone) - margin;
+}
 }  // namespace
 
 struct ShotLab::Parts {
@@ -75,6 +107,8 @@ ShotLab::~ShotLab() {
   parts_.reset();
   engine_.reset();
 }
+
+rv::scene::BasketballPlayParts& ShotLab::play() { return parts_->play; }
 
 int32_t ShotLab::modeCount() const { return static_cast<int32_t>(parts_->play.modes.size()); }
 
@@ -162,15 +196,7 @@ void ShotLab::LayOut(const ShotLine& line) {
   if (line.mode == kShooterMode) parts_->play.shooterMode->PlaceRow(line.level);
 }
 
-SBBall* ShotLab::HeldBall() const {
-  FDGamesceneInstance* m = parts_->driver->mode;
-  if (auto* t = dynamic_cast<TimedShootOut*>(m)) return t->m_curBall;
-  if (auto* t = dynamic_cast<CourtShotMode*>(m)) return t->m_curBall;
-  if (auto* t = dynamic_cast<FDStepBack*>(m)) return t->m_curBall;
-  if (auto* t = dynamic_cast<AimedShotMode*>(m)) return t->m_curBall;
-  if (auto* t = dynamic_cast<FDAccuracyCourt*>(m)) return t->m_curBall ? t->m_curBall->GetComponent<SBBall>() : nullptr;
-  return nullptr;
-}
+SBBall* ShotLab::HeldBall() const { return HeldBallOf(parts_->driver->mode); }
 
 ShotOutcome ShotLab::Shoot(const ShotLine& line, int holdFrames, int waitFrames, uint64_t seed, int timeoutFrames) {
   Engine& e = *engine_;
@@ -185,8 +211,15 @@ ShotOutcome ShotLab::Shoot(const ShotLine& line, int holdFrames, int waitFrames,
   in.Queue({InputEvent::Type::PointerDown, at});
   for (int i = 0; i < holdFrames; ++i) Frame();
   in.Queue({InputEvent::Type::PointerUp, at});
+  const BoardManager* hoop = line.mode == rv::scene::modes::kAccuracyCourt ? parts_->play.driftBasket : parts_->play.hoop;
+  const float margin = kReachMargin + (GlidePeriod(line) > 0.f ? kGlideMargin : 0.f);
   for (int f = 0; f < timeoutFrames; ++f) {
     Frame();
+    if (f >= kLaunchFrames && !ball->m_DidScore && ball->m_IsStillAlive &&
+        OutOfReach(*ball, *hoop, -e.physics().gravity().y, margin)) {
+      out.flightFrames = f + 1;
+      return out;
+    }
     if (ball->m_DidScore) {
       out.scored = true;
       out.clean = ball->m_isRingless;

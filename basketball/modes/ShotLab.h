@@ -9,6 +9,9 @@
 namespace rv {
 class Engine;
 }
+namespace rv::scene {
+struct BasketballPlayParts;
+}
 class FDGamesceneInstance;
 class SBBall;
 
@@ -63,6 +66,8 @@ class ShotLab {
   ShotOutcome Shoot(const ShotLine& line, int holdFrames, int waitFrames, uint64_t seed, int timeoutFrames = 360);
 
   Engine& engine() { return *engine_; }
+  /// The court and modes as built (for tests and tools that inspect or vary them).
+  rv::scene::BasketballPlayParts& play();
 
  private:
   struct Parts;

@@ -166,6 +166,7 @@ TEST(DISABLED_Probe, LevelOne) {
   }
 }
 #include "basketball/modes/FDShooterMode.h"
+#include "scene/basketball/modes/ModeScene.h"
 #include <random>
 namespace {
 struct Cand {
@@ -238,10 +239,14 @@ TEST(DISABLED_Probe, Tune) {
       if (relax == 6) { c.by = 50; c.bx = -40; }
       for (float s : sensList) {
         c.sens = s;
+        rv::basketball::ShotLab fresh({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
+        fresh.LineProblem(level ? rv::basketball::ShotLine{0, 1} : rv::basketball::ShotLine{2, 0});
+        z = fresh.play().levelMode;
+        sm = fresh.play().shooterMode;
         rv::basketball::ShotLine line;
         if (level) { z->m_data[static_cast<size_t>(i)] = LevelRowOf(c.by, c.bx, c.cam, c.sens, c.ang, c.rot, c.speed, c.mov, c.boardless); line = {0, i + 1}; }
         else { sm->m_data[static_cast<size_t>(i)] = ShooterRowOf(c); line = {2, i}; }
-        auto r = rv::basketball::CheckLine(lab, line);
+        auto r = rv::basketball::CheckLine(fresh, line);
         auto b = rv::basketball::BestWindow(r.windows);
         if (b && b->width() >= minWidth && b->centreSeconds() >= 0.45 && b->centreSeconds() <= 1.4) {
           std::cout << "ROW " << i << " " << (level ? LevelCsv(c) : ShooterCsv(c)) << " # relax " << relax << " " << rv::basketball::FormatLine(r) << "\n" << std::flush;
@@ -252,4 +257,14 @@ TEST(DISABLED_Probe, Tune) {
     }
     if (!done) std::cout << "ROW " << i << " FAILED\n";
   }
+}
+TEST(DISABLED_Probe, Count) {
+  rv::basketball::ShotLab lab({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
+  std::cout << "objects " << lab.engine().objectCount() << "\n";
+}
+TEST(DISABLED_Probe, LabCost) {
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) rv::basketball::ShotLab lab({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
+  auto t1 = std::chrono::steady_clock::now();
+  std::cout << "lab " << std::chrono::duration<double>(t1 - t0).count() / 5 << " s\n";
 }

@@ -1,0 +1,165 @@
+#include "basketball/modes/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "basketball/modes/ModeShotState.h"
+#include "basketball/modes/ShotChecker.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "shell/GameScene.h"
+
+namespace rv::basketball {
+
+namespace {
+// Screens and advertisements that cover the game, by the name of the control that closes
+// them, tried in this order.
+constexpr const char* kDismissals[] = {
+    "btn_ad_close", "btn_video_skip", "btn_services_close", "btn_leaderboard_close", "btn_achievements_close",
+    "btn_share_close", "btn_credits_close", "btn_modes_close", "btn_unlock_play", "btn_unlock_close", "btn_restart",
+};
+
+// The centre of `obj` on screen when the pointer would land on it there (shown, on top and
+// interactable); nothing otherwise.
+std::optional<Vec2> TapPoint(Engine& engine, const GameObject* obj) {
+  if (!obj || !obj->activeInHierarchy()) return std::nullopt;
+  const auto* rt = obj->GetComponent<RectTransform>();
+  if (!rt) return std::nullopt;
+  if (const auto* sel = obj->GetComponent<Selectable>(); sel && !sel->interactable()) return std::nullopt;
+  const Vec2 c = rt->ScreenRect().Center();
+  const Raycaster* rc = engine.input().raycaster();
+  if (!rc) return std::nullopt;
+  for (const GameObject* hit = rc->Raycast(c); hit; hit = hit->parent())
+    if (hit == obj) return c;
+  return std::nullopt;
+}
+}  // namespace
+
+Autoplay::Autoplay(AutoplayDef def) : def_(def) { playing_ = def_.startAfterIdleSeconds <= 0.f; }
+
+void Autoplay::LoadHoldsFromText(const std::string& text) {
+  holds_.clear();
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::optional<LineResult> r = ParseLine(line);
+    if (!r) continue;
+    if (std::optional<HoldWindow> w = BestWindow(r->windows)) holds_[{r->line.mode, r->line.level}] = w->centreFrame();
+  }
+  loaded_ = true;
+}
+
+void Autoplay::LoadHolds(Engine& engine) {
+  if (std::optional<std::string> text = engine.resources().LoadText("shot_windows")) {
+    LoadHoldsFromText(*text);
+  } else {
+    log::Warn("autoplay: no shot_windows resource; every shot is held {} s", def_.fallbackHoldSeconds);
+    loaded_ = true;
+  }
+}
+
+std::optional<int> Autoplay::HoldFramesFor(const ShotLine& line) const {
+  auto it = holds_.find({line.mode, line.level});
+  if (it == holds_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Autoplay::OnPlayerInput() {
+  idleSeconds_ = 0;
+  if (def_.startAfterIdleSeconds > 0.f && playing_) stopRequested_ = true;
+}
+
+bool Autoplay::Tap(Engine& engine, const char* name) {
+  std::optional<Vec2> at = TapPoint(engine, engine.Find(name));
+  if (!at) return false;
+  engine.input().Queue({InputEvent::Type::PointerDown, *at});
+  pointer_ = *at;
+  tapUp_ = true;
+  return true;
+}
+
+void Autoplay::Press(Engine& engine, Vec2 at, int holdFrames) {
+  engine.input().Queue({InputEvent::Type::PointerDown, at});
+  pointer_ = at;
+  // Released `holdFrames` frames after the press, as the checker holds.
+  holdLeft_ = std::max(holdFrames, 1) - 1;
+  ++shots_;
+}
+
+bool Autoplay::Dismiss(Engine& engine) {
+  // The privacy panel: tick the box, then confirm.
+  if (GameObject* box = engine.Find("toggle_privacy")) {
+    const auto* toggle = box->GetComponent<Toggle>();
+    if (toggle && !toggle->isOn() && Tap(engine, "toggle_privacy")) return true;
+    if (Tap(engine, "btn_privacy_ok")) return true;
+  }
+  for (const char* name : kDismissals)
+    if (Tap(engine, name)) return true;
+  return false;
+}
+
+void Autoplay::BeforeFrame(Engine& engine) {
+  if (!loaded_) LoadHolds(engine);
+  Input& in = engine.input();
+  // A press or a tap in progress ends first, wherever the game is.
+  if (holdLeft_ >= 0) {
+    if (holdLeft_-- == 0) {
+      in.Queue({InputEvent::Type::PointerUp, pointer_});
+      holdLeft_ = -1;
+      cooldown_ = def_.pauseFrames;
+    }
+    return;
+  }
+  if (tapUp_) {
+    in.Queue({InputEvent::Type::PointerUp, pointer_});
+    tapUp_ = false;
+    cooldown_ = def_.pauseFrames / 2;
+    return;
+  }
+  GameScene* game = GameScene::instance;
+  if (stopRequested_) {
+    stopRequested_ = false;
+    playing_ = false;
+    idleSeconds_ = 0;
+    if (game && game->m_eState != GAME_STATE::TITLE_SCREEN) game->ShowTitleScreen();
+    return;
+  }
+  if (!playing_) {
+    const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN;
+    idleSeconds_ = onTitle ? idleSeconds_ + engine.time().unscaledDeltaTime : 0;
+    if (idleSeconds_ < def_.startAfterIdleSeconds) return;
+    playing_ = true;
+    log::Info("autoplay: attract mode starts");
+  }
+  if (cooldown_ > 0) {
+    --cooldown_;
+    return;
+  }
+  if (!game) return;
+  if (Dismiss(engine)) return;
+  if (game->m_eState == GAME_STATE::TITLE_SCREEN) {
+    Tap(engine, "btn_play");
+    return;
+  }
+  if (game->m_eState != GAME_STATE::IDLE && game->m_eState != GAME_STATE::SHOOT) return;
+  if (!ReadyForPress(game->m_scriptGamesceneInstance)) return;
+  std::optional<ShotLine> line = CurrentShotLine(*game);
+  std::optional<int> hold = line ? HoldFramesFor(*line) : std::nullopt;
+  if (!hold) {
+    if (!warnedFallback_) {
+      log::Warn("autoplay: no scoring window known for mode {} level {}; holding {} s", line ? line->mode : -1,
+                line ? line->level : -1, def_.fallbackHoldSeconds);
+      warnedFallback_ = true;
+    }
+    hold = static_cast<int>(std::lround(def_.fallbackHoldSeconds * 60.f));
+  }
+  Press(engine, in.playAreaPoint(), *hold);
+}
+
+}  // namespace rv::basketball

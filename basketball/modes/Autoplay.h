@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "basketball/modes/ShotLab.h"
+#include "engine/core/Math.h"
+
+namespace rv {
+class Engine;
+class GameObject;
+}  // namespace rv
+
+namespace rv::basketball {
+
+/// How the bot plays.
+struct AutoplayDef {
+  /// 0: plays from the first frame (--autoplay). Otherwise an attract mode: it starts after
+  /// this many seconds on the title screen without player input, and stops at the next one.
+  float startAfterIdleSeconds = 0.f;
+  /// Frames between a shot's outcome (a ball ready again) and the next press.
+  int pauseFrames = 24;
+  /// The hold when the table has no window for the line being played (seconds).
+  float fallbackHoldSeconds = 1.1f;
+};
+
+/// Plays the current basketball mode through the real input path: every frame, before the
+/// engine's frame, it queues pointer events into engine.input() as a player's finger would.
+/// It accepts the privacy panel, closes advertisements and screens that cover the game,
+/// starts runs from the title, restarts after a shoot-out's scoreboard, and throws each ball
+/// with the hold the shot checker found best for the line being played: the middle of the
+/// widest window of the checker's report (`rimvale --check-shots`, kept as the text resource
+/// "shot_windows"). Holds a copy of that table; reaches the game through GameScene::instance.
+class Autoplay {
+ public:
+  explicit Autoplay(AutoplayDef def = {});
+
+  /// Reads the checker's report from `engine`'s resources ("shot_windows"). Called by the
+  /// first BeforeFrame when not called before; a missing report leaves the fallback hold.
+  void LoadHolds(Engine& engine);
+  /// Reads the checker's report from its text.
+  void LoadHoldsFromText(const std::string& text);
+  /// The hold the bot uses for `line`, in frames of 1/60 s; nothing when the report has no
+  /// window for it that meets the playability rule.
+  std::optional<int> HoldFramesFor(const ShotLine& line) const;
+
+  /// Feeds this frame's input. Call once per frame, before Engine::Frame.
+  void BeforeFrame(Engine& engine);
+  /// The player touched the game (attract mode): the bot stops and the title comes back.
+  void OnPlayerInput();
+
+  bool playing() const { return playing_; }
+  /// Balls thrown so far.
+  int shots() const { return shots_; }
+
+ private:
+  bool Dismiss(Engine& engine);
+  bool Tap(Engine& engine, const char* name);
+  void Press(Engine& engine, Vec2 at, int holdFrames);
+
+  AutoplayDef def_;
+  std::map<std::pair<int32_t, int32_t>, int> holds_;
+  bool loaded_ = false;
+  bool playing_ = false;
+  bool stopRequested_ = false;
+  double idleSeconds_ = 0;
+  int holdLeft_ = -1;       // frames until the release of the press in progress
+  bool tapUp_ = false;      // a tap went down last frame
+  Vec2 pointer_{};
+  int cooldown_ = 0;
+  int shots_ = 0;
+  bool warnedFallback_ = false;
+};
+
+}  // namespace rv::basketball

@@ -1,0 +1,51 @@
+#include "basketball/modes/ModeShotState.h"
+
+#include "basketball/SBBall.h"
+#include "basketball/modes/CourtShotMode.h"
+#include "basketball/modes/FDAccuracyCourt.h"
+#include "basketball/modes/FDShooterMode.h"
+#include "basketball/modes/FDStepBack.h"
+#include "basketball/modes/FDZaviraBasket.h"
+#include "basketball/modes/TimedShootOut.h"
+#include "engine/core/GameObject.h"
+#include "shell/GameScene.h"
+
+namespace rv::basketball {
+
+std::optional<ShotLine> CurrentShotLine(const GameScene& game) {
+  FDGamesceneInstance* mode = game.m_scriptGamesceneInstance;
+  if (!mode) return std::nullopt;
+  const int32_t position = game.GetCurrentMode();
+  if (auto* level = dynamic_cast<FDZaviraBasket*>(mode)) {
+    std::optional<int32_t> row = level->RowOfLevel(level->GetBestScore());
+    if (!row) return std::nullopt;
+    return ShotLine{position, *row + 1};
+  }
+  if (auto* shooter = dynamic_cast<FDShooterMode*>(mode)) {
+    if (shooter->m_currentRow < 0) return std::nullopt;
+    return ShotLine{position, shooter->m_currentRow};
+  }
+  return ShotLine{position, 0};
+}
+
+SBBall* HeldBallOf(const FDGamesceneInstance* m) {
+  if (auto* t = dynamic_cast<const TimedShootOut*>(m)) return t->m_curBall;
+  if (auto* t = dynamic_cast<const CourtShotMode*>(m)) return t->m_curBall;
+  if (auto* t = dynamic_cast<const FDStepBack*>(m)) return t->m_curBall;
+  if (auto* t = dynamic_cast<const AimedShotMode*>(m)) return t->m_curBall;
+  if (auto* t = dynamic_cast<const FDAccuracyCourt*>(m)) return t->m_curBall ? t->m_curBall->GetComponent<SBBall>() : nullptr;
+  return nullptr;
+}
+
+bool ReadyForPress(const FDGamesceneInstance* m) {
+  if (auto* t = dynamic_cast<const TimedShootOut*>(m))
+    return t->m_eState == FDShootOut_State::IDLE && (t->m_curBall || t->CanGenerateNewBall());
+  if (auto* t = dynamic_cast<const CourtShotMode*>(m)) return t->m_curBall && t->m_eState == CourtShotMode::kWaiting;
+  if (auto* t = dynamic_cast<const FDStepBack*>(m)) return t->m_curBall && t->m_eState == FDZaviraEnum::IDLE;
+  // The table modes keep pointing at the thrown ball; only IDLE holds a fresh one.
+  if (auto* t = dynamic_cast<const AimedShotMode*>(m)) return t->m_curBall && t->m_eState == FDZaviraEnum::IDLE;
+  if (auto* t = dynamic_cast<const FDAccuracyCourt*>(m)) return t->m_curBall && t->m_eState == FDAccuracyCourt::kWaiting;
+  return false;
+}
+
+}  // namespace rv::basketball

@@ -1,0 +1,183 @@
+// A headless frame of each basketball mode during play (the game scene as built by
+// scene::BuildGameScene, a ball in flight, tweens running) against a bare Box2D step of the
+// same world: the engine's bodies and fixtures copied into a plain b2World.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "basketball/SBBall.h"
+#include "basketball/modes/Autoplay.h"
+#include "basketball/modes/ModeShotState.h"
+#include "bench/support/AllocCounter.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefStore.h"
+#include "platform/OutsideRecord.h"
+#include "scene/Scenes.h"
+#include "shell/GameScene.h"
+
+namespace {
+
+using namespace rv;
+
+constexpr int kModes = 8;
+constexpr int kFramesPerBlock = 30;   // half a second of flight
+constexpr int kAfterRelease = 8;      // frames between the release and the measured block
+constexpr int kRepetitions = 25;
+
+// One game of mode `position`, ready to throw.
+struct Game {
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+  basketball::Autoplay holds;
+  int position;
+
+  explicit Game(int p) : position(p) {
+    platform::OutsideRecord::Get().Clear();
+    Engine& e = *engine;
+    ClipSynth::SynthesizeAll(e.clips());
+    e.resources().SetRoots(Resources::DefaultRoots(std::filesystem::read_symlink("/proc/self/exe")));
+    e.prefs().SetInt("PrivacyOk", 1);
+    e.prefs().SetInt("Mode", p);
+    scene::RegisterScenes(e);
+    e.LoadSceneNow(scene::kGameScene);
+    holds.LoadHolds(e);
+    Frame();
+    GameScene::instance->StartGame();
+    Frames(70);  // set-up tweens settle; gliding spots and hoops keep moving
+  }
+  void Frame() { engine->Frame(Time::kHeadlessFrame); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // A throw with the checker's hold, up to kAfterRelease frames into the flight.
+  bool Throw() {
+    GameScene* game = GameScene::instance;
+    for (int i = 0; i < 240 && !basketball::ReadyForPress(game->m_scriptGamesceneInstance); ++i) Frame();
+    auto line = basketball::CurrentShotLine(*game);
+    const int hold = line ? holds.HoldFramesFor(*line).value_or(60) : 60;
+    Input& in = engine->input();
+    in.Queue({InputEvent::Type::PointerDown, in.playAreaPoint()});
+    Frames(hold);
+    in.Queue({InputEvent::Type::PointerUp, in.playAreaPoint()});
+    Frames(kAfterRelease);
+    return true;
+  }
+};
+
+// The engine's Box2D bodies, copied as they are now into a world of their own.
+struct BareWorld {
+  std::unique_ptr<b2World> world;
+  explicit BareWorld(b2World& from) {
+    world = std::make_unique<b2World>(from.GetGravity());
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+      if (!b->IsEnabled()) continue;
+      b2BodyDef d;
+      d.type = b->GetType();
+      d.position = b->GetPosition();
+      d.angle = b->GetAngle();
+      d.linearVelocity = b->GetLinearVelocity();
+      d.angularVelocity = b->GetAngularVelocity();
+      d.linearDamping = b->GetLinearDamping();
+      d.angularDamping = b->GetAngularDamping();
+      d.gravityScale = b->GetGravityScale();
+      d.fixedRotation = b->IsFixedRotation();
+      d.bullet = b->IsBullet();
+      d.awake = b->IsAwake();
+      b2Body* copy = world->CreateBody(&d);
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        b2FixtureDef fd;
+        fd.shape = f->GetShape();
+        fd.density = f->GetDensity();
+        fd.friction = f->GetFriction();
+        fd.restitution = f->GetRestitution();
+        fd.restitutionThreshold = f->GetRestitutionThreshold();
+        fd.isSensor = f->IsSensor();
+        copy->CreateFixture(&fd);
+      }
+      b2MassData md;
+      b->GetMassData(&md);
+      if (d.type == b2_dynamicBody) copy->SetMassData(&md);
+    }
+  }
+  void Step() { world->Step(Time::kFixedDeltaTime, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); }
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Figures {
+  double ratio = 0;
+  uint64_t allocs = 0;
+  double frameUs = 0, stepUs = 0;
+};
+
+Figures Measure(int position) {
+  Figures f;
+  std::vector<double> frames, steps;
+  Game g(position);
+  for (int r = 0; r < kRepetitions; ++r) {
+    g.Throw();
+    BareWorld bare(g.engine->physics().b2());
+    // The frame runs 5 fixed steps per 6 frames; the bare world steps as often.
+    const int fixedSteps = kFramesPerBlock * 5 / 6;
+    if (r == 0) alloc::StartCounting();
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFramesPerBlock; ++i) g.Frame();
+    auto t1 = std::chrono::steady_clock::now();
+    if (r == 0) f.allocs = alloc::StopCounting();
+    for (int i = 0; i < fixedSteps; ++i) bare.Step();
+    auto t2 = std::chrono::steady_clock::now();
+    frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kFramesPerBlock);
+    steps.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / fixedSteps);
+    g.Frames(150);  // the shot plays out
+  }
+  f.frameUs = Median(frames);
+  f.stepUs = Median(steps);
+  f.ratio = f.frameUs / f.stepUs;
+  return f;
+}
+
+void BM_ModeFrame(benchmark::State& state) {
+  Game g(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.Frames(150);
+    g.Throw();
+    state.ResumeTiming();
+    for (int i = 0; i < kFramesPerBlock; ++i) g.Frame();
+  }
+  state.SetItemsProcessed(state.iterations() * kFramesPerBlock);
+}
+BENCHMARK(BM_ModeFrame)->DenseRange(0, kModes - 1)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  {
+    Game g(0);
+    std::printf("objects in the game scene: %zu\n", g.engine->objectCount());
+  }
+  for (int m = 0; m < kModes; ++m) {
+    const Figures f = Measure(m);
+    std::printf("mode %d: frame %.2f us, bare Box2D step %.2f us\n", m, f.frameUs, f.stepUs);
+    std::printf("RATIO mode%d_frame_vs_bare_box2d %.3f target <= 1.5\n", m, f.ratio);
+    std::printf("ALLOCS mode%d_frame %llu target == 0\n", m, static_cast<unsigned long long>(f.allocs));
+  }
+  return 0;
+}

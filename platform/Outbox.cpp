@@ -1,0 +1,378 @@
+#include "platform/Outbox.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace rv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "RVOB" in the SQLite header marks the file as ours; a foreign database is kept, not written.
+constexpr int64_t kApplicationId = 0x52564F42;
+constexpr int64_t kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 500;
+
+constexpr const char* kSchemaSql =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE shares(seq INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, action TEXT NOT NULL,"
+    " mime TEXT NOT NULL, subject TEXT NOT NULL, body TEXT NOT NULL, stream TEXT NOT NULL,"
+    " saved TEXT NOT NULL, chooser TEXT NOT NULL) STRICT;"
+    "CREATE TABLE addresses(seq INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, requested TEXT NOT NULL,"
+    " target TEXT NOT NULL, outcome TEXT NOT NULL) STRICT;"
+    "CREATE TABLE notifications(seq INTEGER PRIMARY KEY, id INTEGER NOT NULL, delay_ms INTEGER NOT NULL,"
+    " due_ms INTEGER NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL, ticker TEXT NOT NULL,"
+    " sound INTEGER NOT NULL, vibrate INTEGER NOT NULL, lights INTEGER NOT NULL, big_icon TEXT NOT NULL,"
+    " small_icon TEXT NOT NULL, color INTEGER NOT NULL, execute_mode INTEGER NOT NULL,"
+    " activity TEXT NOT NULL) STRICT;"
+    "PRAGMA application_id=1381388098;"
+    "PRAGMA user_version=1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1381388098);
+
+constexpr const char* kSelectNotifications =
+    "SELECT id, delay_ms, due_ms, title, message, ticker, sound, vibrate, lights, big_icon, small_icon,"
+    " color, execute_mode, activity FROM notifications ORDER BY due_ms, seq";
+
+// A prepared statement that finalizes itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (db && sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) {
+      log::Error("outbox: {}", sqlite3_errmsg(db));
+      s_ = nullptr;
+    }
+  }
+  ~Statement() { sqlite3_finalize(s_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  explicit operator bool() const { return s_ != nullptr; }
+  sqlite3_stmt* get() const { return s_; }
+  void Text(int i, std::string_view t) {
+    sqlite3_bind_text(s_, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+  }
+  void Int(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); }
+  std::string ColText(int i) const {
+    const unsigned char* t = sqlite3_column_text(s_, i);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s_, i)))
+             : std::string();
+  }
+  int64_t ColInt(int i) const { return sqlite3_column_int64(s_, i); }
+
+ private:
+  sqlite3_stmt* s_ = nullptr;
+};
+
+int64_t QueryInt(sqlite3* db, const char* sql, int& rc) {
+  Statement s(db, sql);
+  if (!s) {
+    rc = sqlite3_errcode(db);
+    return 0;
+  }
+  rc = sqlite3_step(s.get());
+  if (rc != SQLITE_ROW) return 0;
+  rc = SQLITE_OK;
+  return s.ColInt(0);
+}
+
+// SQLite takes what is not a database for an empty one; garbage must be caught first.
+std::string PreCheck(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size == 0) return "";
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return "";
+  static const char kMagic[16] = "SQLite format 3";
+  char head[16] = {};
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0 ? "" : "not a database file";
+}
+
+// Why the open database is not an outbox of this version; empty when it is one.
+std::string CheckOurs(sqlite3* db, bool& fresh) {
+  int rc = SQLITE_OK;
+  const int64_t appId = QueryInt(db, "PRAGMA application_id", rc);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+  const int64_t version = QueryInt(db, "PRAGMA user_version", rc);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+  fresh = false;
+  if (appId == 0 && version == 0) {
+    const int64_t tables = QueryInt(db, "SELECT count(*) FROM sqlite_master", rc);
+    if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+    if (tables != 0) return "another program's database";
+    fresh = true;
+    return "";
+  }
+  if (appId != kApplicationId) return "another program's database";
+  if (version != kSchemaVersion) return "outbox version " + std::to_string(version) + " is not known";
+  return "";
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+// Renames the file (and its journal) to a free `.corrupt-<time>[-n]` name; never replaces.
+bool MoveAside(const fs::path& file, fs::path& aside) {
+  const std::string base = file.string() + ".corrupt-" + UtcStamp();
+  std::error_code ec;
+  for (int n = 0;; ++n) {
+    aside = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    if (!fs::exists(fs::symlink_status(aside, ec))) break;
+  }
+  fs::rename(file, aside, ec);
+  if (ec) return false;
+  fs::path journal = file;
+  journal += "-journal";
+  fs::path asideJournal = aside;
+  asideJournal += "-journal";
+  if (fs::exists(fs::symlink_status(journal, ec))) fs::rename(journal, asideJournal, ec);
+  return true;
+}
+
+ScheduledNotification ReadNotification(const Statement& s) {
+  ScheduledNotification n;
+  n.id = static_cast<int32_t>(s.ColInt(0));
+  n.delayMs = s.ColInt(1);
+  n.dueUnixMs = s.ColInt(2);
+  n.title = s.ColText(3);
+  n.message = s.ColText(4);
+  n.ticker = s.ColText(5);
+  n.sound = s.ColInt(6) != 0;
+  n.vibrate = s.ColInt(7) != 0;
+  n.lights = s.ColInt(8) != 0;
+  n.bigIcon = s.ColText(9);
+  n.smallIcon = s.ColText(10);
+  n.color = static_cast<int32_t>(s.ColInt(11));
+  n.executeMode = static_cast<int32_t>(s.ColInt(12));
+  n.activity = s.ColText(13);
+  return n;
+}
+
+}  // namespace
+
+Outbox::Outbox() = default;
+Outbox::~Outbox() { Close(); }
+
+Outbox& Outbox::Default() {
+  static Outbox o;
+  return o;
+}
+
+void Outbox::Close() {
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  path_.clear();
+}
+
+void Outbox::SetDataDirectory(fs::path dir) {
+  Close();
+  dir_ = std::move(dir);
+  tried_ = false;
+  movedAside_.clear();
+}
+
+bool Outbox::Exec(const char* sql) {
+  sqlite3* db = Db();
+  if (!db) return false;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  log::Error("outbox: {}", sqlite3_errmsg(db));
+  return false;
+}
+
+bool Outbox::OpenFile(const fs::path& file, std::string& reason) {
+  reason = PreCheck(file);
+  if (!reason.empty()) return false;
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    Close();
+    return false;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  bool fresh = false;
+  reason = CheckOurs(db_, fresh);
+  if (reason.empty() && fresh && sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (reason.empty()) {
+    int rc = SQLITE_OK;
+    Statement check(db_, "PRAGMA quick_check");
+    rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
+    if (rc != SQLITE_ROW || check.ColText(0) != "ok") reason = "damaged";
+  }
+  if (!reason.empty()) {
+    Close();
+    return false;
+  }
+  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  path_ = file;
+  return true;
+}
+
+sqlite3* Outbox::Db() {
+  if (db_ || tried_) return db_;
+  tried_ = true;
+  auto inMemory = [this] {
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
+        sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      log::Error("outbox: no in-memory database");
+      Close();
+    }
+    return db_;
+  };
+  if (dir_.empty()) return inMemory();
+  const fs::path file = dir_ / kFileName;
+  std::string reason;
+  if (OpenFile(file, reason)) return db_;
+  std::error_code ec;
+  const bool exists = fs::exists(fs::symlink_status(file, ec));
+  fs::path aside;
+  if (exists && MoveAside(file, aside)) {
+    movedAside_ = aside;
+    log::Error("{} could not be read ({}); kept as {}, starting a fresh one", file.string(), reason, aside.string());
+    if (OpenFile(file, reason)) return db_;
+  }
+  log::Error("the outbox cannot be kept in {} ({}); it is kept in memory for this run", file.string(), reason);
+  return inMemory();
+}
+
+bool Outbox::AddShare(const SharedItem& s) {
+  Statement st(Db(), "INSERT INTO shares(at_ms, action, mime, subject, body, stream, saved, chooser)"
+                     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+  if (!st) return false;
+  st.Int(1, s.atUnixMs);
+  st.Text(2, s.action);
+  st.Text(3, s.mimeType);
+  st.Text(4, s.subject);
+  st.Text(5, s.text);
+  st.Text(6, s.stream);
+  st.Text(7, s.savedFile);
+  st.Text(8, s.chooserTitle);
+  if (sqlite3_step(st.get()) == SQLITE_DONE) return true;
+  log::Error("outbox: share not kept: {}", sqlite3_errmsg(db_));
+  return false;
+}
+
+std::vector<SharedItem> Outbox::Shares() {
+  std::vector<SharedItem> out;
+  Statement st(Db(), "SELECT at_ms, action, mime, subject, body, stream, saved, chooser FROM shares ORDER BY seq");
+  if (!st) return out;
+  while (sqlite3_step(st.get()) == SQLITE_ROW)
+    out.push_back({st.ColInt(0), st.ColText(1), st.ColText(2), st.ColText(3), st.ColText(4), st.ColText(5),
+                   st.ColText(6), st.ColText(7)});
+  return out;
+}
+
+bool Outbox::AddAddress(const OpenedAddress& a) {
+  Statement st(Db(), "INSERT INTO addresses(at_ms, requested, target, outcome) VALUES(?1, ?2, ?3, ?4)");
+  if (!st) return false;
+  st.Int(1, a.atUnixMs);
+  st.Text(2, a.requested);
+  st.Text(3, a.target);
+  st.Text(4, a.outcome);
+  if (sqlite3_step(st.get()) == SQLITE_DONE) return true;
+  log::Error("outbox: address not kept: {}", sqlite3_errmsg(db_));
+  return false;
+}
+
+std::vector<OpenedAddress> Outbox::Addresses() {
+  std::vector<OpenedAddress> out;
+  Statement st(Db(), "SELECT at_ms, requested, target, outcome FROM addresses ORDER BY seq");
+  if (!st) return out;
+  while (sqlite3_step(st.get()) == SQLITE_ROW)
+    out.push_back({st.ColInt(0), st.ColText(1), st.ColText(2), st.ColText(3)});
+  return out;
+}
+
+bool Outbox::AddNotification(const ScheduledNotification& n) {
+  Statement st(Db(),
+               "INSERT INTO notifications(id, delay_ms, due_ms, title, message, ticker, sound, vibrate, lights,"
+               " big_icon, small_icon, color, execute_mode, activity)"
+               " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+  if (!st) return false;
+  st.Int(1, n.id);
+  st.Int(2, n.delayMs);
+  st.Int(3, n.dueUnixMs);
+  st.Text(4, n.title);
+  st.Text(5, n.message);
+  st.Text(6, n.ticker);
+  st.Int(7, n.sound);
+  st.Int(8, n.vibrate);
+  st.Int(9, n.lights);
+  st.Text(10, n.bigIcon);
+  st.Text(11, n.smallIcon);
+  st.Int(12, n.color);
+  st.Int(13, n.executeMode);
+  st.Text(14, n.activity);
+  if (sqlite3_step(st.get()) == SQLITE_DONE) return true;
+  log::Error("outbox: notification not kept: {}", sqlite3_errmsg(db_));
+  return false;
+}
+
+int Outbox::CancelNotifications(int32_t id) {
+  Statement st(Db(), "DELETE FROM notifications WHERE id = ?1");
+  if (!st) return 0;
+  st.Int(1, id);
+  if (sqlite3_step(st.get()) != SQLITE_DONE) {
+    log::Error("outbox: notifications {} not cancelled: {}", id, sqlite3_errmsg(db_));
+    return 0;
+  }
+  return sqlite3_changes(db_);
+}
+
+void Outbox::ClearNotifications() { Exec("DELETE FROM notifications"); }
+
+std::vector<ScheduledNotification> Outbox::Notifications() {
+  std::vector<ScheduledNotification> out;
+  Statement st(Db(), kSelectNotifications);
+  if (!st) return out;
+  while (sqlite3_step(st.get()) == SQLITE_ROW) out.push_back(ReadNotification(st));
+  return out;
+}
+
+std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(const fs::path& dir,
+                                                                           std::string* error) {
+  std::vector<ScheduledNotification> out;
+  const fs::path file = dir / kFileName;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return out;
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<ScheduledNotification>> {
+    if (error) *error = file.string() + ": " + why;
+    return std::nullopt;
+  };
+  if (std::string why = PreCheck(file); !why.empty()) return fail(why);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    std::string why = db ? sqlite3_errmsg(db) : "cannot open";
+    sqlite3_close_v2(db);
+    return fail(why);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  bool fresh = false;
+  std::string why = CheckOurs(db, fresh);
+  if (why.empty() && !fresh) {
+    Statement st(db, kSelectNotifications);
+    if (!st) why = sqlite3_errmsg(db);
+    int rc = SQLITE_ROW;
+    while (st && (rc = sqlite3_step(st.get())) == SQLITE_ROW) out.push_back(ReadNotification(st));
+    if (st && rc != SQLITE_DONE) why = sqlite3_errmsg(db);
+  }
+  sqlite3_close_v2(db);
+  if (!why.empty()) return fail(why);
+  return out;
+}
+
+}  // namespace rv::platform

@@ -1,0 +1,65 @@
+#pragma once
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rv::platform {
+
+/// The platform's package manager: which apps are installed, and starting one. Main thread
+/// only.
+class PackageManager {
+ public:
+  virtual ~PackageManager() = default;
+  /// Whether the package is installed with something to start (its launch intent).
+  virtual bool HasLaunchIntent(std::string_view bundleId) = 0;
+  /// Starts the installed package; false when it has nothing to start.
+  virtual bool Launch(std::string_view bundleId) = 0;
+  /// The running game's own package identifier.
+  virtual std::string OwnPackageName() const = 0;
+
+  /// The package manager the game uses (the desktop one unless a test installs another).
+  /// Not owned by the caller.
+  static PackageManager& Get();
+  /// Installs `p` (not owned); nullptr restores the desktop one.
+  static void Install(PackageManager* p);
+};
+
+/// Desktop simulation: the installed packages are the identifiers listed in
+/// `installed_packages.txt` in the data directory (one per line; blank lines and lines
+/// starting with '#' are skipped), read again at every question, so installing a game while
+/// the game runs is seen at once. The own package always counts as installed. Identifiers
+/// of the wrong form are never installed. Starting a package is recorded ("package.launch
+/// ..."). Without a data directory the list lives in memory.
+class DesktopPackageManager final : public PackageManager {
+ public:
+  static constexpr const char* kFileName = "installed_packages.txt";
+  static constexpr const char* kDefaultOwnPackage = "com.tuvo.rimvale";
+
+  /// The built-in package manager that PackageManager::Get returns when nothing is installed.
+  static DesktopPackageManager& Default();
+
+  void SetDataDirectory(std::filesystem::path dir);
+  void SetOwnPackageName(std::string id) { own_ = std::move(id); }
+
+  /// Adds `bundleId` to the installed list or removes it. False for an identifier of the
+  /// wrong form or when the list cannot be written.
+  bool SetInstalled(std::string_view bundleId, bool installed);
+  /// The listed packages, in file order (the own package is not listed).
+  std::vector<std::string> Installed();
+
+  bool HasLaunchIntent(std::string_view bundleId) override;
+  bool Launch(std::string_view bundleId) override;
+  std::string OwnPackageName() const override { return own_; }
+
+ private:
+  /// The list as stored now; false when the file exists but cannot be read.
+  bool Read(std::vector<std::string>& out);
+
+  std::filesystem::path dir_;
+  std::string own_ = kDefaultOwnPackage;
+  std::vector<std::string> memory_;
+};
+
+}  // namespace rv::platform

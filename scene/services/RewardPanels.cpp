@@ -1,0 +1,62 @@
+#include "scene/services/RewardPanels.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scene/services/HideAfterSeconds.h"
+#include "scene/shell/UiKit.h"
+#include "services/ZRewardsMgr.h"
+
+namespace rv::scene {
+namespace {
+using kit::At;
+// The offer is authored at 1/0.7 of its size on screen: its pulse runs from 0.65 to 0.75.
+constexpr Vec2 kOfferSize{760, 210};           // canvas units
+constexpr Vec2 kOfferPlace{0, 330};            // from the bottom centre, above the banner
+constexpr Vec2 kEarnedSize{420, 130};
+}  // namespace
+
+void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
+  GameObject* group = r.m_objectButtons;
+  if (!group) group = kit::Group(canvas, "RewardButtons", false);
+  r.m_objectButtons = group;
+  group->GetComponent<RectTransform>()->Place({0.5f, 0.f}, kOfferPlace, kOfferSize);
+  group->transform().SetLocalScale({ZRewardsMgr::kPulseFrom, ZRewardsMgr::kPulseFrom, ZRewardsMgr::kPulseFrom});
+
+  Button* button = ui::CreateButton(group, At("btn_reward", {0.5f, 0.5f}, {}, kOfferSize), Color::White(),
+                                    Sprite::Rounded(Color::White(), 0.3f, 380, 105));
+  button->onClick.AddListener([&r] { r.ActionButton(); });
+  r.m_imageButton = button->gameObject()->GetComponent<Image>();
+  GameObject* face = button->gameObject();
+  Image* iconBack = ui::CreateImage(face, At("RewardIconBack", {0.f, 0.5f}, {30, 0}, {150, 150}),
+                                    Color(0.f, 0.f, 0.f, 0.25f), Sprite::Disc(Color::White()));
+  iconBack->raycastTarget = false;
+  r.m_imageIcon = ui::CreateImage(iconBack->gameObject(), At("RewardIcon", {0.5f, 0.5f}, {}, {96, 96}), Color::White());
+  r.m_imageIcon->raycastTarget = false;
+  r.m_text = kit::ShadowText(face, At("RewardText", {0.f, 0.5f}, {210, 30}, {520, 90}), "", 64.f, kit::color::kText);
+  r.m_text->alignment = TextAlign::Left;
+  r.m_textDisplay =
+      kit::ShadowText(face, At("RewardDisplay", {0.f, 0.5f}, {210, -52}, {520, 56}), "", 38.f, kit::color::kText, false);
+  r.m_textDisplay->alignment = TextAlign::Left;
+
+  Image* earned = ui::CreateImage(canvas, At("RewardEarned", {0.5f, 0.5f}, {0, 230}, kEarnedSize),
+                                  Color(0.05f, 0.07f, 0.12f, 0.9f),
+                                  Sprite::Rounded(Color::White(), 0.3f, static_cast<int>(kEarnedSize.x),
+                                                  static_cast<int>(kEarnedSize.y)));
+  earned->raycastTarget = false;
+  Image* coin = ui::CreateImage(earned->gameObject(), At("Coin", {0.f, 0.5f}, {30, 0}, {80, 80}), kit::color::kGold,
+                                Sprite::Disc(Color::White()));
+  coin->raycastTarget = false;
+  r.m_textEarned = kit::ShadowText(earned->gameObject(), At("TextEarned", {0.f, 0.5f}, {130, 0}, {260, 100}), "+0",
+                                   72.f, kit::color::kGold);
+  earned->gameObject()->AddComponent<HideAfterSeconds>()->seconds = 2.f;
+  earned->gameObject()->SetActive(false);
+  r.m_objectGetCash = earned->gameObject();
+  r.m_audioButton = canvas->engine().clips().Get("button_click");
+}
+
+}  // namespace rv::scene

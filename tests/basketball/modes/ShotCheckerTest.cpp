@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "basketball/modes/ShotChecker.h"
+#include "tests/basketball/modes/ModeGame.h"
+#include "tests/support/RunBinary.h"
+
+namespace {
+
+using rv::basketball::BestWindow;
+using rv::basketball::CheckShots;
+using rv::basketball::FormatLine;
+using rv::basketball::HoldWindow;
+using rv::basketball::LineResult;
+using rv::basketball::MeetsRule;
+using rv::basketball::ParseLine;
+using rv::basketball::ShotCheckOptions;
+
+TEST(ShotChecker, PlayabilityRule) {
+  struct Case {
+    std::vector<HoldWindow> windows;
+    bool meets;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{{60, 61}}, false},                 // 2 frames wide
+      {{{60, 62}}, true},                  // 3 frames, centred at 1.017 s
+      {{{17, 19}}, true},                  // centred at 0.3 s
+      {{{16, 18}}, false},                 // 0.283 s
+      {{{89, 91}}, true},                  // 1.5 s
+      {{{90, 92}}, false},                 // 1.517 s
+      {{{10, 11}, {100, 120}, {70, 72}}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MeetsRule(c.windows), c.meets) << ::testing::PrintToString(c.windows.size());
+  // The widest window that meets the rule is the one to aim for.
+  auto best = BestWindow({{10, 11}, {60, 64}, {70, 78}, {95, 119}});
+  ASSERT_TRUE(best);
+  EXPECT_EQ(*best, (HoldWindow{70, 78}));
+  EXPECT_EQ(best->centreFrame(), 74);
+}
+
+TEST(ShotChecker, LinesReadBackAsWritten) {
+  struct Case {
+    LineResult r;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{{0, 17}, {{60, 66}}, ""}, "mode=0 level=17 windows=1.000-1.100"},
+      {{{2, 44}, {{55, 58}, {61, 70}}, ""}, "mode=2 level=44 windows=0.917-0.967,1.017-1.167"},
+      {{{6, 0}, {}, ""}, "mode=6 level=0 windows="},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatLine(c.r), c.text);
+    auto back = ParseLine(c.text);
+    ASSERT_TRUE(back) << c.text;
+    EXPECT_EQ(back->line, c.r.line);
+    EXPECT_EQ(back->windows, c.r.windows);
+  }
+  EXPECT_FALSE(ParseLine("mode=1 level=0 windows=1.0-1.1"));
+  EXPECT_FALSE(ParseLine("level=0 windows="));
+}
+
+// A line that cannot be played, and one whose row is broken, make the run fail.
+TEST(ShotChecker, UnplayableAndBrokenLinesFail) {
+  rv::testing::TempDir dir;
+  rv::testing::WriteFile(dir / "level_data.csv",
+                         "BoardY,BallX,Camera,Gravity,Sensitivity,Angle,RotateX,MovementSpeed,IsMoving,Boardless\n"
+                         "50,-40,0,100,0.2,Normal,0,0,,FALSE\n"  // far too weak to reach the hoop
+                         "50,-40,0,100,1,Normal,0,zero,,FALSE\n");
+  ShotCheckOptions o;
+  o.mode = 0;
+  o.firstLevel = 1;
+  o.lastLevel = 2;
+  o.resourceRoots = {dir.path};
+  std::ostringstream out;
+  std::vector<LineResult> lines;
+  EXPECT_EQ(CheckShots(o, out, [&](const LineResult& r) { lines.push_back(r); }), 1);
+  EXPECT_EQ(out.str(), "mode=0 level=1 windows=\nmode=0 level=2 windows=\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].problem, "level_data: row 1, column \"MovementSpeed\": \"zero\" is not a number");
+  o.mode = 9;
+  EXPECT_EQ(CheckShots(o, out), 2);
+}
+
+// ---- the shipped scene data: every line of every mode meets the rule, and the report the
+// autoplay plays from (resources/shot_windows.txt) still matches it. -------------------------
+
+std::map<std::pair<int, int>, int> ShippedHolds() {
+  rv::basketball::Autoplay table;
+  table.LoadHoldsFromText(modetest::ModeGame::ReadShipped());
+  std::map<std::pair<int, int>, int> holds;
+  std::istringstream in(modetest::ModeGame::ReadShipped());
+  std::string text;
+  while (std::getline(in, text))
+    if (auto r = ParseLine(text))
+      if (auto h = table.HoldFramesFor(r->line)) holds[{r->line.mode, r->line.level}] = *h;
+  return holds;
+}
+
+// Under the sanitizers (a slow debug build) a sample of the lines is checked, with fewer
+// throws per hold; the full check runs in the normal build.
+bool UnderSanitizers() { return std::getenv("RIMVALE_UNDER_ASAN") != nullptr; }
+
+void CheckShipped(int mode, int first, int last) {
+  const auto holds = ShippedHolds();
+  ShotCheckOptions o;
+  o.mode = mode;
+  o.resourceRoots = {modetest::SourceResources()};
+  const int stride = UnderSanitizers() ? 10 : 1;
+  if (UnderSanitizers()) {
+    o.sampling.stillSamples = 2;
+    o.sampling.glideSamples = 4;
+  }
+  for (int level = first; level <= last; level += stride) {
+    o.firstLevel = level;
+    o.lastLevel = level;
+    std::ostringstream out;
+    size_t n = 0;
+    const int code = CheckShots(o, out, [&](const LineResult& r) {
+      ++n;
+      EXPECT_TRUE(r.meetsRule()) << FormatLine(r) << " " << r.problem;
+      auto it = holds.find({r.line.mode, r.line.level});
+      if (it == holds.end()) {
+        ADD_FAILURE() << "shot_windows has no hold for " << FormatLine(r)
+                      << "; regenerate it with rimvale --check-shots > resources/shot_windows.txt";
+        return;
+      }
+      bool inside = false;
+      for (const HoldWindow& w : r.windows) inside = inside || (it->second >= w.firstFrame && it->second <= w.lastFrame);
+      EXPECT_TRUE(inside) << "the shipped hold " << it->second << " frames misses " << FormatLine(r)
+                          << "; regenerate resources/shot_windows.txt with rimvale --check-shots";
+    });
+    EXPECT_EQ(code, 0) << "mode " << mode << " level " << level;
+    EXPECT_EQ(n, 1u) << "mode " << mode << " level " << level;
+  }
+}
+
+TEST(ShotCheckerShipped, LevelMode1To50) { CheckShipped(0, 1, 50); }
+TEST(ShotCheckerShipped, LevelMode51To100) { CheckShipped(0, 51, 100); }
+TEST(ShotCheckerShipped, LevelMode101To150) { CheckShipped(0, 101, 150); }
+TEST(ShotCheckerShipped, LevelMode151To200) { CheckShipped(0, 151, 200); }
+TEST(ShotCheckerShipped, TableModeRows0To22) { CheckShipped(2, 0, 22); }
+TEST(ShotCheckerShipped, TableModeRows23To44) { CheckShipped(2, 23, 44); }
+TEST(ShotCheckerShipped, FixedSpotModes) {
+  for (int m : {1, 3, 4, 5, 6, 7}) CheckShipped(m, 0, 0);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "platform/FileProvider.h"
+
+namespace {
+using rv::platform::FileProvider;
+
+TEST(FileProvider, ContentAddressesNameFilesInsideTheFolderOnly) {
+  FileProvider::Reset();
+  FileProvider::Declare("com.tuvo.rimvale.provider", "/data/rimvale");
+  const auto uri = FileProvider::GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/shots/my shot.png");
+  ASSERT_TRUE(uri);
+  EXPECT_EQ(*uri, "content://com.tuvo.rimvale.provider/files/shots/my%20shot.png");
+  EXPECT_EQ(FileProvider::Resolve(*uri), std::filesystem::path("/data/rimvale/shots/my shot.png"));
+
+  EXPECT_FALSE(FileProvider::GetUriForFile("com.tuvo.rimvale.provider", "/data/other/x.png"));
+  EXPECT_FALSE(FileProvider::GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/../secret"));
+  EXPECT_FALSE(FileProvider::GetUriForFile("com.other.provider", "/data/rimvale/x.png"));
+
+  const char* refused[] = {
+      "content://com.tuvo.rimvale.provider/files/../../etc/passwd",
+      "content://com.tuvo.rimvale.provider/files/%2e%2e/secret",
+      "content://com.tuvo.rimvale.provider/files/a%2Fb",
+      "content://com.tuvo.rimvale.provider/files/",
+      "content://com.tuvo.rimvale.provider/other/x.png",
+      "content://com.other.provider/files/x.png",
+      "file:///data/rimvale/x.png",
+  };
+  for (const char* u : refused) EXPECT_FALSE(FileProvider::Resolve(u)) << u;
+  FileProvider::Reset();
+}
+
+}  // namespace

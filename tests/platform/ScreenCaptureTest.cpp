@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "platform/ImageThumbnail.h"
+#include "platform/ScreenCapture.h"
+#include "tests/platform/PlatformTestSupport.h"
+#include "tests/support/RunBinary.h"
+
+namespace {
+
+// Asks for a capture from its update, as the game does, and looks for the file at once.
+struct CaptureOnce : rv::Component {
+  std::filesystem::path file;
+  bool askNow = false;
+  bool existedInUpdate = true;
+  void Update() override {
+    if (!askNow) return;
+    askNow = false;
+    rv::platform::DesktopScreenCapture::Default().CaptureToFile(file);
+    existedInUpdate = std::filesystem::exists(file);
+  }
+};
+
+TEST(ScreenCapture, ThePictureIsWrittenAtTheEndOfTheFrameItWasAskedIn) {
+  rv::testing::TempDir dir;
+  rvtest::GameScreen s;
+  auto* g = s.engine.CreateObject("Capturer");
+  rv::ui::CreateImage(g->engine().Find("GameCanvas"), {"Red", {0.5f, 0.5f}, {0, 0}, {720, 1280}},
+                      rv::Color(1, 0, 0, 1))
+      ->raycastTarget = false;
+  auto* c = g->AddComponent<CaptureOnce>();
+  c->file = dir.path / "first.png";
+  s.Frame();
+  c->askNow = true;
+  s.Frame();  // the capture object is made in this frame: it writes at the end of the next
+  s.Frame();
+  EXPECT_FALSE(c->existedInUpdate);
+  ASSERT_TRUE(std::filesystem::exists(c->file));
+
+  c->file = dir.path / "second.png";
+  c->askNow = true;
+  s.Frame();
+  EXPECT_FALSE(c->existedInUpdate);
+  ASSERT_TRUE(std::filesystem::exists(c->file)) << "written in the same frame once the capture object exists";
+  rv::platform::ImageThumbnail pic;
+  ASSERT_TRUE(pic.Load(c->file));
+  EXPECT_EQ(pic.CellColor(pic.columns() / 2, pic.rows() / 2), rv::Color(1, 0, 0, 1));
+  EXPECT_EQ(rvtest::GameScreen::CountCalls("screen.capture.written "), 2);
+}
+
+}  // namespace
