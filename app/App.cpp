@@ -25,6 +25,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "platform/DesktopGameServices.h"
 #include "platform/DesktopSetup.h"
+#include "platform/DesktopSetup.h"
 #include "platform/Network.h"
 #include "scene/Scenes.h"
 #include "basketball/modes/Autoplay.h"
@@ -86,10 +87,13 @@ int Main(int argc, char** argv) {
     player.emplace(std::move(*script), LocateElement);
   }
   const std::filesystem::path dataDir = ResolveDataDir(opt.dataDir);
+  // Listing reads what is there and creates nothing.
+  if (opt.notifications) return services::ListNotifications(dataDir, std::cout);
   if (auto error = PrepareDataDir(dataDir)) return Fail(*error);
   if (opt.resetProgress) return ResetProgressCommand(dataDir, opt.yes);
-  if (opt.notifications) return services::ListNotifications(dataDir, std::cout);
   platform::DesktopGameServices::Default().SetDataDirectory(dataDir);
+  // Addresses open in the desktop's browser only in a person's window, never in test runs.
+  platform::ConfigureDesktop({dataDir, !opt.headless && !opt.frames && !opt.autoplay, "com.tuvo.rimvale"});
 
   if (opt.headless) {
     // Never touch a display or a sound device in a headless run.

@@ -133,3 +133,24 @@ TEST(HeadlessRun, ResetProgressAsksUnlessYes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRun, NotificationsListsWhatGoingToTheBackgroundScheduled) {
+  TempDir dir;
+  const std::string data = "--data-dir '" + (dir / "d") + "'";
+  EXPECT_EQ(rv::testing::RimvaleStdout("--notifications " + data), "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "d"));  // listing creates nothing
+
+  WriteFile(dir / "bg.txt", "2 background\n");
+  ASSERT_EQ(RunRimvale("--headless --frames 4 " + data + " --script '" + (dir / "bg.txt") + "'"), 0);
+  std::string list = rv::testing::RimvaleStdout("--notifications " + data);
+  EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 7) << list;
+  EXPECT_EQ(list.rfind("1\t", 0), 0u) << list;
+
+  WriteFile(dir / "fg.txt", "1 background\n2 foreground\n");
+  ASSERT_EQ(RunRimvale("--headless --frames 4 " + data + " --script '" + (dir / "fg.txt") + "'"), 0);
+  EXPECT_EQ(rv::testing::RimvaleStdout("--notifications " + data), "");
+}
+
+}  // namespace

@@ -24,6 +24,19 @@ inline int RunRimvale(const std::string& args, std::string* errOut = nullptr) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/// Runs the game binary with `args` and returns what it printed on stdout.
+inline std::string RimvaleStdout(const std::string& args) {
+  std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RIMVALE_BIN + "' " + args +
+                    " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return {};
+  std::string out;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
 /// A fresh temporary folder, removed at the end of the test.
 struct TempDir {
   std::filesystem::path path;
