@@ -231,7 +231,14 @@ void ShopScene::UnlockNow() {
     return;
   }
 
-  game->SpendCoins(game->GetCurrentShopPrice());
+  // The ball is paid for or not given: progress never goes below zero coins for free.
+  const int32_t price = game->GetCurrentShopPrice();
+  if (game->GetCurrentCoins() < price) {
+    rv::log::Warn("unlock refused: {} coins, the next ball costs {}", game->GetCurrentCoins(), price);
+    game->ShowShop(true);
+    return;
+  }
+  game->SpendCoins(price);
   currentUnlockedBird = k;
   const int32_t item = order[static_cast<size_t>(k)];
   game->BuyBird(item);

@@ -295,4 +295,16 @@ TEST(ShopGift, FinishedUnlockOrderGivesNothingAndOpensTheList) {
   EXPECT_TRUE(s.Shown(s.shop->m_objectShopContainer));
 }
 
+TEST(ShopGift, AnUnlockThatCannotBePaidGivesNothing) {
+  Shop s;
+  s.OpenGift(1000);
+  const int price = s.game->GetCurrentShopPrice();
+  s.game->m_currentHits = price - 1;  // the balance dropped below the price meanwhile
+  const int unlockedBefore = s.prefs().GetInt("currentUnlockedBird");
+  s.Tap(s.parts.unlockButton);
+  EXPECT_EQ(s.game->m_currentHits, price - 1);
+  EXPECT_EQ(s.prefs().GetInt("currentUnlockedBird"), unlockedBefore);
+  EXPECT_TRUE(s.Shown(s.shop->m_objectShopContainer));
+}
+
 }  // namespace
