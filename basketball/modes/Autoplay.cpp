@@ -107,6 +107,18 @@ bool Autoplay::Dismiss(Engine& engine) {
 void Autoplay::BeforeFrame(Engine& engine) {
   if (!loaded_) LoadHolds(engine);
   Input& in = engine.input();
+  GameScene* game = GameScene::instance;
+  if (stopRequested_) {
+    // The player took over: let go of the finger and hand back the title screen.
+    stopRequested_ = false;
+    playing_ = false;
+    idleSeconds_ = 0;
+    if (holdLeft_ >= 0 || tapUp_) in.Queue({InputEvent::Type::PointerUp, pointer_});
+    holdLeft_ = -1;
+    tapUp_ = false;
+    if (game && game->m_eState != GAME_STATE::TITLE_SCREEN) game->ShowTitleScreen();
+    return;
+  }
   // A press or a tap in progress ends first, wherever the game is.
   if (holdLeft_ >= 0) {
     if (holdLeft_-- == 0) {
@@ -120,14 +132,6 @@ void Autoplay::BeforeFrame(Engine& engine) {
     in.Queue({InputEvent::Type::PointerUp, pointer_});
     tapUp_ = false;
     cooldown_ = def_.pauseFrames / 2;
-    return;
-  }
-  GameScene* game = GameScene::instance;
-  if (stopRequested_) {
-    stopRequested_ = false;
-    playing_ = false;
-    idleSeconds_ = 0;
-    if (game && game->m_eState != GAME_STATE::TITLE_SCREEN) game->ShowTitleScreen();
     return;
   }
   if (!playing_) {

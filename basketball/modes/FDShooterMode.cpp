@@ -3,6 +3,7 @@
 #include "basketball/BoardManager.h"
 #include "basketball/SBBall.h"
 #include "basketball/modes/LevelRows.h"
+#include "basketball/modes/ModeSupport.h"
 #include "basketball/modes/RunStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -70,7 +71,7 @@ bool FDShooterMode::ApplyRow(int32_t row) {
   std::string error;
   std::optional<ShooterRow> r = ShooterRow::Read(m_data, static_cast<size_t>(row), &error);
   if (!r) {
-    rv::log::Error("{}; the hoop and the spot stay where they are", error);
+    rv::log::Error("{} ({}); the hoop and the spot stay where they are", error, modes::TableFile(kTable));
     return false;
   }
   m_currentRow = row;

@@ -3,6 +3,7 @@
 #include "basketball/BoardManager.h"
 #include "basketball/SBBall.h"
 #include "basketball/modes/LevelRows.h"
+#include "basketball/modes/ModeSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,8 +52,8 @@ bool FDZaviraBasket::LoadLevel() {
   const int32_t level = GetBestScore();
   const std::optional<int32_t> row = RowOfLevel(level);
   if (!row) {
-    rv::log::Error("{}: level {} needs a row from the list for levels above {}, which is empty; the layout stays",
-                   kTable, level, kTableLevels);
+    rv::log::Error("{}: level {} needs a row from the list for levels above {}, which is empty ({}); the layout stays",
+                   kTable, level, kTableLevels, modes::TableFile(kTable));
     return false;
   }
   std::string error;
@@ -64,7 +65,7 @@ bool FDZaviraBasket::LoadLevel() {
     r.reset();
   }
   if (!r) {
-    rv::log::Error("{} (level {}); the layout stays", error, level);
+    rv::log::Error("{} ({}, level {}); the layout stays", error, modes::TableFile(kTable), level);
     return false;
   }
 

@@ -16,6 +16,11 @@ std::string BallTemplateName(const std::string& current) {
 
 double Now() { return rv::Engine::Get().time().time; }
 
+std::string TableFile(const std::string& table) {
+  auto path = rv::Engine::Get().resources().Locate(table);
+  return path ? path->string() : std::string("not found");
+}
+
 int SelectedLook(const SBBall& ball) {
   GameScene* scene = GameScene::instance;
   const int selected = scene ? scene->SafeItem() : 0;

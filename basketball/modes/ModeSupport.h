@@ -21,6 +21,8 @@ double Now();
 /// and showing the selected look. With `cancelTweens`, its tweens are cancelled before the
 /// reset. nullptr when the pool has no such ball. The ball belongs to the pool.
 SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot, bool cancelTweens);
+/// Where the text resource `table` was found, for messages; "not found" when nowhere.
+std::string TableFile(const std::string& table);
 /// The selected ball number, kept inside the ball's looks.
 int SelectedLook(const SBBall& ball);
 

@@ -85,9 +85,10 @@ struct ShotCheckOptions {
 int CheckShots(const ShotCheckOptions& options, std::ostream& out,
                const std::function<void(const LineResult&)>& onLine = {});
 
-/// `rimvale --check-shots [--mode N]`: CheckShots with the resource folders of `host` (whose
-/// scene is left alone). Must run before the game's scene is built: the lab's Engine takes
-/// the class-wide state of the game while it lives. Returns the exit code.
+/// `rimvale --check-shots [--mode N]`: CheckShots with the resource folders of `host`, whose
+/// scene, preferences and outside services are left alone. The labs' Engines take over the
+/// game's class-wide state while they live, so `host` must not go on to run the game
+/// afterwards: call this instead of building the scene, and exit with the code it returns.
 int RunShotChecker(Engine& host, std::optional<int> mode, std::ostream& out);
 
 }  // namespace rv::basketball

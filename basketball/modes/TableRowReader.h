@@ -9,8 +9,9 @@
 /// Reads the typed columns of one row of a level table and remembers the first problem as a
 /// message naming the table, the row and the column, e.g.
 ///   level_data: row 17, column "Gravity": "abc" is not a number
-/// A missing row or a missing or unparsable numeric value is a problem; a missing text reads
-/// as "". The reader borrows the rows; they must outlive it.
+/// Rows count from 0, the first row after the header, as the modes number them. A missing row
+/// or a missing or unparsable numeric value is a problem; a missing text reads as "". The
+/// reader borrows the rows; they must outlive it.
 class TableRowReader {
  public:
   TableRowReader(std::string_view table, const CSVReaderPlus::Rows& rows, size_t rowIndex);

@@ -37,6 +37,8 @@ const ModeCase kModes[] = {
     {4, "HALF COURT", 0, 1},    {5, "FULL COURT", 0, 1}, {6, "STEP BACK", 0, 1}, {7, "ACCURACY", 0, 1},
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << "mode " << c.position << " (" << c.name << ")"; }
+
 rv::basketball::Autoplay ShippedHolds() {
   rv::basketball::Autoplay a;
   rv::Resources r;
@@ -45,10 +47,12 @@ rv::basketball::Autoplay ShippedHolds() {
   return a;
 }
 
-TEST(BasketballScenario, ScriptedRunOfEveryModeScoresWithTheCheckersHolds) {
+struct EveryMode : ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(EveryMode, ScriptedRunScoresWithTheCheckersHolds) {
   const rv::basketball::Autoplay holds = ShippedHolds();
-  for (const ModeCase& c : kModes) {
-    SCOPED_TRACE(c.name);
+  {
+    const ModeCase& c = GetParam();
     std::vector<int> cycle;
     if (c.firstLevel >= 0) {
       auto h = holds.HoldFramesFor({c.position, c.firstLevel});
@@ -83,9 +87,9 @@ TEST(BasketballScenario, ScriptedRunOfEveryModeScoresWithTheCheckersHolds) {
 }
 
 // The bot starts from the title (accepting the privacy panel first) and scores in every mode.
-TEST(BasketballScenario, AutoplayScoresInEveryMode) {
-  for (const ModeCase& c : kModes) {
-    SCOPED_TRACE(c.name);
+TEST_P(EveryMode, AutoplayScores) {
+  {
+    const ModeCase& c = GetParam();
     rv::platform::OutsideRecord::Get().Clear();
     rv::Engine engine;
     rv::ClipSynth::SynthesizeAll(engine.clips());
@@ -106,6 +110,9 @@ TEST(BasketballScenario, AutoplayScoresInEveryMode) {
     EXPECT_GE(engine.prefs().GetInt(std::string("Score_") + c.name, 0), c.minBest);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BasketballScenario, EveryMode, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<ModeCase>& i) { return "Mode" + std::to_string(i.param.position); });
 
 // As an attract mode the bot waits a minute on the title, plays, and hands back at a touch.
 TEST(BasketballScenario, AttractModeStartsAfterAMinuteAndStopsAtATouch) {

@@ -84,6 +84,7 @@ void AttachTimed(GameObject* canvas, TimedShootOut* mode, GameScene* game, const
   mode->m_scoreBoard = BuildScoreboardPanel(canvas, mode, "Scoreboard" + tag);
   mode->m_textScoreBanner = game ? game->m_textLevel : nullptr;
 }
+
 }  // namespace
 
 void AttachBasketballPlay(Engine& engine, const BasketballPlayParts& parts, GameScene* game, GameObject* canvas) {
@@ -103,7 +104,7 @@ void AttachBasketballPlay(Engine& engine, const BasketballPlayParts& parts, Game
   if (parts.shootOut) AttachTimed(canvas, parts.shootOut, game, "ShootOut");
   if (parts.threePoint) AttachTimed(canvas, parts.threePoint, game, "ThreePoint");
   if (parts.accuracy) {
-    Text* hint = kit::ShadowText(canvas, At("TextAccuracy", kTop, {0, -250}, {600, 44}), "HIT THE DRIFTING HOOP", 32.f,
+    Text* hint = kit::ShadowText(canvas, At("TextAccuracy", kTop, {0, -560}, {600, 44}), "HIT THE DRIFTING HOOP", 32.f,
                                  col::kGold);
     hint->gameObject()->SetActive(false);
     parts.accuracy->m_textTries = hint;

@@ -111,6 +111,12 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   p.stepBack = NewMode<FDStepBack>(engine, "FDStepBack", "STEP BACK", GAME_TYPE::ENDLESS, kStepBack);
   GameObject* shooter = looks::Node(engine, "ShooterFrame", p.stepBack->gameObject(), kStepBackFrame);
   p.stepBack->m_spawnPoint = Spot(engine, shooter, kStepBackSpot);
+  // The line on the floor: a throw from beyond it is worth 2.
+  const Vec3 line{FDStepBack::kLineX, court.floorTop, 0};
+  looks::SpriteNode(engine, "TwoPointLine", shooter, line + Vec3{0, -6, 0}, Sprite::Rounded(Color::White(), 0.5f, 16, 64),
+                    {2.5f, 12.f}, looks::layer::kFloorMarks, Color(1, 1, 1, 0.85f));
+  looks::TextNode(engine, "TwoPointLabel", shooter, line + Vec3{-16, -9, 0}, "2 PTS", 7.f, Color(1, 1, 1, 0.8f),
+                  looks::layer::kFloorMarks);
 
   p.accuracy = NewMode<FDAccuracyCourt>(engine, "FDAccuracyCourt", "ACCURACY", GAME_TYPE::ENDLESS, kAccuracyCourt);
   GameObject* accuracyObj = p.accuracy->gameObject();

@@ -15,7 +15,7 @@ namespace {
 
 using Rows = CSVReaderPlus::Rows;
 
-// What splitting at a pattern gives, the way the tables were specified: the pieces between
+// What splitting at a pattern gives, as the table format defines it: the pieces between
 // matches, empty ones at either end included.
 std::vector<std::string> RegexSplit(const std::string& s, const std::regex& re) {
   std::vector<std::string> out;

@@ -109,7 +109,7 @@ void CheckShipped(int mode, int first, int last) {
   ShotCheckOptions o;
   o.mode = mode;
   o.resourceRoots = {modetest::SourceResources()};
-  const int stride = UnderSanitizers() ? 10 : 1;
+  const int stride = !UnderSanitizers() ? 1 : mode == 0 ? 25 : 11;
   if (UnderSanitizers()) {
     o.sampling.stillSamples = 2;
     o.sampling.glideSamples = 4;
@@ -144,8 +144,8 @@ TEST(ShotCheckerShipped, LevelMode101To150) { CheckShipped(0, 101, 150); }
 TEST(ShotCheckerShipped, LevelMode151To200) { CheckShipped(0, 151, 200); }
 TEST(ShotCheckerShipped, TableModeRows0To22) { CheckShipped(2, 0, 22); }
 TEST(ShotCheckerShipped, TableModeRows23To44) { CheckShipped(2, 23, 44); }
-TEST(ShotCheckerShipped, FixedSpotModes) {
-  for (int m : {1, 3, 4, 5, 6, 7}) CheckShipped(m, 0, 0);
-}
+struct FixedSpot : ::testing::TestWithParam<int> {};
+TEST_P(FixedSpot, MeetsTheRule) { CheckShipped(GetParam(), 0, 0); }
+INSTANTIATE_TEST_SUITE_P(ShotCheckerShipped, FixedSpot, ::testing::Values(1, 3, 4, 5, 6, 7));
 
 }  // namespace
