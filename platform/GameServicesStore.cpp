@@ -8,9 +8,16 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteFile.h"
 
 namespace rv::platform {
 namespace {
+
+using sqlitefile::Exists;
+using sqlitefile::kCompanions;
+using sqlitefile::MoveAside;
+using sqlitefile::PreCheck;
+using sqlitefile::WithSuffix;
 
 namespace fs = std::filesystem;
 
@@ -19,7 +26,6 @@ namespace fs = std::filesystem;
 constexpr int64_t kApplicationId = 0x52565356;
 constexpr int64_t kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 500;
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 constexpr const char* kSchemaSql =
     "BEGIN IMMEDIATE;"
@@ -47,73 +53,6 @@ bool IsFatal(int rc) {
     case SQLITE_AUTH: return true;
     default: return false;
   }
-}
-
-bool Exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(p, ec));
-}
-
-fs::path WithSuffix(const fs::path& p, const char* suffix) {
-  fs::path out = p;
-  out += suffix;
-  return out;
-}
-
-// SQLite silently discards what it cannot match to a database, so garbage in place of the
-// file has to be caught before SQLite sees it.
-std::string PreCheck(const fs::path& file) {
-  std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  if (ec || size == 0) {
-    const auto logSize = fs::file_size(WithSuffix(file, "-wal"), ec);
-    return !ec && logSize > 0 ? "write-ahead log without its database" : "";
-  }
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return "";  // SQLite reports why
-  static const char kMagic[16] = "SQLite format 3";
-  char head[16] = {};
-  const size_t got = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
-  return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0 ? "" : "not a database file";
-}
-
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-  return buf;
-}
-
-// Renames the file and its companions to a free `.corrupt-<time>[-n]` name; never replaces.
-bool MoveAside(const fs::path& file, fs::path& aside, std::string& err) {
-  const std::string base = file.string() + ".corrupt-" + UtcStamp();
-  for (int n = 0;; ++n) {
-    aside = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-    bool taken = Exists(aside);
-    for (const char* c : kCompanions) taken = taken || Exists(WithSuffix(aside, c));
-    if (!taken) break;
-  }
-  std::error_code ec;
-  if (Exists(file)) {
-    fs::rename(file, aside, ec);
-    if (ec) {
-      err = "cannot rename " + file.string() + " to " + aside.string() + ": " + ec.message();
-      return false;
-    }
-  }
-  for (const char* c : kCompanions) {
-    const fs::path from = WithSuffix(file, c);
-    if (!Exists(from)) continue;
-    fs::rename(from, WithSuffix(aside, c), ec);
-    if (ec) {
-      err = "cannot rename " + from.string() + ": " + ec.message();
-      return false;
-    }
-  }
-  return true;
 }
 
 int64_t PragmaInt(sqlite3* db, const char* sql, int& rc) {

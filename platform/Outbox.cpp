@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteFile.h"
 
 namespace rv::platform {
 namespace {
@@ -115,31 +116,10 @@ std::string CheckOurs(sqlite3* db, bool& fresh) {
   return "";
 }
 
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-  return buf;
-}
-
-// Renames the file (and its journal) to a free `.corrupt-<time>[-n]` name; never replaces.
+// Renames the file and its companions to a free `.corrupt-<time>[-n]` name; never replaces.
 bool MoveAside(const fs::path& file, fs::path& aside) {
-  const std::string base = file.string() + ".corrupt-" + UtcStamp();
-  std::error_code ec;
-  for (int n = 0;; ++n) {
-    aside = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-    if (!fs::exists(fs::symlink_status(aside, ec))) break;
-  }
-  fs::rename(file, aside, ec);
-  if (ec) return false;
-  fs::path journal = file;
-  journal += "-journal";
-  fs::path asideJournal = aside;
-  asideJournal += "-journal";
-  if (fs::exists(fs::symlink_status(journal, ec))) fs::rename(journal, asideJournal, ec);
-  return true;
+  std::string err;
+  return sqlitefile::MoveAside(file, aside, err);
 }
 
 ScheduledNotification ReadNotification(const Statement& s) {
