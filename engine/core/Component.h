@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 
 #include "engine/core/Sequence.h"
 
@@ -10,6 +11,18 @@ class GameObject;
 class Transform;
 struct Collision2D;
 class Collider2D;
+
+/// Kinds of component that hot engine paths look for. A class sets its bit in its
+/// constructor (Component::AddKind); GameObject::GetComponent<T> then skips objects that hold
+/// no component of T's kind without a type test. A bit is only a filter: subclasses share it.
+enum ComponentKind : uint32_t {
+  kKindRectTransform = 1u << 0,
+  kKindCanvas = 1u << 1,
+  kKindCanvasGroup = 1u << 2,
+  kKindRectMask = 1u << 3,
+  kKindGraphic = 1u << 4,
+  kKindSelectable = 1u << 5,
+};
 
 /// Base of every behaviour. A component is owned by its GameObject (created with
 /// GameObject::AddComponent, destroyed with the object); everyone else holds plain,
@@ -42,16 +55,17 @@ class Component {
   virtual void OnEnable() {}
   /// Once, before the first frame in which the component is active and enabled.
   virtual void Start() {}
-  /// Every fixed step (0.02 s of scaled time), before the physics step.
-  virtual void FixedUpdate() {}
+  /// Every fixed step (0.02 s of scaled time), before the physics step. The default (like
+  /// those of Update and LateUpdate) tells the engine to stop calling it.
+  virtual void FixedUpdate() { unusedPhases_ |= kPhaseFixed; }
   /// After a physics step, for a solid contact that began in it; `c` is valid only during the call.
   virtual void OnCollisionEnter2D(const Collision2D& c) { (void)c; }
   /// After a physics step, when a trigger collider first overlaps `other`.
   virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
   /// Every frame.
-  virtual void Update() {}
+  virtual void Update() { unusedPhases_ |= kPhaseUpdate; }
   /// Every frame, after updates, tweens and sequences.
-  virtual void LateUpdate() {}
+  virtual void LateUpdate() { unusedPhases_ |= kPhaseLate; }
   /// Each time the component stops being active and enabled.
   virtual void OnDisable() {}
   /// Once, before the component is deleted.
@@ -60,10 +74,22 @@ class Component {
   virtual void OnApplicationPause(bool paused) { (void)paused; }
   virtual void OnApplicationFocus(bool focused) { (void)focused; }
 
+ /// Position in the engine's call order: the object's creation, then this component's index.
+  uint64_t sceneOrder() const { return sceneOrder_; }
+  uint32_t kinds() const { return kinds_; }
+
+ protected:
+  void AddKind(uint32_t kind) { kinds_ |= kind; }
+
  private:
   friend class GameObject;
   friend class Engine;
+  enum Phase : uint8_t { kPhaseFixed = 1, kPhaseUpdate = 2, kPhaseLate = 4 };
   GameObject* gameObject_ = nullptr;
+  uint64_t sceneOrder_ = 0;
+  uint32_t kinds_ = 0;
+  uint8_t unusedPhases_ = 0;  // phases whose default hook ran: never called again
+  uint8_t listedPhases_ = 0;  // phases whose engine list holds this component
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

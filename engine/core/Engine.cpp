@@ -122,13 +122,43 @@ void Engine::EnableComponent(Component* c) {
   if (c->enabledCalled_) return;
   c->enabledCalled_ = true;
   if (!c->started_) pendingStart_.push_back(c);
+  SyncPhases(c);
   c->OnEnable();
 }
 
 void Engine::DisableComponent(Component* c) {
   if (!c->enabledCalled_) return;
   c->enabledCalled_ = false;
+  SyncPhases(c);
   c->OnDisable();
+}
+
+void Engine::SyncPhases(Component* c) {
+  const bool live = c->enabledCalled_ && c->started_;
+  auto sync = [&](UpdateList& list, uint8_t phase) {
+    const bool want = live && !(c->unusedPhases_ & phase);
+    if (want == bool(c->listedPhases_ & phase)) return;
+    if (want) {
+      list.Add(c);
+      c->listedPhases_ |= phase;
+    } else {
+      list.Remove(c);
+      c->listedPhases_ &= static_cast<uint8_t>(~phase);
+    }
+  };
+  sync(fixedUpdates_, Component::kPhaseFixed);
+  sync(updates_, Component::kPhaseUpdate);
+  sync(lateUpdates_, Component::kPhaseLate);
+}
+
+template <class Fn>
+void Engine::RunPhase(UpdateList& list, uint8_t phase, Fn&& call) {
+  list.ForEach([&](Component* c) {
+    // Destroyed objects stay listed until the end of the frame, but are not run.
+    if (c->gameObject_->destroyed_) return;
+    call(c);
+    if (c->unusedPhases_ & phase) SyncPhases(c);
+  });
 }
 
 void Engine::RunStarts() {
@@ -141,6 +171,7 @@ void Engine::RunStarts() {
     if (!c->IsActiveAndEnabled()) continue;  // re-queued by its next OnEnable
     c->started_ = true;
     c->Start();
+    SyncPhases(c);
   }
   startScratch_.clear();
 }
@@ -206,7 +237,7 @@ void Engine::Frame(float realSeconds) {
     time_.inFixedStep = true;
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = Time::kFixedDeltaTime;
-    ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+    RunPhase(fixedUpdates_, Component::kPhaseFixed, [](Component* c) { c->FixedUpdate(); });
     physics_->Step(Time::kFixedDeltaTime);
     physics_->DispatchCallbacks();
     time_.deltaTime = frameDelta;
@@ -218,10 +249,10 @@ void Engine::Frame(float realSeconds) {
   if (steps == Time::kMaxFixedStepsPerFrame && fixedAccumulator_ >= step)
     fixedAccumulator_ = std::fmod(fixedAccumulator_, step);  // drop the backlog
 
-  ForEachLiveComponent([](Component* c) { c->Update(); });
+  RunPhase(updates_, Component::kPhaseUpdate, [](Component* c) { c->Update(); });
   tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
   sequences_.Update(time_.time);
-  ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+  RunPhase(lateUpdates_, Component::kPhaseLate, [](Component* c) { c->LateUpdate(); });
 
   CollectDestroyed();
   if (pendingScene_ >= 0) {

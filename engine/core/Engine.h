@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SequenceRunner.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdateList.h"
 #include "engine/input/Input.h"
 
 namespace rv {
@@ -143,6 +144,10 @@ class Engine {
   void RunStarts();
   template <class Fn>
   void ForEachLiveComponent(Fn&& fn);
+  // Lists a started, enabled component in the phases it uses; unlists it from the rest.
+  void SyncPhases(Component* c);
+  template <class Fn>
+  void RunPhase(UpdateList& list, uint8_t phase, Fn&& call);
   void CollectDestroyed();
   void DestroySubtreeNow(GameObject* obj);
   void DoLoadScene(int index);
@@ -166,6 +171,9 @@ class Engine {
   size_t frameObjectCount_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;
+  // Started, enabled components on active objects that use each phase. Walking these instead
+  // of the whole scene keeps a frame's cost with what runs, not with what exists.
+  UpdateList fixedUpdates_, updates_, lateUpdates_;
   bool anyDestroyed_ = false;
   uint64_t nextId_ = 1;
   double fixedAccumulator_ = 0;

@@ -13,12 +13,6 @@ GameObject::GameObject(Engine& engine, std::string name, uint64_t id)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
-}
-
 bool GameObject::dontDestroyOnLoad() const {
   const GameObject* o = this;
   while (o->parent_) o = o->parent_;
@@ -33,33 +27,34 @@ GameObject* GameObject::root() {
 
 void GameObject::SetActive(bool on) {
   if (active_ == on) return;
-  const bool was = activeInHierarchy();
   active_ = on;
-  const bool now = activeInHierarchy();
-  if (was != now) PropagateActive(now);
+  RefreshActive();
 }
 
-void GameObject::PropagateActive(bool nowActive) {
-  if (destroyed_) return;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (nowActive) {
-      engine_.AwakeComponent(c);
-      if (c->enabled_ && active_ && activeInHierarchy()) engine_.EnableComponent(c);
-    } else {
-      engine_.DisableComponent(c);
-      engine_.sequences().StopAll(c);
+void GameObject::RefreshActive() {
+  const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (!destroyed_) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (now) {
+        engine_.AwakeComponent(c);
+        if (c->enabled_ && activeInHierarchy_) engine_.EnableComponent(c);
+      } else if (!activeInHierarchy_) {
+        engine_.DisableComponent(c);
+        engine_.sequences().StopAll(c);
+      }
     }
   }
-  for (size_t i = 0; i < children_.size(); ++i) {
-    GameObject* ch = children_[i];
-    if (ch->active_) ch->PropagateActive(nowActive);
-  }
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->sceneOrder_ = (id_ << 16) | std::min<uint64_t>(components_.size(), 0xFFFF);
+  kinds_ |= raw->kinds_;
   components_.push_back(std::move(c));
   if (activeInHierarchy()) {
     engine_.AwakeComponent(raw);
@@ -75,7 +70,6 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
   for (GameObject* p = newParent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
-  const bool was = activeInHierarchy();
   Vec3 wp = transform_.position();
   Quat wr = transform_.rotation();
   Vec3 ws = transform_.lossyScale();
@@ -89,8 +83,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
     transform_.SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
-  const bool now = activeInHierarchy();
-  if (was != now) PropagateActive(now);
+  RefreshActive();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

@@ -31,7 +31,7 @@ class GameObject {
   bool CompareTag(std::string_view t) const { return tag_ == t; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Runs OnEnable/OnDisable on the subtree's components whose effective state changes.
   void SetActive(bool on);
 
@@ -63,12 +63,16 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
+    if constexpr (requires { T::kKind; })
+      if (!(kinds_ & T::kKind)) return nullptr;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
+    if constexpr (requires { T::kKind; })
+      if (!(kinds_ & T::kKind)) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }
@@ -95,11 +99,16 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Every ComponentKind bit of the components this object holds.
+  uint32_t componentKinds() const { return kinds_; }
 
  private:
   friend class Engine;
   void Attach(std::unique_ptr<Component> c);
-  void PropagateActive(bool nowActive);
+  // Recomputes the hierarchy flag from the own flag and the parent's, and runs the enable or
+  // disable hooks down the subtree where it changed. Callbacks may change the hierarchy
+  // again: each step re-reads the flags rather than trusting what the caller saw.
+  void RefreshActive();
   void RemoveChild(GameObject* child);
 
   Engine& engine_;
@@ -107,6 +116,8 @@ class GameObject {
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
+  bool activeInHierarchy_ = true;
+  uint32_t kinds_ = 0;
   bool dontDestroyOnLoad_ = false;
   bool destroyed_ = false;
   GameObject* parent_ = nullptr;

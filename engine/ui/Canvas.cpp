@@ -43,19 +43,19 @@ void Insert(std::vector<Canvas*>& list, Canvas* c) {
 }
 
 bool HasRaycastGraphic(const GameObject& g) {
+  if (!(g.componentKinds() & Graphic::kKind)) return false;
   for (auto& c : g.components())
-    if (auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->enabled() && gr->raycastTarget)
-      return true;
+    if (c->kinds() & Graphic::kKind)
+      if (auto* gr = static_cast<const Graphic*>(c.get()); gr->enabled() && gr->raycastTarget) return true;
   return false;
 }
 
-bool HasEnabled(const GameObject& g, bool (*pred)(const Component*)) {
+bool HasEnabledMask(const GameObject& g) {
+  if (!(g.componentKinds() & RectMask::kKind)) return false;
   for (auto& c : g.components())
-    if (c->enabled() && pred(c.get())) return true;
+    if (c->enabled() && (c->kinds() & RectMask::kKind)) return true;
   return false;
 }
-
-bool IsMask(const Component* c) { return dynamic_cast<const RectMask*>(c) != nullptr; }
 
 // Children that belong to this walk: active, alive and not the root of another canvas.
 bool Walkable(const GameObject& g) {
@@ -72,10 +72,11 @@ void DrawNode(const Canvas& canvas, const GameObject& g, const UiFrame& f, UiPai
   if (auto* cg = g.GetComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= cg->alpha;
   if (alpha <= 0.f) return;
   const Rect screen = canvas.ToScreen(f);
-  for (auto& c : g.components())
-    if (auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->enabled())
-      gr->Draw(p, screen, f, alpha);
-  const bool mask = HasEnabled(g, IsMask);
+  if (g.componentKinds() & Graphic::kKind)
+    for (auto& c : g.components())
+      if (c->kinds() & Graphic::kKind)
+        if (auto* gr = static_cast<const Graphic*>(c.get()); gr->enabled()) gr->Draw(p, screen, f, alpha);
+  const bool mask = HasEnabledMask(g);
   UiPainter::Clip prev;
   if (mask) prev = p.PushClip(screen);
   for (GameObject* ch : g.children())
@@ -89,7 +90,7 @@ GameObject* RaycastNode(const Canvas& canvas, GameObject& g, const UiFrame& f, V
     return nullptr;
   const Rect screen = canvas.ToScreen(f);
   UiPainter::Clip inner = clip;
-  if (HasEnabled(g, IsMask)) {
+  if (HasEnabledMask(g)) {
     inner.rect = clip.on ? IntersectRects(clip.rect, screen) : screen;
     inner.on = true;
   }

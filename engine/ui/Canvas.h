@@ -24,6 +24,8 @@ class UiPainter;
 /// The canvas adds a RectTransform to its object (its rect is the whole canvas).
 class Canvas : public Component, public OverlayDrawable {
  public:
+  static constexpr uint32_t kKind = kKindCanvas;
+  Canvas() { AddKind(kKind); }
   static constexpr float kReferenceWidth = 720.f;   ///< canvas units
   static constexpr float kReferenceHeight = 1280.f; ///< canvas units
 

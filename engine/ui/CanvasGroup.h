@@ -10,6 +10,8 @@ class GameObject;
 /// lets the pointer pass through every element below.
 class CanvasGroup : public Component {
  public:
+  static constexpr uint32_t kKind = kKindCanvasGroup;
+  CanvasGroup() { AddKind(kKind); }
   float alpha = 1.f;
   bool interactable = true;
   bool blocksRaycasts = true;

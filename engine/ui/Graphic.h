@@ -14,6 +14,8 @@ class UiPainter;
 /// A graphic with raycastTarget blocks the pointer over its rect, even when fully transparent.
 class Graphic : public Component, public ColorTarget {
  public:
+  static constexpr uint32_t kKind = kKindGraphic;
+  Graphic() { AddKind(kKind); }
   Color color = Color::White();
   bool raycastTarget = true;
 

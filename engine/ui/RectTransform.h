@@ -25,6 +25,8 @@ enum class RectAxis { Horizontal, Vertical };
 /// out in the nearest rect above.
 class RectTransform : public Component {
  public:
+  static constexpr uint32_t kKind = kKindRectTransform;
+  RectTransform() { AddKind(kKind); }
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

@@ -32,6 +32,8 @@ struct SpriteState {
 /// first Graphic on this object) at once on every change.
 class Selectable : public Component, public PointerHandler {
  public:
+  static constexpr uint32_t kKind = kKindSelectable;
+  Selectable() { AddKind(kKind); }
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
   SpriteState spriteState;
