@@ -74,8 +74,9 @@ void FDStepBack::Gamescene_Update() {
 }
 
 void FDStepBack::Controls() {
-  if (IsButtonPressed()) return;
   const rv::Input& in = engine().input();
+  // Only a press or a release acts, so the interface is asked only then.
+  if ((!in.GetPointerDown() && !in.GetPointerUp()) || IsButtonPressed()) return;
   if (in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     if (m_curBall) {

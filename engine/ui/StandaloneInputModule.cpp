@@ -78,11 +78,15 @@ void StandaloneInputModule::OnDisable() {
   // Not told about destructions while disabled: start afresh.
   pointer_ = PointerEventData{};
   hasData_ = false;
+  hoverKnown_ = false;
 }
 
 void StandaloneInputModule::Forget(const GameObject* g) {
   PointerEventData& d = pointer_;
-  if (d.pointerEnter == g) d.pointerEnter = nullptr;
+  if (d.pointerEnter == g) {
+    d.pointerEnter = nullptr;
+    hoverKnown_ = false;
+  }
   if (d.pointerPress == g) d.pointerPress = nullptr;
   if (d.rawPointerPress == g) d.rawPointerPress = nullptr;
   if (d.pointerDrag == g) {
@@ -98,10 +102,16 @@ void StandaloneInputModule::Process() {
   const Vec2 pos = in.pointerPosition();
   d.delta = pos - d.position;
   d.position = pos;
-  const Raycaster* rc = in.raycaster();
-  GameObject* hit = rc ? rc->Raycast(pos) : nullptr;
-
   const bool down = in.GetPointerDown(), up = in.GetPointerUp();
+  // A pointer that stayed still, without a press or release, keeps hovering what it hovered:
+  // the walk over the whole interface is skipped. An element that slides under a still
+  // cursor is entered on the next move or press.
+  GameObject* hit = d.pointerEnter;
+  if (down || up || !hoverKnown_ || d.delta.x != 0.f || d.delta.y != 0.f) {
+    const Raycaster* rc = in.raycaster();
+    hit = rc ? rc->Raycast(pos) : nullptr;
+    hoverKnown_ = true;
+  }
   if (down && up && in.GetPointer()) {
     // Released and pressed again within one frame: the old press ends first.
     Release(hit);

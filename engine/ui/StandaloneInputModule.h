@@ -38,6 +38,7 @@ class StandaloneInputModule : public Component, public InputModule {
 
   PointerEventData pointer_;
   bool hasData_ = false;
+  bool hoverKnown_ = false;  // pointerEnter is what a raycast at pointer_.position found
 };
 
 }  // namespace rv
