@@ -90,7 +90,8 @@ void VideoPlayer::Update() {
       return;
     }
   }
-  Paint();
+  // The clip plays on behind a hidden panel; it is drawn only where it can be seen.
+  if (output_ && output_->activeInHierarchy()) Paint();
 }
 
 void VideoPlayer::Paint() {
