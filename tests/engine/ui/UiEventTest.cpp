@@ -253,6 +253,22 @@ TEST(UiClick, PointerDataTracksPressAndHover) {
   EXPECT_EQ(s.Pointer()->rawPointerPress, nullptr);
 }
 
+TEST(UiClick, ElementThatAppearsUnderAStillPointerTakesThePress) {
+  PlayScreen s;
+  s.Move(kOffButton);
+  s.Frame();  // a still pointer: the hover is kept, not searched for again
+  int popupClicks = 0;
+  auto* popup = rv::ui::CreateButton(s.root(), {"popup", {0.5f, 0.5f}, {0, -260}, {200, 100}}, rv::Color::White(),
+                                     std::nullopt, "OK");
+  popup->onClick.AddListener([&] { ++popupClicks; });
+  s.Frame();
+  s.Frame();
+  s.Tap(kOffButton);
+  EXPECT_EQ(popupClicks, 1);
+  EXPECT_EQ(s.playDowns, 0);
+  EXPECT_EQ(s.Pointer()->pointerEnter, popup->gameObject());
+}
+
 TEST(UiClick, HandlersMayHideOrDestroyWhatIsPressed) {
   PlayScreen s;
   s.button->onDown.AddListener([&] { s.engine.Destroy(s.button->gameObject()); });
