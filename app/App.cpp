@@ -36,6 +36,8 @@
 namespace rv::app {
 namespace {
 
+constexpr float kAttractAfterIdleSeconds = 60.f;  // on the title without a touch
+
 // One line on stderr; the log's own stderr sink would repeat it.
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rimvale: %s\n", message.c_str());
@@ -138,13 +140,22 @@ int Main(int argc, char** argv) {
   engine.LoadSceneNow(opt.headless ? scene::kGameScene : scene::kSplashScene);
   log::Info("rimvale {} started, data in {}", RIMVALE_VERSION, dataDir.string());
 
+  // --autoplay plays from the start; a window gets the attract mode on an idle title.
   std::optional<basketball::Autoplay> bot;
-  if (opt.autoplay) bot.emplace();
+  if (opt.autoplay)
+    bot.emplace();
+  else if (!opt.headless && opt.script.empty())
+    bot.emplace(basketball::AutoplayDef{.startAfterIdleSeconds = kAttractAfterIdleSeconds});
   int64_t frame = 0;
   while (!engine.quitRequested() && (!opt.frames || frame < *opt.frames)) {
     if (player) player->BeforeFrame(engine, frame);
-    if (bot) bot->BeforeFrame(engine);
     float dt = present->BeginFrame(engine);
+    if (bot && present->playerActed()) {
+      // The touch that ends the attract mode only ends it.
+      if (bot->attracting()) engine.input().DiscardQueued();
+      bot->OnPlayerInput();
+    }
+    if (bot) bot->BeforeFrame(engine);
     engine.Frame(dt);
     present->EndFrame(engine);
     ++frame;

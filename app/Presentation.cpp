@@ -42,7 +42,7 @@ class WindowedPresentation final : public Presentation {
     return true;
   }
   float BeginFrame(Engine& engine) override {
-    window_.PumpEvents(engine);
+    playerActed_ = window_.PumpEvents(engine) > 0;
     const uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t now = SDL_GetPerformanceCounter();
     int target = engine.time().targetFrameRate;
@@ -56,6 +56,7 @@ class WindowedPresentation final : public Presentation {
     last_ = now;
     return dt;
   }
+  bool playerActed() const override { return playerActed_; }
   void EndFrame(Engine& engine) override { window_.Present(engine); }
   bool SaveScreenshot(Engine&, const std::filesystem::path& file, std::string* error) override {
     return window_.SaveScreenshot(file, error);
@@ -64,6 +65,7 @@ class WindowedPresentation final : public Presentation {
  private:
   Window window_;
   uint64_t last_ = 0;
+  bool playerActed_ = false;
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ class Presentation {
   static std::unique_ptr<Presentation> Create(Engine& engine, const Options& opt);
   /// Gathers input for the next frame; returns its length in real seconds.
   virtual float BeginFrame(Engine& engine) = 0;
+  /// Whether the person touched the game (pointer, keys) in the last BeginFrame.
+  virtual bool playerActed() const { return false; }
   /// Shows the frame.
   virtual void EndFrame(Engine& engine) = 0;
   /// A PNG of the last frame.

@@ -52,6 +52,9 @@ class GameScene : public rv::Component {
   float m_currentAdsTime = 35.f;   ///< seconds until an interstitial may be shown again
   int32_t m_currentAttempts = 0;
   bool m_isUnlocking = false;      ///< a gift unlock is announced or running
+  /// The title's attract mode is playing: its runs post no scores and show no interstitials
+  /// (what it stores is put back by the preference store's trial).
+  bool m_isAttractRun = false;
   int32_t m_currentHits = 0;       ///< coin balance; persisted as "Hit"
   int32_t m_currentPurchaseCount = 0;  ///< index into the price ladder
   int32_t m_currentItem = 0;       ///< the selected ball item; persisted as "currentBird"

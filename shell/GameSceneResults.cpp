@@ -99,7 +99,7 @@ void GameScene::SetWinText() {
 
 void GameScene::PostToLeaderboard(int32_t score) {
   const LeaderboardData* r = LeaderboardOf(m_currentMode);
-  if (!r) return;
+  if (!r || m_isAttractRun) return;
   ZPlatformCenterMgr::Instance()->PostScore(score, r->leaderboardAndroid);
 }
 
@@ -114,7 +114,7 @@ void GameScene::PostScoreToLeaderboards() {
   if (!r->saveName.empty()) prefs.SetInt(r->saveName, m_currentScore);
   prefs.Flush();
   m_currentLevel = m_currentScore;
-  ZPlatformCenterMgr::Instance()->PostScore(GetBestScore(), r->leaderboardAndroid);
+  if (!m_isAttractRun) ZPlatformCenterMgr::Instance()->PostScore(GetBestScore(), r->leaderboardAndroid);
 }
 
 void GameScene::ShowResultsScreen() {
@@ -123,7 +123,8 @@ void GameScene::ShowResultsScreen() {
   if (CheckForUnlock()) return;
   if (m_currentMode != kFirstRunsMode || m_currentLevel >= kFirstRunsLevels) {
     ZAdsMgr* ads = ZAdsMgr::Instance();
-    if (m_currentAds > kRunsPerInterstitial && m_currentAdsTime <= 0.f && ads->IsInterstitialAvailable()) {
+    if (!m_isAttractRun && m_currentAds > kRunsPerInterstitial && m_currentAdsTime <= 0.f &&
+        ads->IsInterstitialAvailable()) {
       m_currentAds = 0;
       ads->ShowInsterstitial();
       m_currentAdsTime = kInterstitialPause;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -70,6 +71,26 @@ std::optional<int> Autoplay::HoldFramesFor(const ShotLine& line) const {
   return it->second;
 }
 
+void Autoplay::BeginAttract(Engine& engine) {
+  if (!engine.prefs().BeginTrial()) {
+    idleSeconds_ = 0;  // progress could not be made safe first: no demo now, try later
+    log::Warn("autoplay: attract mode skipped, the progress could not be saved first");
+    return;
+  }
+  if (GameScene* game = GameScene::instance) game->m_isAttractRun = true;
+  playing_ = true;
+  log::Info("autoplay: attract mode starts");
+}
+
+void Autoplay::EndAttract(Engine& engine) {
+  playing_ = false;
+  idleSeconds_ = 0;
+  engine.prefs().EndTrial();
+  // Every object reads its state from the progress again: nothing of the demo stays.
+  engine.LoadScene(engine.activeSceneIndex());
+  log::Info("autoplay: attract mode ends");
+}
+
 void Autoplay::OnPlayerInput() {
   idleSeconds_ = 0;
   if (def_.startAfterIdleSeconds > 0.f && playing_) stopRequested_ = true;
@@ -111,12 +132,10 @@ void Autoplay::BeforeFrame(Engine& engine) {
   if (stopRequested_) {
     // The player took over: let go of the finger and hand back the title screen.
     stopRequested_ = false;
-    playing_ = false;
-    idleSeconds_ = 0;
     if (holdLeft_ >= 0 || tapUp_) in.Queue({InputEvent::Type::PointerUp, pointer_});
     holdLeft_ = -1;
     tapUp_ = false;
-    if (game && game->m_eState != GAME_STATE::TITLE_SCREEN) game->ShowTitleScreen();
+    EndAttract(engine);
     return;
   }
   // A press or a tap in progress ends first, wherever the game is.
@@ -135,11 +154,12 @@ void Autoplay::BeforeFrame(Engine& engine) {
     return;
   }
   if (!playing_) {
-    const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN;
+    // Consent is the person's to give: the privacy panel holds the attract mode back.
+    const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN && !engine.Find("toggle_privacy");
     idleSeconds_ = onTitle ? idleSeconds_ + engine.time().unscaledDeltaTime : 0;
     if (idleSeconds_ < def_.startAfterIdleSeconds) return;
-    playing_ = true;
-    log::Info("autoplay: attract mode starts");
+    BeginAttract(engine);
+    if (!playing_) return;
   }
   if (cooldown_ > 0) {
     --cooldown_;

@@ -18,7 +18,10 @@ namespace rv::basketball {
 /// How the bot plays.
 struct AutoplayDef {
   /// 0: plays from the first frame (--autoplay). Otherwise an attract mode: it starts after
-  /// this many seconds on the title screen without player input, and stops at the next one.
+  /// this many seconds on the title screen without player input (never over the privacy
+  /// panel, which waits for the person), and stops at the next input. Its play is a demo:
+  /// the preference store runs a trial, no scores are posted, and when it stops the scene is
+  /// loaded afresh from the untouched progress.
   float startAfterIdleSeconds = 0.f;
   /// Frames between a shot's outcome (a ball ready again) and the next press.
   int pauseFrames = 24;
@@ -52,11 +55,15 @@ class Autoplay {
   void OnPlayerInput();
 
   bool playing() const { return playing_; }
+  /// Playing as the attract mode (not as --autoplay).
+  bool attracting() const { return playing_ && def_.startAfterIdleSeconds > 0.f; }
   /// Balls thrown so far.
   int shots() const { return shots_; }
 
  private:
   bool Dismiss(Engine& engine);
+  void BeginAttract(Engine& engine);
+  void EndAttract(Engine& engine);
   bool Tap(Engine& engine, const char* name);
   void Press(Engine& engine, Vec2 at, int holdFrames);
 

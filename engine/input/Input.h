@@ -40,6 +40,8 @@ class Input {
   Input() { queue_.reserve(32); }
   /// Thread: main. Events are applied at the next BeginFrame.
   void Queue(const InputEvent& e) { queue_.push_back(e); }
+  /// Drops the events queued since the last frame (a touch that only wakes the game).
+  void DiscardQueued() { queue_.clear(); }
   /// Applies the queued events; called by the frame loop.
   void BeginFrame();
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -101,6 +102,8 @@ struct PrefStore::Impl {
   // DeleteAll since the last flush: the table is emptied before the dirty keys are written.
   bool clearAll = false;
   std::string lastError;
+  // During a trial: the values to put back at its end (nothing was pending when it began).
+  std::optional<std::map<std::string, Value, std::less<>>> trialSaved;
 
   ~Impl() { CloseDb(); }
 
@@ -115,6 +118,7 @@ struct PrefStore::Impl {
 
   void Reset() {
     CloseDb();
+    trialSaved.reset();
     values.clear();
     dirty.clear();
     clearAll = false;
@@ -469,7 +473,7 @@ void PrefStore::DeleteAll() {
 
 bool PrefStore::Flush() {
   Impl& m = *impl_;
-  if (!m.pending()) return true;
+  if (!m.pending() || m.trialSaved) return true;
   if (m.db) {
     if (m.Commit() != SQLITE_OK) {
       log::Error("preference store {}: flush failed ({}); {} writes kept for the next flush",
@@ -483,6 +487,24 @@ bool PrefStore::Flush() {
 }
 
 bool PrefStore::hasPendingWrites() const { return impl_->pending(); }
+
+bool PrefStore::BeginTrial() {
+  Impl& m = *impl_;
+  if (m.trialSaved || !Flush()) return false;
+  m.trialSaved = m.values;
+  return true;
+}
+
+void PrefStore::EndTrial() {
+  Impl& m = *impl_;
+  if (!m.trialSaved) return;
+  m.values = std::move(*m.trialSaved);
+  m.trialSaved.reset();
+  m.dirty.clear();
+  m.clearAll = false;
+}
+
+bool PrefStore::inTrial() const { return impl_->trialSaved.has_value(); }
 
 std::map<std::string, PrefStore::Value, std::less<>> PrefStore::Snapshot() const {
   return impl_->values;

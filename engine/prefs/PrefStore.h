@@ -68,6 +68,16 @@ class PrefStore {
   /// True when there are writes Flush has not committed yet.
   bool hasPendingWrites() const;
 
+  /// A stretch of play the player does not own (the title's attract mode). BeginTrial
+  /// flushes what is pending, then reads and writes go on as usual in memory while Flush
+  /// commits nothing; EndTrial puts every value back as it was at BeginTrial. A process that
+  /// dies in between leaves the file as it was. Returns false (and starts no trial) when the
+  /// flush failed or a trial is already running.
+  bool BeginTrial();
+  /// Ends the trial; no-op without one.
+  void EndTrial();
+  bool inTrial() const;
+
   /// Every key with its value as the game sees it now (flushed plus unflushed writes).
   std::map<std::string, Value, std::less<>> Snapshot() const;
 

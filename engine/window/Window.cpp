@@ -104,8 +104,9 @@ void Window::ToggleFullscreen() {
   UpdateRasterScale();
 }
 
-void Window::PumpEvents(Engine& engine) {
+int Window::PumpEvents(Engine& engine) {
   Input& input = engine.input();
+  int inputs = 0;
   const float lw = static_cast<float>(def_.logicalWidth), lh = static_cast<float>(def_.logicalHeight);
   // Motion is coalesced: one move per run of motion events keeps the input queue short.
   bool moved = false;
@@ -121,6 +122,20 @@ void Window::PumpEvents(Engine& engine) {
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEWHEEL:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+      case SDL_KEYDOWN:
+        ++inputs;
+        break;
+      default:
+        break;
+    }
     switch (e.type) {
       case SDL_QUIT:
         engine.Quit();
@@ -212,6 +227,7 @@ void Window::PumpEvents(Engine& engine) {
     }
   }
   flushMove();
+  return inputs;
 }
 
 void Window::Present(Engine& engine) {

@@ -39,7 +39,8 @@ class Window {
   /// Turns window events into engine input: left button / first finger -> pointer, Space ->
   /// a press of the play area, Escape -> back key, minimise/restore -> application pause,
   /// focus -> application focus, close -> Engine::Quit; F11 and Alt+Enter toggle fullscreen.
-  void PumpEvents(Engine& engine);
+  /// Returns how many of the person's inputs (presses, releases, moves, keys) arrived.
+  int PumpEvents(Engine& engine);
   /// Draws the engine's frame and shows it.
   void Present(Engine& engine);
   /// Writes the last presented frame (at the window's output resolution, without letterbox

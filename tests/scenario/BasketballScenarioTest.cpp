@@ -122,6 +122,7 @@ TEST(BasketballScenario, AttractModeStartsAfterAMinuteAndStopsAtATouch) {
   engine.resources().SetRoots({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
   engine.prefs().SetInt("PrivacyOk", 1);
   engine.prefs().SetInt("Mode", 4);
+  engine.prefs().Flush();
   rv::scene::RegisterScenes(engine);
   engine.LoadSceneNow(rv::scene::kGameScene);
   rv::basketball::AutoplayDef def;
@@ -136,14 +137,40 @@ TEST(BasketballScenario, AttractModeStartsAfterAMinuteAndStopsAtATouch) {
   run(59 * 60);
   EXPECT_FALSE(bot.playing());
   EXPECT_EQ(GameScene::instance->m_eState, GAME_STATE::TITLE_SCREEN);
-  run(5 * 60);
-  EXPECT_TRUE(bot.playing());
+  const auto progress = engine.prefs().Snapshot();
+  run(20 * 60);
+  EXPECT_TRUE(bot.attracting());
+  EXPECT_TRUE(engine.prefs().inTrial());
   EXPECT_NE(GameScene::instance->m_eState, GAME_STATE::TITLE_SCREEN);
-  EXPECT_GE(bot.shots(), 1);
+  EXPECT_GE(bot.shots(), 3);
+  EXPECT_GT(GameScene::instance->m_currentScore, 0);
   bot.OnPlayerInput();
   run(60);
   EXPECT_FALSE(bot.playing());
   EXPECT_EQ(GameScene::instance->m_eState, GAME_STATE::TITLE_SCREEN);
+  // A demo, not the player's game: the progress is as it was and no score left the machine.
+  EXPECT_FALSE(engine.prefs().inTrial());
+  EXPECT_EQ(engine.prefs().Snapshot(), progress);
+  EXPECT_EQ(GameScene::instance->m_currentScore, 0);
+  for (const auto& e : rv::platform::OutsideRecord::Get().entries())
+    EXPECT_EQ(e.call.find("report_score"), std::string::npos) << e.call;
+}
+
+TEST(BasketballScenario, AttractModeWaitsForThePrivacyAnswer) {
+  rv::platform::OutsideRecord::Get().Clear();
+  rv::Engine engine;
+  rv::ClipSynth::SynthesizeAll(engine.clips());
+  engine.resources().SetRoots({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
+  rv::scene::RegisterScenes(engine);
+  engine.LoadSceneNow(rv::scene::kGameScene);
+  rv::basketball::Autoplay bot({.startAfterIdleSeconds = 60.f});
+  for (int i = 0; i < 90 * 60; ++i) {
+    bot.BeforeFrame(engine);
+    engine.Frame(1.f / 60);
+  }
+  EXPECT_FALSE(bot.playing());
+  EXPECT_NE(engine.Find("toggle_privacy"), nullptr);
+  EXPECT_EQ(engine.prefs().GetInt("PrivacyOk", 0), 0);
 }
 
 }  // namespace

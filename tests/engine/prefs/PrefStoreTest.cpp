@@ -312,3 +312,37 @@ TEST(PrefStore, FailedFlushKeepsTheWritesForTheNextTry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrefStore, TrialPlaysInMemoryAndPutsEverythingBack) {
+  TempDir dir;
+  PrefStore s;
+  ASSERT_TRUE(s.Open(dir.path()));
+  s.SetInt("Hit", 40);
+  s.SetString("Name", "kept");
+  s.SetInt("Pending", 7);  // unflushed: the trial commits it first
+  s.Flush();
+  s.SetInt("Pending", 8);
+  const PrefMap before = {{"Hit", 40}, {"Name", std::string("kept")}, {"Pending", 8}};
+
+  ASSERT_TRUE(s.BeginTrial());
+  EXPECT_FALSE(s.BeginTrial());  // one at a time
+  s.SetInt("Hit", 900);
+  s.DeleteKey("Name");
+  s.SetFloat("Best", 3.5f);
+  EXPECT_EQ(s.GetInt("Hit"), 900);  // the trial reads its own writes
+  EXPECT_TRUE(s.Flush());
+  EXPECT_TRUE(SameSnapshot(Reopened(dir), before));  // nothing of the trial reached the file
+  s.DeleteAll();
+  s.EndTrial();
+
+  EXPECT_FALSE(s.inTrial());
+  EXPECT_TRUE(SameSnapshot(s.Snapshot(), before));
+  EXPECT_FALSE(s.hasPendingWrites());
+  s.SetInt("Hit", 41);  // writes after the trial land again
+  EXPECT_TRUE(s.Flush());
+  EXPECT_EQ(Reopened(dir).at("Hit"), PrefStore::Value(41));
+}
+
+}  // namespace
