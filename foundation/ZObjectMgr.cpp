@@ -7,7 +7,16 @@
 
 namespace {
 const char kPrefabFolder[] = "Prefabs/";
-}
+
+// Rides on every copy so that a pool, which outlives scene loads, never keeps a copy that
+// went down with its scene.
+class PoolCopy : public rv::Component {
+ public:
+  void OnDestroy() override {
+    if (ZObjectMgr* pools = ZObjectMgr::Existing()) pools->Forget(gameObject());
+  }
+};
+}  // namespace
 
 rv::GameObject* ZObjectMgr::FindParent(std::string_view objParentName) const {
   if (objParentName.empty()) return nullptr;
@@ -32,6 +41,7 @@ void ZObjectMgr::Fill(std::string_view name, const rv::Prefab* prefab, int32_t c
   for (int32_t i = 0; i < capacity; ++i) {
     rv::GameObject* copy = engine().Instantiate(prefab);
     if (!copy) break;
+    copy->AddComponent<PoolCopy>();  // while active, so that it is awake and told of its end
     copy->SetActive(false);
     copy->SetName(copy->name() + std::to_string(i));
     if (logEach) rv::log::Info("Create Prefab : {}", name);
@@ -128,6 +138,18 @@ void ZObjectMgr::ResetAll() {
   for (auto& [name, list] : objectContainer)
     for (rv::GameObject* g : list)
       if (g && !g->destroyed()) g->SetActive(false);
+}
+
+void ZObjectMgr::Forget(const rv::GameObject* copy) {
+  for (auto& [name, list] : objectContainer) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i] != copy) continue;
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      int32_t& next = objectCountContainer[name];
+      if (next > static_cast<int32_t>(i)) --next;
+      return;
+    }
+  }
 }
 
 void ZObjectMgr::DestroyAll() {

@@ -52,6 +52,9 @@ class ZObjectMgr : public ZSingleton<ZObjectMgr> {
   void ResetAll();
   /// Destroys every copy and starts with empty maps.
   void DestroyAll();
+  /// Drops `copy` from its pool (it is being destroyed, e.g. with the scene it lived in);
+  /// the next-index keeps pointing at the same following copy.
+  void Forget(const rv::GameObject* copy);
 
  private:
   void Fill(std::string_view name, const rv::Prefab* prefab, int32_t capacity, rv::GameObject* parent,

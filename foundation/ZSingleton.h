@@ -53,6 +53,9 @@ class ZSingleton : public rv::Component {
     return s.instance;
   }
 
+  /// The T this run already has, without searching or creating; nullptr when none.
+  static T* Existing() { return StateForRun().instance; }
+
   /// The class-wide flag: true once a T was destroyed in this run.
   static bool applicationIsQuitting() { return StateForRun().applicationIsQuitting; }
 

@@ -20,6 +20,8 @@ const CourtStyle kStyles[] = {
      H(0xffe9a8), H(0x5a2fb0), H(0xffb02e), H(0x1e0f45), H(0xffb02e), 67u},
     {"street", H(0x1c2430), H(0x2b3a4c), H(0x5f7890), H(0x3a4450), H(0xff8a3a), H(0x6b7078), H(0x5a5f66),
      H(0xffd23a), H(0x2e5e8e), H(0x39d353), H(0x10161e), H(0x39d353), 79u},
+    {"glacier", H(0x081826), H(0x123248), H(0x3f7fa6), H(0x22405a), H(0x8fd8ff), H(0xe4edf2), H(0xc6d6e0),
+     H(0x1a5f8f), H(0x2f9fd0), H(0xff4f6a), H(0xffffff), H(0xbff4ff), 97u},
 };
 constexpr int kCount = static_cast<int>(sizeof(kStyles) / sizeof(kStyles[0]));
 }  // namespace

@@ -27,7 +27,7 @@ struct CourtStyle {
 /// Number of built-in styles.
 int CourtStyleCount();
 /// Built-in style `index` (wrapped into range): 0 classic wood and navy, 1 night neon,
-/// 2 crimson, 3 gold and black, 4 teal daylight, 5 royal purple, 6 street concrete.
+/// 2 crimson, 3 gold and black, 4 teal daylight, 5 royal purple, 6 street concrete, 7 glacier.
 const CourtStyle& CourtStyleAt(int index);
 
 }  // namespace rv::looks

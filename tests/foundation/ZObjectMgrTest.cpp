@@ -125,3 +125,25 @@ TEST_F(PoolTest, DestroyAllEmptiesTheMaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pools outlive a scene load; the copies that lived in the scene do not.
+TEST_F(PoolTest, CopiesDestroyedWithTheirSceneLeaveThePool) {
+  rv::GameObject* holder = engine.CreateObject("Balls");
+  pool->AddNewObject("Ball", 2, std::string_view("Balls"));
+  pool->AddNewObject("Ball", 2, std::string_view(""));
+  auto& list = pool->objectContainer["Ball"];
+  rv::GameObject* loose0 = list[2];
+  pool->Spawn("Ball");
+  pool->Spawn("Ball");
+  pool->Spawn("Ball");  // next: the last copy
+  engine.Destroy(holder);
+  engine.Frame(1.f / 60);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0], loose0);
+  EXPECT_EQ(pool->Spawn("Ball"), list[1]);
+  EXPECT_EQ(pool->Spawn("Ball"), list[0]);
+}
+
+}  // namespace
