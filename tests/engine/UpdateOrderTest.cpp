@@ -73,7 +73,10 @@ TEST(UpdateOrder, DestroyedObjectsStopAtOnceAndOnlyOverriddenPhasesRun) {
   rv::Engine engine;
   auto* first = engine.CreateObject("first");
   auto* second = engine.CreateObject("second");
-  first->AddComponent<Step>("first", &log)->onUpdate = [&] { engine.Destroy(second); };
+  first->AddComponent<Step>("first", &log)->onUpdate = [&] {
+    if (second) engine.Destroy(second);
+    second = nullptr;
+  };
   second->AddComponent<Step>("second", &log);
   engine.CreateObject("late")->AddComponent<LateOnly>(&lates);
   engine.Frame(1.f / 60);
