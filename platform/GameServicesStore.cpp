@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 // is recognised and kept instead of being written into.
 constexpr int64_t kApplicationId = 0x52565356;
 constexpr int64_t kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 500;
 
 constexpr const char* kSchemaSql =
     "BEGIN IMMEDIATE;"
@@ -159,7 +158,7 @@ bool GameServicesStore::OpenFile(const fs::path& file, std::string& reason, bool
   };
   if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : "cannot open");
   if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, sqlitefile::kBusyTimeoutMs);
   const int64_t appId = PragmaInt(db_, "PRAGMA application_id", rc);
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
   const int64_t version = PragmaInt(db_, "PRAGMA user_version", rc);

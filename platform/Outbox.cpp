@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 // "RVOB" in the SQLite header marks the file as ours; a foreign database is kept, not written.
 constexpr int64_t kApplicationId = 0x52564F42;
 constexpr int64_t kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 500;
 
 constexpr const char* kSchemaSql =
     "BEGIN IMMEDIATE;"
@@ -180,7 +179,7 @@ bool Outbox::OpenFile(const fs::path& file, std::string& reason) {
     Close();
     return false;
   }
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, sqlitefile::kBusyTimeoutMs);
   bool fresh = false;
   reason = CheckOurs(db_, fresh);
   if (reason.empty() && fresh && sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -340,7 +339,7 @@ std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(cons
     sqlite3_close_v2(db);
     return fail(why);
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, sqlitefile::kBusyTimeoutMs);
   bool fresh = false;
   std::string why = CheckOurs(db, fresh);
   if (why.empty() && !fresh) {

@@ -47,3 +47,8 @@ bool FDGamesceneInstance::IsButtonPressed() const {
   const rv::Input& in = engine().input();
   return in.IsPointerOverElement() && (!in.selected() || in.selected()->name() != kPlayAreaName);
 }
+
+bool FDGamesceneInstance::PointerActsOnPlay() const {
+  const rv::Input& in = engine().input();
+  return (in.GetPointerDown() || in.GetPointerUp()) && !IsButtonPressed();
+}

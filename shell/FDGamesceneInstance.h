@@ -63,6 +63,9 @@ class FDGamesceneInstance : public rv::Component {
   /// True when the current press landed on a screen control rather than on the full-screen
   /// play area "TouchInputManager" (modes ignore such presses).
   bool IsButtonPressed() const;
+  /// True on a frame whose press or release is meant for the play: the pointer went down or
+  /// came up this frame, and not on a screen control. Only such frames ask the interface.
+  bool PointerActsOnPlay() const;
 
   /// The preference keys of this mode.
   std::string ScoreKey() const { return "Score_" + GameName; }

@@ -114,7 +114,7 @@ void GameScene::PostScoreToLeaderboards() {
   if (!r->saveName.empty()) prefs.SetInt(r->saveName, m_currentScore);
   prefs.Flush();
   m_currentLevel = m_currentScore;
-  if (!m_isAttractRun) ZPlatformCenterMgr::Instance()->PostScore(GetBestScore(), r->leaderboardAndroid);
+  PostToLeaderboard(GetBestScore());
 }
 
 void GameScene::ShowResultsScreen() {

@@ -42,9 +42,8 @@ void AimedShotMode::GetNewBall() {
 }
 
 void AimedShotMode::Controls() {
+  if (!PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
-  // Only a press or a release acts, so the interface is asked only then.
-  if ((!in.GetPointerDown() && !in.GetPointerUp()) || IsButtonPressed()) return;
   if (in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
     // m_curBall keeps pointing at the thrown ball until the next one is taken.
     if (m_curBall) m_curBall->ShootBall(ForceFor(static_cast<float>(modes::Now() - m_currentDeltaTime)));

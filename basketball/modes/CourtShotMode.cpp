@@ -36,9 +36,8 @@ void CourtShotMode::GetNewBall() {
 }
 
 void CourtShotMode::Controls() {
+  if (!PointerActsOnPlay() || !m_curBall) return;
   const rv::Input& in = engine().input();
-  // Only a press or a release acts, so the interface is asked only then.
-  if ((!in.GetPointerDown() && !in.GetPointerUp()) || IsButtonPressed() || !m_curBall) return;
   if (in.GetPointerUp() && m_eState == kCharging) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     m_curBall->ShootBall(force_ * hold);

@@ -132,13 +132,7 @@ void FDShooterMode::UpdateBoardScale(int32_t p_scale) {
 }
 
 void FDShooterMode::Gamescene_Score() {
-  UpdateAttempts(0);
-  if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();
-  if (BoardManager* hoop = BoardManager::Instance()) hoop->AnimateNet();
-  rv::GameObject* self = gameObject();
-  rv::TweenSystem& tweens = engine().tweens();
-  tweens.CancelAll(self);
-  tweens.Scale(self, self->transform().localScale(), kNextRowWait).SetOnComplete([this] { DelayLoadLevel(); });
+  modes::AfterBasket(*this, kNextRowWait, [this] { DelayLoadLevel(); });
 }
 
 void FDShooterMode::DelayLoadLevel() {

@@ -74,9 +74,8 @@ void FDStepBack::Gamescene_Update() {
 }
 
 void FDStepBack::Controls() {
+  if (!PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
-  // Only a press or a release acts, so the interface is asked only then.
-  if ((!in.GetPointerDown() && !in.GetPointerUp()) || IsButtonPressed()) return;
   if (in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     if (m_curBall) {
@@ -94,13 +93,7 @@ void FDStepBack::Controls() {
 }
 
 void FDStepBack::Gamescene_Score() {
-  UpdateAttempts(0);
-  if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();
-  if (BoardManager* hoop = BoardManager::Instance()) hoop->AnimateNet();
-  rv::GameObject* self = gameObject();
-  rv::TweenSystem& tweens = engine().tweens();
-  tweens.CancelAll(self);
-  tweens.Scale(self, self->transform().localScale(), kNextBallWait).SetOnComplete([this] { DelayLoadLevel(); });
+  modes::AfterBasket(*this, kNextBallWait, [this] { DelayLoadLevel(); });
 }
 
 void FDStepBack::DelayLoadLevel() {

@@ -1,10 +1,12 @@
 #include "basketball/modes/ModeSupport.h"
 
+#include "basketball/BoardManager.h"
 #include "basketball/SBBall.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZObjectMgr.h"
+#include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
 
 namespace modes {
@@ -39,6 +41,16 @@ SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot
   ball->ResetBall();
   ball->EnableBall(SelectedLook(*ball));
   return ball;
+}
+
+void AfterBasket(FDGamesceneInstance& mode, float waitSeconds, std::function<void()> next) {
+  mode.UpdateAttempts(0);
+  if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();
+  if (BoardManager* hoop = BoardManager::Instance()) hoop->AnimateNet();
+  rv::GameObject* self = mode.gameObject();
+  rv::TweenSystem& tweens = mode.engine().tweens();
+  tweens.CancelAll(self);
+  tweens.Scale(self, self->transform().localScale(), waitSeconds).SetOnComplete(std::move(next));
 }
 
 }  // namespace modes

@@ -1,6 +1,7 @@
 #pragma once
 // Small steps every ball mode shares: the pool's ball template, the clock the hold is measured
 // with, and taking a ball from the pool onto a spot.
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -9,6 +10,7 @@ namespace rv {
 class GameObject;
 }
 class SBBall;
+class FDGamesceneInstance;
 
 namespace modes {
 
@@ -25,5 +27,9 @@ SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot
 std::string TableFile(const std::string& table);
 /// The selected ball number, kept inside the ball's looks.
 int SelectedLook(const SBBall& ball);
+/// A basket in a one-ball mode: the attempts start again, the best goes to the leaderboard,
+/// the net swings, and `next` runs `waitSeconds` later. The wait is a tween on the mode's
+/// own object, so cancelling that object's tweens cancels it; earlier ones are cancelled.
+void AfterBasket(FDGamesceneInstance& mode, float waitSeconds, std::function<void()> next);
 
 }  // namespace modes

@@ -144,9 +144,8 @@ void TimedShootOut::Gamescene_Update() {
 }
 
 void TimedShootOut::Controls() {
+  if (!PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
-  // Only a press or a release acts, so the interface is asked only then.
-  if ((!in.GetPointerDown() && !in.GetPointerUp()) || IsButtonPressed()) return;
   if (in.GetPointerUp() && m_eState == FDShootOut_State::CHARGE) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     if (m_curBall) m_curBall->ShootBall(kForcePerSecond * hold);

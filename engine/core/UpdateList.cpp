@@ -12,11 +12,6 @@ size_t UpdateList::LowerBound(const Component* c) const {
   return static_cast<size_t>(it - items_.begin());
 }
 
-bool UpdateList::Contains(const Component* c) const {
-  const size_t p = LowerBound(c);
-  return p < items_.size() && items_[p] == c;
-}
-
 void UpdateList::Add(Component* c) {
   const size_t p = LowerBound(c);
   if (p < items_.size() && items_[p] == c) return;

@@ -17,7 +17,6 @@ class UpdateList {
   void Add(Component* c);
   /// No-op when `c` is not listed.
   void Remove(Component* c);
-  bool Contains(const Component* c) const;
   size_t size() const { return items_.size(); }
 
   /// Calls fn(Component*) on each entry; fn may add and remove entries.

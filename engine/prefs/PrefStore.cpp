@@ -31,10 +31,6 @@ constexpr const char* kFileName = "prefs.sqlite3";
 // is recognised and kept instead of being written into.
 constexpr int64_t kApplicationId = 0x52565046;
 constexpr int64_t kSchemaVersion = 1;
-// Long enough to ride out another process's commit, short enough not to stall a frame for
-// long when another instance of the game holds the file.
-constexpr int kBusyTimeoutMs = 500;
-// Files SQLite keeps next to a database; they belong to it and move with it.
 
 // ANY in a STRICT table keeps INTEGER, REAL and TEXT exactly as bound (no affinity).
 constexpr const char* kCreateSql =
@@ -195,7 +191,7 @@ struct PrefStore::Impl {
       return a;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, sqlitefile::kBusyTimeoutMs);
     // Until the file has passed, closing must not fold the log into it and delete the log:
     // if the file is set aside, its log goes with it as it was.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -7,6 +7,10 @@
 // replacing anything.
 namespace rv::sqlitefile {
 
+/// How long a store waits for another process's commit (milliseconds): long enough to ride
+/// one out, short enough not to stall a frame for long when another instance holds the file.
+inline constexpr int kBusyTimeoutMs = 500;
+
 /// The companions SQLite keeps next to a database file.
 inline constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
