@@ -6,7 +6,8 @@
 void FlatCard::Awake() { gameObject()->GetComponentsInChildren<rv::SpriteRenderer>(sprites_, true); }
 
 void FlatCard::LateUpdate() {
-  const rv::Vec3 x = transform().rotation().Rotate({1, 0, 0});
+  if (!watch_.Changed(*gameObject())) return;
+  const rv::Vec3 x = watch_.pose().rotation.Rotate({1, 0, 0});
   const bool show = x.x * x.x + x.y * x.y >= kEdgeOn * kEdgeOn;
   if (show == shown_) return;
   shown_ = show;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/PoseWatch.h"
 
 namespace rv {
 class SpriteRenderer;
@@ -21,5 +22,6 @@ class FlatCard : public rv::Component {
 
  private:
   std::vector<rv::SpriteRenderer*> sprites_;
+  rv::PoseWatch watch_;  // the world rotation, looked at again only after a write above
   bool shown_ = true;
 };

@@ -16,7 +16,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -28,6 +28,7 @@ void Transform::SetRotation(Quat world) {
   const Transform* p = parent();
   Quat w = world.Normalized();
   localRotation_ = p ? (p->rotation().Inverse() * w).Normalized() : w;
+  frameStamp_ = NextStamp();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace rv {
@@ -9,24 +11,41 @@ class GameObject;
 /// computed from the parent chain on demand, so they are always current.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner) : owner_(owner), positionStamp_(NextStamp()), frameStamp_(NextStamp()) {}
 
   GameObject& gameObject() const { return owner_; }
   Transform* parent() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    positionStamp_ = NextStamp();
+  }
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q) {
     // Physics writes unit quaternions every step; renormalising them is wasted work.
     float n2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
     localRotation_ = (n2 > 0.999999f && n2 < 1.000001f) ? q : q.Normalized();
+    frameStamp_ = NextStamp();
   }
   /// Degrees, each in [0, 360).
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = Quat::Euler(degrees);
+    frameStamp_ = NextStamp();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    frameStamp_ = NextStamp();
+  }
+
+  /// Renewed by every write of the local position (even of the same value), from one count
+  /// for the whole process, so no two writes and no two transforms ever share a stamp. Lets a
+  /// watcher of a parent chain tell by one compare per level that nothing on it was written.
+  uint64_t positionStamp() const { return positionStamp_; }
+  /// As positionStamp, for the local rotation and scale (what the children's offsets depend on).
+  uint64_t frameStamp() const { return frameStamp_; }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -42,7 +61,14 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
  private:
+  static uint64_t NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+  }
+
   GameObject& owner_;
+  uint64_t positionStamp_;
+  uint64_t frameStamp_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};

@@ -79,9 +79,9 @@ void Collider2D::Attach() {
       mover_ = true;
     }
   } else {
-    pose_ = ObjectPose::Of(*gameObject());
     watch_.Reset();
     watch_.Changed(*gameObject());
+    pose_ = watch_.pose();
     b2BodyDef bd;
     bd.type = b2_staticBody;
     bd.position = ToMetres(pose_.position.xy());
@@ -149,7 +149,7 @@ void Collider2D::RefreshShape() {
 bool Collider2D::SyncPlacement() {
   if (ownBody_) {
     if (!watch_.Changed(*gameObject())) return false;
-    const ObjectPose now = ObjectPose::Of(*gameObject());
+    const ObjectPose& now = watch_.pose();
     const bool moved = !now.SamePlacement(pose_);
     const bool rescaled = !now.SameScale(pose_);
     if (!moved && !rescaled) return false;
@@ -163,8 +163,8 @@ bool Collider2D::SyncPlacement() {
   }
   if (!host_) return false;
   if (!watch_.Changed(*gameObject(), host_->gameObject())) return false;
-  ObjectPose rel;
-  if (!ObjectPose::Relative(*gameObject(), *host_->gameObject(), rel)) return true;
+  if (!watch_.reached()) return true;
+  const ObjectPose& rel = watch_.pose();
   if (rel.SamePlacement(pose_) && rel.SameScale(pose_)) return false;
   pose_ = rel;
   RefreshShape();

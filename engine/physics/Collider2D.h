@@ -4,9 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds2D.h"
-#include "engine/physics/ObjectPose.h"
+#include "engine/core/ObjectPose.h"
 #include "engine/physics/PhysicsMaterial2D.h"
-#include "engine/physics/PoseWatch.h"
+#include "engine/core/PoseWatch.h"
 
 class b2Body;
 class b2Fixture;

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/ObjectPose.h"
+#include "engine/core/ObjectPose.h"
 
 class b2Body;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Spin.h"
 #include "scene/looks/BallLook.h"
 #include "scene/looks/LookBuilder.h"
 #include "scene/shell/ShellData.h"
@@ -28,9 +28,8 @@ constexpr int kCelebrationOrder = 50;
 constexpr float kBurstTurnSeconds = 40.f;  ///< one turn of the sunburst
 constexpr float kBallTurnSeconds = 14.f;   ///< one turn of the large ball
 
-void Turn(Engine& engine, GameObject* obj, float seconds) {
-  engine.tweens().RotateZ(obj, 360.f, seconds).SetRelative().SetLoopCount(0);
-}
+// The stage stays built while the shop is closed; a Spin turns only while it shows.
+void Turn(GameObject* obj, float seconds) { obj->AddComponent<Spin>(SpinDef{seconds}); }
 
 void BuildBackdrop(Engine& engine, GameObject* root) {
   SpriteNode(engine, "Backdrop", root, {}, Sprite::VerticalGradient(Color::Hex(0x2a3a7a), Color::Hex(0x0b1026), 16, 512),
@@ -43,7 +42,7 @@ void BuildBackdrop(Engine& engine, GameObject* root) {
   SpriteRenderer* rays = SpriteNode(engine, "Sunburst", root, shop::kItemPosition, Sized(burst, 512, 512),
                                     {1400, 1400}, kBackdropOrder + 1, Color(1, 1, 1, 0.22f));
   rays->blend = BlendMode::Additive;
-  Turn(engine, rays->gameObject(), kBurstTurnSeconds);
+  Turn(rays->gameObject(), kBurstTurnSeconds);
   SpriteNode(engine, "ItemGlow", root, shop::kItemPosition, Sprite::Glow(Color::Hex(0x6ab0ff), 64), {560, 560},
              kBackdropOrder + 2, Color(1, 1, 1, 0.45f))
       ->blend = BlendMode::Additive;
@@ -136,7 +135,7 @@ PropBall* BuildItem(Engine& engine, GameObject* root) {
     prop->m_listOfBallTypes.push_back(std::move(t));
   }
   prop->EnableBall(0);
-  Turn(engine, holder, kBallTurnSeconds);
+  Turn(holder, kBallTurnSeconds);
   return prop;
 }
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/physics/ObjectPose.h"
+#include "engine/core/ObjectPose.h"
 
 #include "engine/core/GameObject.h"
 
