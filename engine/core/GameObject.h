@@ -112,6 +112,10 @@ class GameObject {
   void RemoveChild(GameObject* child);
 
   Engine& engine_;
+  // The parent link and the transform's write stamps share a cache line: per-step pose
+  // watches walk exactly these.
+  GameObject* parent_ = nullptr;
+  Transform transform_{*this};
   uint64_t id_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -120,9 +124,7 @@ class GameObject {
   uint32_t kinds_ = 0;
   bool dontDestroyOnLoad_ = false;
   bool destroyed_ = false;
-  GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
-  Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -4,7 +4,19 @@
 
 namespace rv {
 
+bool PoseWatch::Unchanged(const GameObject& obj, const GameObject* stop) const {
+  int k = 0;
+  const GameObject* o = &obj;
+  for (; o && o != stop && k < depth_; o = o->parent(), ++k) {
+    const Seen& s = seen_[k];
+    const Transform& t = o->transform();
+    if (s.obj != o || s.positionStamp != t.positionStamp() || s.frameStamp != t.frameStamp()) return false;
+  }
+  return k == depth_ && o == stop;
+}
+
 bool PoseWatch::Changed(const GameObject& obj, const GameObject* stop) {
+  if (depth_ >= 0 && Unchanged(obj, stop)) return false;
   const GameObject* chain[kLevels];
   int depth = 0;
   const GameObject* o = &obj;
@@ -34,14 +46,13 @@ bool PoseWatch::Changed(const GameObject& obj, const GameObject* stop) {
   bool changed = freshChain, frameAbove = false, movedAbove = false;
   for (int k = depth - 1; k >= 0; --k) {
     const Transform& t = chain[k]->transform();
+    Seen& seen = seen_[k];
     Level& l = levels_[k];
-    const bool fresh = freshChain || l.obj != chain[k];
-    const bool moved = fresh || l.positionStamp != t.positionStamp();
-    const bool reframed = fresh || l.frameStamp != t.frameStamp();
+    const bool fresh = freshChain || seen.obj != chain[k];
+    const bool moved = fresh || seen.positionStamp != t.positionStamp();
+    const bool reframed = fresh || seen.frameStamp != t.frameStamp();
     if (!moved && !reframed && !movedAbove) continue;
-    l.obj = chain[k];
-    l.positionStamp = t.positionStamp();
-    l.frameStamp = t.frameStamp();
+    seen = {chain[k], t.positionStamp(), t.frameStamp()};
     if (k == depth - 1) {
       l.pose = {t.localPosition(), t.localRotation(), t.localScale()};
     } else {

@@ -30,14 +30,20 @@ class PoseWatch {
   void Reset() { depth_ = -1; }
 
  private:
-  struct Level {
+  // Kept apart from the poses, so the check of an unchanged chain reads a few cache lines.
+  struct Seen {
     const GameObject* obj;
     uint64_t positionStamp;
     uint64_t frameStamp;
-    Vec3 offset;        // the parent's rotation and scale applied to the local position
-    ObjectPose pose;    // composed from the top of the chain down to this level
   };
-  static constexpr int kLevels = 8;  // deeper chains are composed in full every step
+  struct Level {
+    Vec3 offset;      // the parent's rotation and scale applied to the local position
+    ObjectPose pose;  // composed from the top of the chain down to this level
+  };
+  static constexpr int kLevels = 8;  // deeper chains are composed in full every call
+  bool Unchanged(const GameObject& obj, const GameObject* stop) const;
+
+  Seen seen_[kLevels];
   Level levels_[kLevels];
   int depth_ = -1;
   bool reached_ = false;
