@@ -99,6 +99,9 @@ void BoardManager::UpdateScale(rv::Vec3 p_scale) { transform().SetLocalScale(p_s
 
 void BoardManager::LateUpdate() {
   if (!m_objShadow) return;
+  if (watch_.Changed(*gameObject())) hoopX_ = watch_.pose().position.x;
   rv::Transform& s = m_objShadow->transform();
-  s.SetLocalPosition({transform().position().x, s.position().y, s.localPosition().z});
+  const rv::Vec3 now = s.localPosition();
+  const rv::Vec3 want{hoopX_, s.position().y, now.z};
+  if (!(want == now)) s.SetLocalPosition(want);
 }

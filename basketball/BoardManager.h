@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/PoseWatch.h"
 #include "foundation/ZSingleton.h"
 
 namespace rv {
@@ -75,4 +76,8 @@ class BoardManager : public ZSingleton<BoardManager> {
   void Awake() override;
   void LateUpdate() override;  ///< shadow under the hoop
   void OnDestroy() override;
+
+ private:
+  rv::PoseWatch watch_;  // the hoop's world x, composed again only after a write on its chain
+  float hoopX_ = 0;
 };

@@ -7,7 +7,10 @@ void FlatCard::Awake() { gameObject()->GetComponentsInChildren<rv::SpriteRendere
 
 void FlatCard::LateUpdate() {
   if (!watch_.Changed(*gameObject())) return;
-  const rv::Vec3 x = watch_.pose().rotation.Rotate({1, 0, 0});
+  const rv::Quat turn = watch_.pose().rotation;
+  if (turn == turn_) return;  // moved, not turned
+  turn_ = turn;
+  const rv::Vec3 x = turn.Rotate({1, 0, 0});
   const bool show = x.x * x.x + x.y * x.y >= kEdgeOn * kEdgeOn;
   if (show == shown_) return;
   shown_ = show;

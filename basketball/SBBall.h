@@ -29,7 +29,7 @@ struct AudioClip;
 ///
 /// Owned by its object. Every pointer field is scene data (objects owned by the engine,
 /// clips by its ClipLibrary) held without ownership. Prop balls (m_isProps) only show looks.
-class SBBall : public rv::Component, public BallDisplay, public PooledBall {
+class SBBall final : public rv::Component, public BallDisplay, public PooledBall {
  public:
   // ---- scene data and state, in declaration order -------------------------------------------
   std::vector<BallType> m_listOfBallTypes;  ///< index = ball number (shop, selected ball)

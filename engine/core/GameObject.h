@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -66,7 +68,7 @@ class GameObject {
     if constexpr (requires { T::kKind; })
       if (!(kinds_ & T::kKind)) return nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -74,7 +76,7 @@ class GameObject {
     if constexpr (requires { T::kKind; })
       if (!(kinds_ & T::kKind)) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
   }
   /// Searches this object, then its subtree depth-first.
   template <class T>
@@ -104,6 +106,15 @@ class GameObject {
 
  private:
   friend class Engine;
+  // A final class has no subclasses, so its exact type decides; cheaper than a cast that
+  // walks the hierarchy of every component it passes.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>)
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
+  }
   void Attach(std::unique_ptr<Component> c);
   // Recomputes the hierarchy flag from the own flag and the parent's, and runs the enable or
   // disable hooks down the subtree where it changed. Callbacks may change the hierarchy

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPose.h"
 
 namespace rv {
 
@@ -9,9 +10,10 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+// The world accessors compose the chain in one walk (ObjectPose::Of), with the same arithmetic
+// as composing each ancestor's accessors in turn, which would redo the walk at every level.
 Vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  return owner_.parent() ? ObjectPose::Of(owner_).position : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -20,8 +22,7 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).Normalized() : localRotation_;
+  return owner_.parent() ? ObjectPose::Of(owner_).rotation : localRotation_;
 }
 
 void Transform::SetRotation(Quat world) {
@@ -32,17 +33,18 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
+  return owner_.parent() ? ObjectPose::Of(owner_).scale : localScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation().Rotate(Vec3::Scale(lossyScale(), local));
+  const ObjectPose w = ObjectPose::Of(owner_);
+  return w.position + w.rotation.Rotate(Vec3::Scale(w.scale, local));
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Vec3 v = rotation().Inverse().Rotate(world - position());
-  Vec3 s = lossyScale();
+  const ObjectPose w = ObjectPose::Of(owner_);
+  Vec3 v = w.rotation.Inverse().Rotate(world - w.position);
+  Vec3 s = w.scale;
   auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
   return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
 }
