@@ -51,15 +51,18 @@ ShapeFrame Collider2D::FrameOnBody() const {
     f.scale = {pose_.scale.x, pose_.scale.y};
     return f;
   }
-  const Vec3 bodyScale = ObjectPose::Of(*host_->gameObject()).scale;
+  const ObjectPose body = ObjectPose::Of(*host_->gameObject());
   if (host_->gameObject() == gameObject()) {
-    f.scale = {bodyScale.x, bodyScale.y};
+    f.scale = {body.scale.x, body.scale.y};
     return f;
   }
-  // pose_ is in the body object's local frame, before that object's own scale.
-  f.origin = ToMetres({pose_.position.x * bodyScale.x, pose_.position.y * bodyScale.y});
-  f.angle = ZAngleRadians(pose_.rotation);
-  f.scale = {bodyScale.x * pose_.scale.x, bodyScale.y * pose_.scale.y};
+  // From both world poses into the body's plane: the chain between them may turn about x and
+  // y (a part turned back to face the camera), which a 2D offset and angle cannot carry.
+  const ObjectPose own = ObjectPose::Of(*gameObject());
+  const float bodyAngle = ZAngleRadians(body.rotation);
+  f.origin = b2MulT(b2Rot(bodyAngle), ToMetres(own.position.xy()) - ToMetres(body.position.xy()));
+  f.angle = ZAngleRadians(own.rotation) - bodyAngle;
+  f.scale = {own.scale.x, own.scale.y};
   return f;
 }
 

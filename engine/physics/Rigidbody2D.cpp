@@ -361,6 +361,10 @@ void Rigidbody2D::PlaceBodyAtObject(const ObjectPose& now) {
   const bool moved = !now.SamePlacement(pose_);
   const bool rescaled = !now.SameScale(pose_);
   const bool turned = !(now.rotation == pose_.rotation);
+  // Colliders on children sit where their world pose falls in the body's plane; a turn out
+  // of the plane (about x or y) moves that place, a turn about z does not.
+  const bool outOfPlane = turned && !(now.rotation.x == 0.f && now.rotation.y == 0.f &&
+                                      pose_.rotation.x == 0.f && pose_.rotation.y == 0.f);
   pose_ = now;
   if (moved) {
     const float angle = turned ? ZAngleRadians(now.rotation) : body_->GetAngle();
@@ -368,14 +372,16 @@ void Rigidbody2D::PlaceBodyAtObject(const ObjectPose& now) {
     syncedAngle_ = angle;
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
   }
-  if (rescaled) RefreshOwnShapes();
+  if (rescaled || outOfPlane) RefreshOwnShapes();
 }
 
 void Rigidbody2D::SyncBeforeStep(float dt) {
   const GameObject& obj = *gameObject();
   if (obj.parent()) {
-    const ObjectPose now = ObjectPose::Of(obj);
-    if (!now.SamePlacement(pose_) || !now.SameScale(pose_)) PlaceBodyAtObject(now);
+    if (watch_.Changed(obj)) {
+      const ObjectPose& now = watch_.pose();
+      if (!now.SamePlacement(pose_) || !now.SameScale(pose_)) PlaceBodyAtObject(now);
+    }
   } else {
     // Top-level objects (every ball in flight): the local values are the world pose.
     const Transform& t = obj.transform();
@@ -396,6 +402,10 @@ void Rigidbody2D::SyncBeforeStep(float dt) {
     }
   }
   awakeBeforeStep_ = body_->IsAwake();
+  const b2Vec2 p = body_->GetPosition();
+  stepStartX_ = p.x;
+  stepStartY_ = p.y;
+  stepStartAngle_ = body_->GetAngle();
 }
 
 void Rigidbody2D::SyncAfterStep() {
@@ -410,6 +420,9 @@ void Rigidbody2D::SyncAfterStep() {
 
   const b2Vec2 p = body_->GetPosition();
   const float a = body_->GetAngle();
+  // A body the step left where it was (a kinematic hoop at rest, a resting ball) leaves its
+  // transform alone: writing back the metre-rounded place would nudge the object each step.
+  if (p.x == stepStartX_ && p.y == stepStartY_ && a == stepStartAngle_) return;
   const Vec3 world{p.x * kUnitsPerMetre, p.y * kUnitsPerMetre, pose_.position.z};
   const bool turned = a != syncedAngle_;
   Quat rot = pose_.rotation;

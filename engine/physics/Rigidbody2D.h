@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectPose.h"
+#include "engine/core/PoseWatch.h"
 
 class b2Body;
 
@@ -151,6 +152,8 @@ class Rigidbody2D : public Component {
   float velocityBeforeMoveX_ = 0, velocityBeforeMoveY_ = 0;  // metres/s
   ObjectPose pose_;       // the object's pose as last synchronised with the body
   float syncedAngle_ = 0; // body angle (radians) matching pose_.rotation
+  PoseWatch watch_;       // the chain of a body below a parent, looked at each step
+  float stepStartX_ = 0, stepStartY_ = 0, stepStartAngle_ = 0;  // metres, radians
   std::vector<Collider2D*> colliders_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scene/looks/HoopLook.h"
@@ -44,6 +45,11 @@ BoardManager* BuildHoop(Engine& engine, const HoopPhysicsDef& def, Vec3 position
   root->transform().SetPosition(position);
   root->transform().SetLocalEulerAngles({0, 270, 0});
   root->transform().SetLocalScale({scale, scale, scale});
+  // One kinematic body carries every part of the hoop: a gliding or drifting hoop moves one
+  // body per step, not one static body per collider.
+  Rigidbody2DDef body;
+  body.type = BodyType::Kinematic;
+  root->AddComponent<Rigidbody2D>(body);
 
   GameObject* model = looks::Node(engine, "Model", root, {});
   model->transform().SetLocalEulerAngles(kFaceCamera);
