@@ -22,7 +22,7 @@ class FlatCard : public rv::Component {
 
  private:
   std::vector<rv::SpriteRenderer*> sprites_;
-  rv::PoseWatch watch_;  // the world rotation, looked at again only after a write above
+  rv::PoseWatch watch_{rv::PoseWatch::Follow::Frame};  // the world rotation, looked at again only after a turn above
   rv::Quat turn_{0, 0, 0, 0};  // the rotation shown_ was decided for (none yet)
   bool shown_ = true;
 };

@@ -79,7 +79,10 @@ void Engine::Destroy(GameObject* obj) {
   anyDestroyed_ = true;
   tweens_->CancelAll(obj);
   input_.Forget(obj);
-  for (auto& c : obj->components_) sequences_.StopAll(c.get());
+  for (auto& c : obj->components_) {
+    sequences_.StopAll(c.get());
+    SyncPhases(c.get());  // off the phase lists now: the walks need not ask about destruction
+  }
 }
 
 GameObject* Engine::Find(std::string_view name) const {
@@ -134,7 +137,7 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::SyncPhases(Component* c) {
-  const bool live = c->enabledCalled_ && c->started_;
+  const bool live = c->enabledCalled_ && c->started_ && !c->gameObject_->destroyed_;
   auto sync = [&](UpdateList& list, uint8_t phase) {
     const bool want = live && !(c->unusedPhases_ & phase);
     if (want == bool(c->listedPhases_ & phase)) return;
@@ -154,8 +157,6 @@ void Engine::SyncPhases(Component* c) {
 template <class Fn>
 void Engine::RunPhase(UpdateList& list, uint8_t phase, Fn&& call) {
   list.ForEach([&](Component* c) {
-    // Destroyed objects stay listed until the end of the frame, but are not run.
-    if (c->gameObject_->destroyed_) return;
     call(c);
     if (c->unusedPhases_ & phase) SyncPhases(c);
   });

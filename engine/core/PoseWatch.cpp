@@ -10,7 +10,8 @@ bool PoseWatch::Unchanged(const GameObject& obj, const GameObject* stop) const {
   for (; o && o != stop && k < depth_; o = o->parent(), ++k) {
     const Seen& s = seen_[k];
     const Transform& t = o->transform();
-    if (s.obj != o || s.positionStamp != t.positionStamp() || s.frameStamp != t.frameStamp()) return false;
+    if (s.obj != o || s.frameStamp != t.frameStamp()) return false;
+    if (followPosition_ && s.positionStamp != t.positionStamp()) return false;
   }
   return k == depth_ && o == stop;
 }
@@ -49,7 +50,7 @@ bool PoseWatch::Changed(const GameObject& obj, const GameObject* stop) {
     Seen& seen = seen_[k];
     Level& l = levels_[k];
     const bool fresh = freshChain || seen.obj != chain[k];
-    const bool moved = fresh || seen.positionStamp != t.positionStamp();
+    const bool moved = fresh || (followPosition_ && seen.positionStamp != t.positionStamp());
     const bool reframed = fresh || seen.frameStamp != t.frameStamp();
     if (!moved && !reframed && !movedAbove) continue;
     seen = {chain[k], t.positionStamp(), t.frameStamp()};

@@ -17,6 +17,11 @@ class GameObject;
 /// compute.
 class PoseWatch {
  public:
+  /// What the watch follows: the whole pose, or only the rotation and scale (writes of
+  /// positions alone then do not count, and pose().position is not kept).
+  enum class Follow : uint8_t { Pose, Frame };
+  explicit PoseWatch(Follow follow = Follow::Pose) : followPosition_(follow == Follow::Pose) {}
+
   /// True when a local value on the chain from `obj` up to (not including) `stop` was written
   /// since the previous call, when the chain itself differs, and on the first call. Then
   /// pose() is brought up to date. `stop` nullptr follows the chain to the top.
@@ -46,6 +51,7 @@ class PoseWatch {
   Seen seen_[kLevels];
   Level levels_[kLevels];
   int depth_ = -1;
+  bool followPosition_;
   bool reached_ = false;
   ObjectPose pose_;
 };

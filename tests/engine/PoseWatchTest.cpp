@@ -108,3 +108,22 @@ TEST(PoseWatch, DeepChainsAndAncestorFramesMatchTheFullComposition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoseWatch, AFrameWatchIgnoresMovesAndFollowsTurns) {
+  rv::Engine engine;
+  std::vector<GameObject*> c = Chain(engine, 4);
+  rv::PoseWatch turns(rv::PoseWatch::Follow::Frame);
+  ASSERT_TRUE(turns.Changed(*c.back()));
+  c[1]->transform().SetLocalPosition({3, 4, 5});
+  EXPECT_FALSE(turns.Changed(*c.back()));
+  c[1]->transform().SetLocalEulerAngles({0, 90, 40});
+  c[0]->transform().SetLocalScale({2, 2, 2});
+  ASSERT_TRUE(turns.Changed(*c.back()));
+  const ObjectPose full = ObjectPose::Of(*c.back());
+  EXPECT_EQ(std::memcmp(&turns.pose().rotation, &full.rotation, sizeof(rv::Quat)), 0);
+  EXPECT_EQ(std::memcmp(&turns.pose().scale, &full.scale, sizeof(Vec3)), 0);
+}
+
+}  // namespace
