@@ -21,6 +21,12 @@ void Component::SetEnabled(bool on) {
   }
 }
 
+void Component::SetUpdatesPaused(bool paused) {
+  if (updatesPaused_ == paused) return;
+  updatesPaused_ = paused;
+  if (gameObject_) engine().SyncPhases(this);
+}
+
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && gameObject_ && !gameObject_->destroyed() && gameObject_->activeInHierarchy();
 }

@@ -80,6 +80,11 @@ class Component {
 
  protected:
   void AddKind(uint32_t kind) { kinds_ |= kind; }
+  /// true: the engine stops calling FixedUpdate, Update and LateUpdate until this is called
+  /// with false (for a component with nothing to do until code wakes it, like an idle
+  /// particle emitter). Resumed during a frame, the hooks run from that phase on when the
+  /// component lies ahead of the phase's walk, else from the next frame.
+  void SetUpdatesPaused(bool paused);
 
  private:
   friend class GameObject;
@@ -94,6 +99,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool updatesPaused_ = false;
 };
 
 }  // namespace rv

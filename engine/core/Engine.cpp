@@ -137,7 +137,7 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::SyncPhases(Component* c) {
-  const bool live = c->enabledCalled_ && c->started_ && !c->gameObject_->destroyed_;
+  const bool live = c->enabledCalled_ && c->started_ && !c->updatesPaused_ && !c->gameObject_->destroyed_;
   auto sync = [&](UpdateList& list, uint8_t phase) {
     const bool want = live && !(c->unusedPhases_ & phase);
     if (want == bool(c->listedPhases_ & phase)) return;

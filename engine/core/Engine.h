@@ -139,13 +139,13 @@ class Engine {
   void AwakeComponent(Component* c);
   void EnableComponent(Component* c);
   void DisableComponent(Component* c);
+  // Lists a started, enabled component in the phases it uses; unlists it from the rest.
+  void SyncPhases(Component* c);
 
  private:
   void RunStarts();
   template <class Fn>
   void ForEachLiveComponent(Fn&& fn);
-  // Lists a started, enabled component in the phases it uses; unlists it from the rest.
-  void SyncPhases(Component* c);
   template <class Fn>
   void RunPhase(UpdateList& list, uint8_t phase, Fn&& call);
   void CollectDestroyed();

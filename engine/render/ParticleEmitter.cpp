@@ -44,6 +44,7 @@ void ParticleEmitter::OnEnable() {
 }
 
 void ParticleEmitter::Play() {
+  SetUpdatesPaused(false);
   playing_ = true;
   cycleTime_ = 0;
   emitCarry_ = 0;
@@ -56,6 +57,7 @@ void ParticleEmitter::Stop(bool clear) {
 }
 
 void ParticleEmitter::Emit(int n) {
+  if (n > 0) SetUpdatesPaused(false);
   for (int i = 0; i < n; ++i) Spawn();
 }
 
@@ -88,7 +90,11 @@ void ParticleEmitter::Spawn() {
   p.color = math::Lerp(def_.startColorA, def_.startColorB, Rand01());
 }
 
-void ParticleEmitter::Update() { Simulate(engine().time().deltaTime); }
+void ParticleEmitter::Update() {
+  Simulate(engine().time().deltaTime);
+  // Idle until Play or Emit: a scene holds many emitters that wait for their moment.
+  if (!playing_ && alive_ == 0) SetUpdatesPaused(true);
+}
 
 void ParticleEmitter::Simulate(float dt) {
   if (dt <= 0.f) return;

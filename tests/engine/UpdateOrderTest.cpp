@@ -128,3 +128,36 @@ TEST(UpdateOrder, HierarchyFlagStaysTrueToTheTreeWhenHooksReenter) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Napper : rv::Component {
+  std::vector<std::string>* log;
+  std::string name;
+  Napper(std::string n, std::vector<std::string>* l) : log(l), name(std::move(n)) {}
+  void Update() override { log->push_back(name); }
+  void LateUpdate() override { log->push_back(name + ".late"); }
+  void Pause(bool p) { SetUpdatesPaused(p); }
+};
+
+TEST(UpdateOrder, PausedUpdatesStayPausedAcrossReEnablesUntilResumed) {
+  std::vector<std::string> log;
+  rv::Engine engine;
+  auto* early = engine.CreateObject("early")->AddComponent<Step>("early", &log);
+  auto* nap = engine.CreateObject("nap")->AddComponent<Napper>("nap", &log);
+  engine.Frame(1.f / 60);
+  nap->Pause(true);
+  nap->SetEnabled(false);
+  nap->SetEnabled(true);
+  log.clear();
+  engine.Frame(1.f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"early"}));
+
+  // Woken by a component ahead of it in the walk: it runs in this very frame.
+  early->onUpdate = [&] { nap->Pause(false); };
+  log.clear();
+  engine.Frame(1.f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "nap", "nap.late"}));
+}
+
+}  // namespace
