@@ -388,6 +388,11 @@ void Rigidbody2D::SyncBeforeStep(float dt) {
     const ObjectPose now{t.localPosition(), t.localRotation(), t.localScale()};
     if (!now.SamePlacement(pose_) || !now.SameScale(pose_)) PlaceBodyAtObject(now);
   }
+  // Where the transform already has the body; a move target is still to be written back.
+  const b2Vec2 start = body_->GetPosition();
+  stepStartX_ = start.x;
+  stepStartY_ = start.y;
+  stepStartAngle_ = body_->GetAngle();
   if (hasMoveTarget_) {
     if (body_->GetType() == b2_kinematicBody && dt > 0) {
       const b2Vec2 v = body_->GetLinearVelocity();
@@ -402,10 +407,6 @@ void Rigidbody2D::SyncBeforeStep(float dt) {
     }
   }
   awakeBeforeStep_ = body_->IsAwake();
-  const b2Vec2 p = body_->GetPosition();
-  stepStartX_ = p.x;
-  stepStartY_ = p.y;
-  stepStartAngle_ = body_->GetAngle();
 }
 
 void Rigidbody2D::SyncAfterStep() {

@@ -96,6 +96,44 @@ TEST(ColliderShape, StaticCollidersFollowTheirObjects) {
   EXPECT_EQ(log[0].other, "ring");
 }
 
+// A body whose parts are turned a quarter about y and back (a part made to face the camera):
+// each part's shape sits where its world position falls in the plane, and follows the body.
+TEST(ColliderShape, PartsOfABodyTurnedOutOfThePlaneSitAtTheirWorldPlace) {
+  Engine engine;
+  GameObject* root = engine.CreateObject("hoop");
+  root->transform().SetPosition({100, 300, 0});
+  root->transform().SetLocalEulerAngles({0, 270, 0});
+  root->transform().SetLocalScale({2, 2, 2});
+  Rigidbody2DDef kinematic;
+  kinematic.type = BodyType::Kinematic;
+  auto* body = root->AddComponent<Rigidbody2D>(kinematic);
+  GameObject* model = engine.CreateObject("model", root);
+  model->transform().SetLocalEulerAngles({0, 90, 0});
+  GameObject* rim = engine.CreateObject("rim", model);
+  rim->transform().SetLocalPosition({30, 10, 0});
+  CircleCollider2DDef d;
+  d.radius = 5;
+  auto* col = rim->AddComponent<CircleCollider2D>(d);
+  ASSERT_EQ(col->attachedRigidbody(), body);
+
+  auto expectAtRim = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Vec3 at = rim->transform().position();
+    EXPECT_NEAR(col->Bounds().center().x, at.x, 1e-3f);
+    EXPECT_NEAR(col->Bounds().center().y, at.y, 1e-3f);
+    EXPECT_NEAR(col->Bounds().size().x, 20, 1e-3f);
+  };
+  expectAtRim("built");
+  EXPECT_NEAR(rim->transform().position().x, 160, 1e-3f);
+  root->transform().SetPosition({40, 250, 0});
+  engine.Frame(Time::kFixedDeltaTime);
+  expectAtRim("moved");
+  root->transform().SetLocalEulerAngles({0, 300, 0});  // no longer turned back into the plane
+  engine.Frame(Time::kFixedDeltaTime);
+  expectAtRim("turned about y");
+  EXPECT_EQ(root->transform().position(), Vec3(40, 250, 0)) << "a resting kinematic body keeps its place";
+}
+
 TEST(ColliderShape, ScaleChangesReshapeBodies) {
   Engine engine;
   auto ball = MakeBall(engine, "ball", {0, 0}, 42.5f);

@@ -261,6 +261,19 @@ TEST(RigidbodyMotion, MovePositionEndsExactlyOnTheTarget) {
   EXPECT_EQ(kin.rb->velocity(), Vec2(0, 0));
   // It travelled through the other ball's place, so it pushed it.
   EXPECT_GT(hit.rb->velocity().x, 0);
+
+  // A dynamic body put in place by MovePosition, which the step then leaves at rest, shows
+  // there too; a resting kinematic body's transform is left exactly as code wrote it.
+  auto still = MakeBall(engine, "still", {-200, 0});
+  still.rb->SetGravityScale(0);
+  engine.Frame(kDt);
+  still.rb->MovePosition({-250, 40});
+  kin.obj->transform().SetPosition({100.123f, 7.77f, 0});
+  engine.Frame(kDt);
+  EXPECT_NEAR(still.obj->transform().position().x, -250, 1e-3f);
+  EXPECT_NEAR(still.obj->transform().position().y, 40, 1e-3f);
+  EXPECT_EQ(kin.obj->transform().position(), Vec3(100.123f, 7.77f, 0));
+  EXPECT_NEAR(kin.rb->position().x, 100.123f, 1e-3f);
 }
 
 TEST(RigidbodyMotion, SimulatedFlagAndSleep) {
