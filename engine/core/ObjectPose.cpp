@@ -4,13 +4,17 @@
 
 namespace rv {
 
-namespace {
-ObjectPose Compose(const ObjectPose& parent, const Transform& local) {
+ObjectPose ObjectPose::Compose(const ObjectPose& parent, const Transform& local) {
   return {parent.position + parent.rotation.Rotate(Vec3::Scale(parent.scale, local.localPosition())),
           (parent.rotation * local.localRotation()).Normalized(),
           Vec3::Scale(parent.scale, local.localScale())};
 }
-}  // namespace
+
+Vec3 ObjectPose::ToLocal(const ObjectPose& frame, Vec3 world) {
+  const Vec3 v = frame.rotation.Inverse().Rotate(world - frame.position);
+  auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
+  return {safeDiv(v.x, frame.scale.x), safeDiv(v.y, frame.scale.y), safeDiv(v.z, frame.scale.z)};
+}
 
 ObjectPose ObjectPose::Of(const GameObject& obj) {
   const Transform& t = obj.transform();

@@ -6,6 +6,7 @@
 namespace rv {
 
 class GameObject;
+class Transform;
 
 /// World (or ancestor-relative) position, rotation and scale of an object, computed in one walk
 /// up the parent chain. The physics keeps the pose it last synchronised with and compares it
@@ -17,6 +18,10 @@ struct ObjectPose {
 
   /// The object's world pose (the same composition as Transform::TransformPoint).
   static ObjectPose Of(const GameObject& obj);
+  /// The pose of `local` under a parent at `parent`: one step of Of.
+  static ObjectPose Compose(const ObjectPose& parent, const Transform& local);
+  /// A world point in the frame of an object at `frame` (0 on an axis scaled to 0).
+  static Vec3 ToLocal(const ObjectPose& frame, Vec3 world);
   /// The pose of `obj` in the local frame of `ancestor` (its scale not applied). Returns false
   /// when `ancestor` is not a proper ancestor of `obj`.
   static bool Relative(const GameObject& obj, const GameObject& ancestor, ObjectPose& out);

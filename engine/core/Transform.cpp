@@ -17,8 +17,14 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-  const Transform* p = parent();
-  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+  if (const GameObject* p = owner_.parent())
+    SetPositionUnder(ObjectPose::Of(*p), world);
+  else
+    SetLocalPosition(world);
+}
+
+void Transform::SetPositionUnder(const ObjectPose& parentPose, Vec3 world) {
+  SetLocalPosition(ObjectPose::ToLocal(parentPose, world));
 }
 
 Quat Transform::rotation() const {
@@ -26,9 +32,16 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat world) {
-  const Transform* p = parent();
-  Quat w = world.Normalized();
-  localRotation_ = p ? (p->rotation().Inverse() * w).Normalized() : w;
+  if (const GameObject* p = owner_.parent()) {
+    SetRotationUnder(ObjectPose::Of(*p), world);
+  } else {
+    localRotation_ = world.Normalized();
+    frameStamp_ = NextStamp();
+  }
+}
+
+void Transform::SetRotationUnder(const ObjectPose& parentPose, Quat world) {
+  localRotation_ = (parentPose.rotation.Inverse() * world.Normalized()).Normalized();
   frameStamp_ = NextStamp();
 }
 
@@ -41,12 +54,6 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
   return w.position + w.rotation.Rotate(Vec3::Scale(w.scale, local));
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const ObjectPose w = ObjectPose::Of(owner_);
-  Vec3 v = w.rotation.Inverse().Rotate(world - w.position);
-  Vec3 s = w.scale;
-  auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
-  return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
-}
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return ObjectPose::ToLocal(ObjectPose::Of(owner_), world); }
 
 }  // namespace rv

@@ -6,6 +6,7 @@
 namespace rv {
 
 class GameObject;
+struct ObjectPose;
 
 /// Position, rotation and scale of one GameObject relative to its parent. World values are
 /// computed from the parent chain on demand, so they are always current.
@@ -52,6 +53,10 @@ class Transform {
   Quat rotation() const;
   /// The quaternion is normalised on assignment.
   void SetRotation(Quat world);
+  /// SetPosition / SetRotation with the parent's world pose (ObjectPose::Of of the parent)
+  /// already at hand, for code that sets both: the same values without walking the chain.
+  void SetPositionUnder(const ObjectPose& parentPose, Vec3 world);
+  void SetRotationUnder(const ObjectPose& parentPose, Quat world);
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
   /// Product of the scales up the chain (rotation-free approximation, exact for 2D play).

@@ -445,10 +445,11 @@ void Rigidbody2D::SyncAfterStep() {
       pose_.rotation = t.localRotation();
     }
   } else {
-    t.SetPosition(world);
-    if (turned) t.SetRotation(rot);
+    const ObjectPose parent = ObjectPose::Of(*gameObject()->parent());
+    t.SetPositionUnder(parent, world);
+    if (turned) t.SetRotationUnder(parent, rot);
     // What the transform now holds, rounding of the parent's inverse included.
-    pose_ = ObjectPose::Of(*gameObject());
+    pose_ = ObjectPose::Compose(parent, t);
   }
 }
 
