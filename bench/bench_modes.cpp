@@ -1,10 +1,14 @@
 // A headless frame of each basketball mode during play (the game scene as built by
 // scene::BuildGameScene, a ball in flight, tweens running) against a bare Box2D step of the
-// same world: the engine's bodies and fixtures copied into a plain b2World.
+// same world: the engine's bodies and fixtures copied into a plain b2World. The engine moves a
+// gliding or drifting hoop by placing its kinematic body each step; the copy travels at the
+// velocity that placing amounts to, as a plain Box2D program would move it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -73,10 +77,31 @@ struct Game {
   }
 };
 
+// The velocity at which the engine moved each kinematic body over its last fixed step.
+using Motion = std::map<const b2Body*, b2Vec2>;
+
+Motion KinematicMotion(Game& g) {
+  b2World& w = g.engine->physics().b2();
+  const double step = Time::kFixedDeltaTime;
+  for (int i = 0; i < 3; ++i) {
+    std::map<const b2Body*, b2Vec2> before;
+    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext())
+      if (b->GetType() == b2_kinematicBody) before[b] = b->GetPosition();
+    const double t0 = g.engine->time().fixedTime;
+    g.Frame();
+    const double steps = std::round((g.engine->time().fixedTime - t0) / step);
+    if (steps != 1) continue;  // a frame without a step (or with two): try the next one
+    Motion m;
+    for (const auto& [b, p] : before) m[b] = (1.f / static_cast<float>(step)) * (b->GetPosition() - p);
+    return m;
+  }
+  return {};
+}
+
 // The engine's Box2D bodies, copied as they are now into a world of their own.
 struct BareWorld {
   std::unique_ptr<b2World> world;
-  explicit BareWorld(b2World& from) {
+  BareWorld(b2World& from, const Motion& motion) {
     world = std::make_unique<b2World>(from.GetGravity());
     for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
       if (!b->IsEnabled()) continue;
@@ -85,6 +110,7 @@ struct BareWorld {
       d.position = b->GetPosition();
       d.angle = b->GetAngle();
       d.linearVelocity = b->GetLinearVelocity();
+      if (auto m = motion.find(b); m != motion.end()) d.linearVelocity += m->second;
       d.angularVelocity = b->GetAngularVelocity();
       d.linearDamping = b->GetLinearDamping();
       d.angularDamping = b->GetAngularDamping();
@@ -128,7 +154,8 @@ Figures Measure(int position) {
   Game g(position);
   for (int r = 0; r < kRepetitions; ++r) {
     g.Throw();
-    BareWorld bare(g.engine->physics().b2());
+    const Motion motion = KinematicMotion(g);
+    BareWorld bare(g.engine->physics().b2(), motion);
     // The frame runs 5 fixed steps per 6 frames; the bare world steps as often.
     const int fixedSteps = kFramesPerBlock * 5 / 6;
     if (r == 0) alloc::StartCounting();
