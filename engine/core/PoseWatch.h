@@ -26,8 +26,8 @@ class PoseWatch {
   /// since the previous call, when the chain itself differs, and on the first call. Then
   /// pose() is brought up to date. `stop` nullptr follows the chain to the top.
   bool Changed(const GameObject& obj, const GameObject* stop = nullptr);
-  /// After Changed() returned true: the pose of `obj` in the frame of `stop` (the world for
-  /// nullptr), its scale not applied; valid only while reached().
+  /// After Changed() returned true: the pose of `obj` in the world, or in the local frame of
+  /// `stop` (whose own scale is not applied); valid only while reached().
   const ObjectPose& pose() const { return pose_; }
   /// After Changed(): false when `stop` is not a proper ancestor of `obj`.
   bool reached() const { return reached_; }
