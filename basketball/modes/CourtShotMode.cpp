@@ -9,19 +9,9 @@
 #include "engine/input/Input.h"
 #include "shell/GameScene.h"
 
-namespace {
-constexpr rv::Vec3 kHoopRotation{0, 270, 0};
-}
-
 void CourtShotMode::Gamescene_Setuplevel(bool hardreset) {
   (void)hardreset;
-  if (BoardManager* hoop = BoardManager::Instance()) {
-    rv::Transform& t = hoop->transform();
-    t.SetPosition(hoopPosition_);
-    t.SetEulerAngles(kHoopRotation);
-    t.SetLocalScale({hoopScale_, hoopScale_, hoopScale_});
-    hoop->EnableBoard();
-  }
+  modes::PlaceMainHoop(hoopPosition_, hoopScale_);
   UpdateCamera(CameraStats);
   GetNewBall();
   m_gameStarted = false;

@@ -40,7 +40,7 @@ void FDAccuracyCourt::Gamescene_Setuplevel(bool hardreset) {
   if (m_rootBasket) {
     rv::Transform& t = m_rootBasket->transform();
     t.SetPosition(kBasketPosition);
-    t.SetEulerAngles({0, 270, 0});
+    t.SetEulerAngles(modes::kHoopFacing);
     tweens.CancelAll(m_rootBasket);
     const float z = t.localPosition().z;
     tweens.MoveLocalZ(m_rootBasket, z - kDriftZ, kDriftLeg).SetLoopPingPong();

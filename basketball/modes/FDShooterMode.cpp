@@ -28,13 +28,7 @@ FDShooterMode::BandRows FDShooterMode::RowsOfBand(const std::string& band) {
 
 void FDShooterMode::Gamescene_Setuplevel(bool hardreset) {
   (void)hardreset;
-  if (BoardManager* hoop = BoardManager::Instance()) {
-    rv::Transform& t = hoop->transform();
-    t.SetPosition(kHoopPosition);
-    t.SetEulerAngles({0, 270, 0});
-    t.SetLocalScale({kHoopScale, kHoopScale, kHoopScale});
-    hoop->EnableBoard();
-  }
+  modes::PlaceMainHoop(kHoopPosition, kHoopScale);
   UpdateCamera(CameraStats);
   m_curPatternIdx = 0;
   m_listOfCurPattern = m_listOfStartPattern;

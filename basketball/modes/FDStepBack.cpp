@@ -31,13 +31,7 @@ void FDStepBack::OnDestroy() {
 
 void FDStepBack::Gamescene_Setuplevel(bool hardreset) {
   (void)hardreset;
-  if (BoardManager* hoop = BoardManager::Instance()) {
-    rv::Transform& t = hoop->transform();
-    t.SetPosition(kHoopPosition);
-    t.SetEulerAngles({0, 270, 0});
-    t.SetLocalScale({kHoopScale, kHoopScale, kHoopScale});
-    hoop->EnableBoard();
-  }
+  modes::PlaceMainHoop(kHoopPosition, kHoopScale);
   UpdateCamera(CameraStats);
   GetNewBall();
   m_gameStarted = false;

@@ -34,7 +34,7 @@ void FDZaviraBasket::Gamescene_Setuplevel(bool hardreset) {
     hoop->EnableBoard();
     rv::Transform& t = hoop->transform();
     t.SetLocalScale({kSetupScale, kSetupScale, kSetupScale});
-    t.SetLocalEulerAngles({0, 270, 0});
+    t.SetLocalEulerAngles(modes::kHoopFacing);
   }
   LoadLevel();
   GetNewBall();

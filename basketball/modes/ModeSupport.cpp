@@ -43,6 +43,16 @@ SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot
   return ball;
 }
 
+void PlaceMainHoop(rv::Vec3 position, float scale) {
+  BoardManager* hoop = BoardManager::Instance();
+  if (!hoop) return;
+  rv::Transform& t = hoop->transform();
+  t.SetPosition(position);
+  t.SetEulerAngles(kHoopFacing);
+  t.SetLocalScale({scale, scale, scale});
+  hoop->EnableBoard();
+}
+
 void AfterBasket(FDGamesceneInstance& mode, float waitSeconds, std::function<void()> next) {
   mode.UpdateAttempts(0);
   if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();

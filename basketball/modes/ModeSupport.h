@@ -27,6 +27,12 @@ SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot
 std::string TableFile(const std::string& table);
 /// The selected ball number, kept inside the ball's looks.
 int SelectedLook(const SBBall& ball);
+/// The hoops' facing: turned a quarter about y, so that their parts (turned back) face the
+/// camera with the backboard behind the ring.
+inline constexpr rv::Vec3 kHoopFacing{0, 270, 0};
+/// Puts the main hoop at `position` (world), facing the court, at a uniform `scale`, with its
+/// board and nets shown. Nothing when there is no main hoop.
+void PlaceMainHoop(rv::Vec3 position, float scale);
 /// A basket in a one-ball mode: the attempts start again, the best goes to the leaderboard,
 /// the net swings, and `next` runs `waitSeconds` later. The wait is a tween on the mode's
 /// own object, so cancelling that object's tweens cancels it; earlier ones are cancelled.

@@ -48,13 +48,7 @@ void TimedShootOut::Gamescene_Setuplevel(bool hardreset) {
   GetNewBall();
   m_prevBall = m_curBall;
   SetupBallContainer();
-  if (BoardManager* hoop = BoardManager::Instance()) {
-    rv::Transform& t = hoop->transform();
-    t.SetPosition(kHoopPosition);
-    t.SetEulerAngles(kHoopRotation);
-    t.SetLocalScale({kHoopScale, kHoopScale, kHoopScale});
-    hoop->EnableBoard();
-  }
+  modes::PlaceMainHoop(kHoopPosition, kHoopScale);
   InitializeTimerBar();
   if (m_textTimesUpWarning) {
     Show(m_textTimesUpWarning->gameObject(), false);

@@ -68,7 +68,6 @@ class TimedShootOut : public FDGamesceneInstance, public ShootOutStreak {
   static constexpr float kCrowdCheerSpeed = 0.5f;
   static constexpr float kCrowdCalmWait = 2.f;
   static constexpr rv::Vec3 kHoopPosition{123, 40, 1};
-  static constexpr rv::Vec3 kHoopRotation{0, 270, 0};
   static constexpr float kHoopScale = 130.f;
 
   // ---- hooks ----------------------------------------------------------------------------------
