@@ -13,11 +13,7 @@
 namespace rv::platform {
 namespace {
 
-using sqlitefile::Exists;
-using sqlitefile::kCompanions;
 using sqlitefile::MoveAside;
-using sqlitefile::PreCheck;
-using sqlitefile::WithSuffix;
 
 namespace fs = std::filesystem;
 
@@ -38,51 +34,7 @@ constexpr const char* kSchemaSql =
     "COMMIT;";
 static_assert(kApplicationId == 1381389142);
 
-// Errors that say nothing about the file's contents: the file stays where it is.
-bool IsFatal(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return true;
-    default: return false;
-  }
-}
-
-int64_t PragmaInt(sqlite3* db, const char* sql, int& rc) {
-  sqlite3_stmt* s = nullptr;
-  rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-  int64_t v = 0;
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-      v = sqlite3_column_int64(s, 0);
-      rc = SQLITE_OK;
-    }
-  }
-  sqlite3_finalize(s);
-  return v;
-}
-
-std::string PragmaText(sqlite3* db, const char* sql, int& rc) {
-  sqlite3_stmt* s = nullptr;
-  rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-  std::string v;
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-      if (auto* t = sqlite3_column_text(s, 0)) v = reinterpret_cast<const char*>(t);
-      rc = SQLITE_OK;
-    }
-  }
-  sqlite3_finalize(s);
-  return v;
-}
+constexpr sqlitefile::StoreDef kStore{kApplicationId, kSchemaVersion, kSchemaSql, "store", true};
 
 void BindText(sqlite3_stmt* s, int i, std::string_view t) {
   sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
@@ -146,46 +98,14 @@ bool GameServicesStore::Prepare() {
 }
 
 bool GameServicesStore::OpenFile(const fs::path& file, std::string& reason, bool& fatal) {
-  fatal = false;
-  reason = PreCheck(file);
-  if (!reason.empty()) return false;
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto fail = [&](int code, std::string why) {
-    reason = std::move(why);
-    fatal = IsFatal(code);
-    Close();
-    return false;
-  };
-  if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : "cannot open");
-  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
-  sqlite3_busy_timeout(db_, sqlitefile::kBusyTimeoutMs);
-  const int64_t appId = PragmaInt(db_, "PRAGMA application_id", rc);
-  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
-  const int64_t version = PragmaInt(db_, "PRAGMA user_version", rc);
-  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
-  if (appId == 0 && version == 0) {
-    const int64_t tables = PragmaInt(db_, "SELECT count(*) FROM sqlite_master", rc);
-    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
-    if (tables != 0) return fail(SQLITE_NOTADB, "another program's database");
-    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      std::string why = sqlite3_errmsg(db_);
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      return fail(rc, why);
-    }
-  } else if (appId != kApplicationId) {
-    return fail(SQLITE_NOTADB, "another program's database");
-  } else if (version != kSchemaVersion) {
-    return fail(SQLITE_NOTADB, "store version " + std::to_string(version) + " is not known");
-  } else {
-    const std::string check = PragmaText(db_, "PRAGMA quick_check", rc);
-    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
-    if (check != "ok") return fail(SQLITE_CORRUPT, "damaged: " + check);
-  }
-  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  if (!Prepare()) return fail(sqlite3_errcode(db_), sqlite3_errmsg(db_));
-  return true;
+  Close();
+  db_ = sqlitefile::OpenStore(file, kStore, reason, fatal);
+  if (!db_) return false;
+  if (Prepare()) return true;
+  reason = sqlite3_errmsg(db_);
+  fatal = sqlitefile::SaysNothingOfContents(sqlite3_errcode(db_));
+  Close();
+  return false;
 }
 
 bool GameServicesStore::Open(const fs::path& dir, std::string* error) {

@@ -48,22 +48,8 @@ struct Attempt {
   std::string reason;
 };
 
-// Errors that say nothing about the file's contents (locks, memory, disk space, rights to
-// the folder): the file is kept where it is.
-Fault Classify(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return Fault::Fatal;
-    default: return Fault::Unreadable;
-  }
-}
+// Errors that say nothing about the file's contents: the file is kept where it is.
+Fault Classify(int rc) { return sqlitefile::SaysNothingOfContents(rc) ? Fault::Fatal : Fault::Unreadable; }
 
 bool AnyFileOfStore(const fs::path& file) {
   if (Exists(file)) return true;

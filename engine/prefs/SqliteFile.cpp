@@ -1,5 +1,7 @@
 #include "engine/prefs/SqliteFile.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -75,6 +77,109 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& err) {
     }
   }
   return true;
+}
+
+bool SaysNothingOfContents(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return true;
+    default: return false;
+  }
+}
+
+namespace {
+template <class T, class Read>
+T QueryFirst(sqlite3* db, const char* sql, int& rc, Read read) {
+  sqlite3_stmt* s = nullptr;
+  rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  T v{};
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+      v = read(s);
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(s);
+  return v;
+}
+}  // namespace
+
+int64_t QueryInt(sqlite3* db, const char* sql, int& rc) {
+  return QueryFirst<int64_t>(db, sql, rc, [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
+}
+
+std::string QueryText(sqlite3* db, const char* sql, int& rc) {
+  return QueryFirst<std::string>(db, sql, rc, [](sqlite3_stmt* s) {
+    const unsigned char* t = sqlite3_column_text(s, 0);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+  });
+}
+
+std::string CheckStore(sqlite3* db, const StoreDef& def, bool& fresh, int& rc) {
+  fresh = false;
+  const int64_t appId = QueryInt(db, "PRAGMA application_id", rc);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+  const int64_t version = QueryInt(db, "PRAGMA user_version", rc);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+  rc = SQLITE_NOTADB;
+  if (appId == 0 && version == 0) {
+    int qrc = SQLITE_OK;
+    const int64_t tables = QueryInt(db, "SELECT count(*) FROM sqlite_master", qrc);
+    if (qrc != SQLITE_OK) {
+      rc = qrc;
+      return sqlite3_errmsg(db);
+    }
+    if (tables != 0) return "another program's database";
+    fresh = true;
+  } else if (appId != def.applicationId) {
+    return "another program's database";
+  } else if (version != def.schemaVersion) {
+    return std::string(def.name) + " version " + std::to_string(version) + " is not known";
+  }
+  rc = SQLITE_OK;
+  return "";
+}
+
+sqlite3* OpenStore(const fs::path& file, const StoreDef& def, std::string& reason, bool& keepFile) {
+  keepFile = false;
+  reason = PreCheck(file);
+  if (!reason.empty()) return nullptr;
+  sqlite3* db = nullptr;
+  auto fail = [&](int code, std::string why) -> sqlite3* {
+    reason = std::move(why);
+    keepFile = SaysNothingOfContents(code);
+    sqlite3_close_v2(db);
+    return nullptr;
+  };
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "cannot open");
+  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  bool fresh = false;
+  if (std::string why = CheckStore(db, def, fresh, rc); !why.empty()) return fail(rc, why);
+  if (fresh) {
+    rc = def.writeAheadLog ? sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) : SQLITE_OK;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, def.schemaSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      std::string why = sqlite3_errmsg(db);
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return fail(rc, why);
+    }
+  } else {
+    const std::string check = QueryText(db, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
+    if (check != "ok") return fail(SQLITE_CORRUPT, "damaged: " + check);
+  }
+  sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  return db;
 }
 
 }  // namespace rv::sqlitefile
