@@ -2,9 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -35,6 +32,8 @@ constexpr const char* kSchemaSql =
     "PRAGMA user_version=1;"
     "COMMIT;";
 static_assert(kApplicationId == 1381388098);
+
+constexpr sqlitefile::StoreDef kStore{kApplicationId, kSchemaVersion, kSchemaSql, "outbox", false};
 
 constexpr const char* kSelectNotifications =
     "SELECT id, delay_ms, due_ms, title, message, ticker, sound, vibrate, lights, big_icon, small_icon,"
@@ -69,57 +68,6 @@ class Statement {
   sqlite3_stmt* s_ = nullptr;
 };
 
-int64_t QueryInt(sqlite3* db, const char* sql, int& rc) {
-  Statement s(db, sql);
-  if (!s) {
-    rc = sqlite3_errcode(db);
-    return 0;
-  }
-  rc = sqlite3_step(s.get());
-  if (rc != SQLITE_ROW) return 0;
-  rc = SQLITE_OK;
-  return s.ColInt(0);
-}
-
-// SQLite takes what is not a database for an empty one; garbage must be caught first.
-std::string PreCheck(const fs::path& file) {
-  std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  if (ec || size == 0) return "";
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return "";
-  static const char kMagic[16] = "SQLite format 3";
-  char head[16] = {};
-  const size_t got = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
-  return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0 ? "" : "not a database file";
-}
-
-// Why the open database is not an outbox of this version; empty when it is one.
-std::string CheckOurs(sqlite3* db, bool& fresh) {
-  int rc = SQLITE_OK;
-  const int64_t appId = QueryInt(db, "PRAGMA application_id", rc);
-  if (rc != SQLITE_OK) return sqlite3_errmsg(db);
-  const int64_t version = QueryInt(db, "PRAGMA user_version", rc);
-  if (rc != SQLITE_OK) return sqlite3_errmsg(db);
-  fresh = false;
-  if (appId == 0 && version == 0) {
-    const int64_t tables = QueryInt(db, "SELECT count(*) FROM sqlite_master", rc);
-    if (rc != SQLITE_OK) return sqlite3_errmsg(db);
-    if (tables != 0) return "another program's database";
-    fresh = true;
-    return "";
-  }
-  if (appId != kApplicationId) return "another program's database";
-  if (version != kSchemaVersion) return "outbox version " + std::to_string(version) + " is not known";
-  return "";
-}
-
-// Renames the file and its companions to a free `.corrupt-<time>[-n]` name; never replaces.
-bool MoveAside(const fs::path& file, fs::path& aside) {
-  std::string err;
-  return sqlitefile::MoveAside(file, aside, err);
-}
 
 ScheduledNotification ReadNotification(const Statement& s) {
   ScheduledNotification n;
@@ -171,32 +119,9 @@ bool Outbox::Exec(const char* sql) {
   return false;
 }
 
-bool Outbox::OpenFile(const fs::path& file, std::string& reason) {
-  reason = PreCheck(file);
-  if (!reason.empty()) return false;
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
-    Close();
-    return false;
-  }
-  sqlite3_busy_timeout(db_, sqlitefile::kBusyTimeoutMs);
-  bool fresh = false;
-  reason = CheckOurs(db_, fresh);
-  if (reason.empty() && fresh && sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  if (reason.empty()) {
-    int rc = SQLITE_OK;
-    Statement check(db_, "PRAGMA quick_check");
-    rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
-    if (rc != SQLITE_ROW || check.ColText(0) != "ok") reason = "damaged";
-  }
-  if (!reason.empty()) {
-    Close();
-    return false;
-  }
-  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+bool Outbox::OpenFile(const fs::path& file, std::string& reason, bool& keepFile) {
+  db_ = sqlitefile::OpenStore(file, kStore, reason, keepFile);
+  if (!db_) return false;
   path_ = file;
   return true;
 }
@@ -215,14 +140,19 @@ sqlite3* Outbox::Db() {
   if (dir_.empty()) return inMemory();
   const fs::path file = dir_ / kFileName;
   std::string reason;
-  if (OpenFile(file, reason)) return db_;
-  std::error_code ec;
-  const bool exists = fs::exists(fs::symlink_status(file, ec));
-  fs::path aside;
-  if (exists && MoveAside(file, aside)) {
-    movedAside_ = aside;
-    log::Error("{} could not be read ({}); kept as {}, starting a fresh one", file.string(), reason, aside.string());
-    if (OpenFile(file, reason)) return db_;
+  bool keepFile = false;
+  if (OpenFile(file, reason, keepFile)) return db_;
+  // A lock, a read-only file or missing rights say nothing of the contents: the file stays.
+  if (!keepFile && sqlitefile::Exists(file)) {
+    fs::path aside;
+    std::string moveError;
+    if (sqlitefile::MoveAside(file, aside, moveError)) {
+      movedAside_ = aside;
+      log::Error("{} could not be read ({}); kept as {}, starting a fresh one", file.string(), reason, aside.string());
+      if (OpenFile(file, reason, keepFile)) return db_;
+    } else {
+      reason += "; " + moveError;
+    }
   }
   log::Error("the outbox cannot be kept in {} ({}); it is kept in memory for this run", file.string(), reason);
   return inMemory();
@@ -332,7 +262,7 @@ std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(cons
     if (error) *error = file.string() + ": " + why;
     return std::nullopt;
   };
-  if (std::string why = PreCheck(file); !why.empty()) return fail(why);
+  if (std::string why = sqlitefile::PreCheck(file); !why.empty()) return fail(why);
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : "cannot open";
@@ -341,11 +271,12 @@ std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(cons
   }
   sqlite3_busy_timeout(db, sqlitefile::kBusyTimeoutMs);
   bool fresh = false;
-  std::string why = CheckOurs(db, fresh);
+  int rc = SQLITE_OK;
+  std::string why = sqlitefile::CheckStore(db, kStore, fresh, rc);
   if (why.empty() && !fresh) {
     Statement st(db, kSelectNotifications);
     if (!st) why = sqlite3_errmsg(db);
-    int rc = SQLITE_ROW;
+    rc = SQLITE_ROW;
     while (st && (rc = sqlite3_step(st.get())) == SQLITE_ROW) out.push_back(ReadNotification(st));
     if (st && rc != SQLITE_DONE) why = sqlite3_errmsg(db);
   }

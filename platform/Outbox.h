@@ -37,7 +37,8 @@ struct OpenedAddress {
 /// commits at once, so another process (`rimvale --notifications`) sees it. Without a data
 /// directory it lives in memory. A file that cannot be read as an outbox is moved aside to
 /// `outbox.sqlite3.corrupt-<YYYYMMDDTHHMMSSZ>`, reported in the log, and replaced by a fresh
-/// one. Main thread only.
+/// one; one that only cannot be opened now (locked by another process, read-only) is left
+/// where it is and the run keeps its outbox in memory. Main thread only.
 class Outbox {
  public:
   static constexpr const char* kFileName = "outbox.sqlite3";
@@ -82,7 +83,7 @@ class Outbox {
  private:
   sqlite3* Db();
   void Close();
-  bool OpenFile(const std::filesystem::path& file, std::string& reason);
+  bool OpenFile(const std::filesystem::path& file, std::string& reason, bool& keepFile);
   bool Exec(const char* sql);
 
   sqlite3* db_ = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "platform/Outbox.h"
@@ -75,6 +77,36 @@ TEST(Outbox, ADamagedFileIsKeptAsideAndReadingItSaysWhy) {
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->empty());
   EXPECT_FALSE(std::filesystem::exists(empty.path / Outbox::kFileName)) << "listing creates nothing";
+}
+
+TEST(Outbox, AFileLockedByAnotherProcessIsLeftWhereItIs) {
+  rv::testing::TempDir dir;
+  {
+    Outbox box;
+    box.SetDataDirectory(dir.path);
+    ASSERT_TRUE(box.AddNotification(Reminder(7, 5000, "kept")));
+  }
+  // Another connection holds the file exclusively for longer than the outbox waits.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path / Outbox::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    Outbox box;
+    box.SetDataDirectory(dir.path);
+    EXPECT_TRUE(box.AddShare({1, "send", "text/plain", "#Rimvale", "", "", "", ""}));  // in memory
+    EXPECT_TRUE(box.movedAside().empty());
+    EXPECT_TRUE(box.path().empty());
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+    EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+  Outbox box;
+  box.SetDataDirectory(dir.path);
+  auto list = box.Notifications();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].message, "kept");
 }
 
 }  // namespace
