@@ -1,6 +1,5 @@
 #include "scene/shell/PropBallUi.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -17,23 +16,13 @@ PropBall* BuildPropBallUi(GameObject* parent, const ui::RectDef& def) {
   Engine& engine = parent->engine();
   const auto& looks = looks::BallLooks();
   for (const BallRecord& r : BallRecords()) {
-    BallType t;
-    t.ObjName = r.name;
-    t.ObjDesc = r.description;
-    t.Material = r.material;
-    t.BallRarity = r.rarity;
-    t.minVolumeRange = r.minVolume;
-    t.maxVolumeRange = r.maxVolume;
-    for (const std::string& clip : r.bounceClips)
-      if (const AudioClip* c = engine.clips().Get(clip)) t.AudioList.push_back(c);
     Image* img = ui::CreateImage(holder, {r.name, {0.5f, 0.5f}, {}, def.size}, Color::White(),
                                  looks::BallSprite(looks[static_cast<size_t>(r.look)]));
     img->raycastTarget = false;
     img->preserveAspect = true;
     img->gameObject()->GetComponent<RectTransform>()->StretchToParent();
     img->gameObject()->SetActive(false);
-    t.Obj = img->gameObject();
-    prop->m_listOfBallTypes.push_back(std::move(t));
+    prop->m_listOfBallTypes.push_back(BallTypeOf(r, img->gameObject(), engine.clips()));
   }
   prop->EnableBall(0);
   return prop;

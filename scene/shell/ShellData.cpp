@@ -2,9 +2,24 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "scene/looks/BallLook.h"
 
 namespace rv::scene {
+
+BallType BallTypeOf(const BallRecord& r, GameObject* look, const ClipLibrary& clips) {
+  BallType t;
+  t.ObjName = r.name;
+  t.ObjDesc = r.description;
+  t.Obj = look;
+  t.Material = r.material;
+  t.BallRarity = r.rarity;
+  for (const std::string& clip : r.bounceClips)
+    if (const AudioClip* c = clips.Get(clip)) t.AudioList.push_back(c);
+  t.minVolumeRange = r.minVolume;
+  t.maxVolumeRange = r.maxVolume;
+  return t;
+}
 
 namespace {
 // Per look: rarity and material. Plain looks are common, patterned ones mostly common with a

@@ -6,7 +6,12 @@
 #include "engine/core/Math.h"
 #include "services/LeaderboardData.h"
 #include "basketball/BallMaterial.h"
+#include "basketball/BallType.h"
 #include "basketball/Rarity.h"
+
+namespace rv {
+class ClipLibrary;
+}
 
 // The shell's authored lists: prices, the unlock order, the ball records, message colours,
 // the mode positions and their leaderboards.
@@ -22,6 +27,10 @@ struct BallRecord {
   float minVolume = 0.4f, maxVolume = 1.f;
   int look = 0;
 };
+
+/// The ball type of record `r`, shown by `look` (not owned), with the record's bounce sounds
+/// as `clips` has them.
+BallType BallTypeOf(const BallRecord& r, GameObject* look, const ClipLibrary& clips);
 
 /// Number of balls the player can own (item ids 0 .. kBallCount - 1).
 inline constexpr int kBallCount = 49;

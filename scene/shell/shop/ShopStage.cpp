@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -122,17 +121,7 @@ PropBall* BuildItem(Engine& engine, GameObject* root) {
     parts.sprite->SetSortingOrder(kBallOrder);
     if (parts.halo) parts.halo->SetSortingOrder(kBallOrder - 1);
     parts.root->SetActive(false);
-    BallType t;
-    t.ObjName = r.name;
-    t.ObjDesc = r.description;
-    t.Obj = parts.root;
-    t.Material = r.material;
-    t.BallRarity = r.rarity;
-    for (const std::string& clip : r.bounceClips)
-      if (const AudioClip* c = engine.clips().Get(clip)) t.AudioList.push_back(c);
-    t.minVolumeRange = r.minVolume;
-    t.maxVolumeRange = r.maxVolume;
-    prop->m_listOfBallTypes.push_back(std::move(t));
+    prop->m_listOfBallTypes.push_back(BallTypeOf(r, parts.root, engine.clips()));
   }
   prop->EnableBall(0);
   Turn(holder, kBallTurnSeconds);
