@@ -15,7 +15,7 @@ namespace {
 using kit::At;
 constexpr Vec2 kCardSize{580, 590};    // canvas units
 constexpr Vec2 kVideoSize{540, 304};   // 16:9
-constexpr Vec2 kTop{0.5f, 1.f};
+using namespace kit::anchor;
 }  // namespace
 
 ZCrossPromo* BuildCrossPromoPanel(GameObject* canvas) {

@@ -24,8 +24,7 @@
 namespace rv::scene {
 namespace {
 using kit::At;
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace kit::anchor;
 constexpr float kTopBarHeight = 120.f;      // canvas units
 constexpr float kBottomSpace = 120.f;       // the banner's strip stays visible
 constexpr float kListWidth = 680.f;

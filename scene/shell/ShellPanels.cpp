@@ -30,9 +30,7 @@ namespace {
 using kit::At;
 using kit::LabelButton;
 namespace col = kit::color;
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kBottom{0.5f, 0.f};
+using namespace kit::anchor;
 constexpr float kRowHeight = 84.f;
 constexpr int kUnlockCanvasOrder = 20;
 constexpr int kPauseCanvasOrder = 40;

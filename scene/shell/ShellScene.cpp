@@ -30,12 +30,7 @@ using kit::Group;
 using kit::LabelButton;
 namespace col = kit::color;
 
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kTopLeft{0.f, 1.f};
-constexpr Vec2 kTopRight{1.f, 1.f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.f};
-constexpr Vec2 kBottomLeft{0.f, 0.f};
+using namespace kit::anchor;
 // The bottom strip is kept free for the banner advertisement.
 constexpr float kBannerSpace = 110.f;
 

@@ -27,6 +27,17 @@ inline constexpr Color kText = Color::White();
 inline constexpr Color kShadow = Color(0.f, 0.f, 0.f, 0.6f);
 }  // namespace color
 
+/// Anchor points of an element's parent (x right, y up; 0..1).
+namespace anchor {
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kTop{0.5f, 1.f};
+inline constexpr Vec2 kTopLeft{0.f, 1.f};
+inline constexpr Vec2 kTopRight{1.f, 1.f};
+inline constexpr Vec2 kLeft{0.f, 0.5f};
+inline constexpr Vec2 kBottom{0.5f, 0.f};
+inline constexpr Vec2 kBottomLeft{0.f, 0.f};
+}  // namespace anchor
+
 /// Anchors and pivot at `anchor`, offset `pos`, size `size` (canvas units, y up).
 ui::RectDef At(std::string name, Vec2 anchor, Vec2 pos, Vec2 size);
 /// An empty element filling `parent`; `active` false hides it from the start.

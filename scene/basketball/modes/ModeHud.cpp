@@ -26,9 +26,7 @@ namespace {
 using kit::At;
 namespace col = kit::color;
 
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kLeft{0.f, 0.5f};
+using namespace kit::anchor;
 constexpr Vec2 kBarSize{420.f, 40.f};
 constexpr float kFillWidth = 404.f;
 

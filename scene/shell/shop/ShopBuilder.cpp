@@ -26,9 +26,7 @@ namespace {
 using kit::At;
 namespace col = kit::color;
 
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kTopRight{1.f, 1.f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace kit::anchor;
 
 Sprite Tile(uint32_t fill, uint32_t edge, float outline) {
   Sprite s = Sprite::Rounded(Color::Hex(fill), 0.22f, 120, 120);
