@@ -53,14 +53,7 @@ void ImageThumbnail::Clear() {
 
 void ImageThumbnail::DrawShape(UiPainter& p, const Rect& r, const UiFrame&, Color c) const {
   if (!loaded() || r.w <= 0 || r.h <= 0) return;
-  Rect fit = r;
-  if (r.w / r.h > aspect_) {
-    fit.w = r.h * aspect_;
-    fit.x = r.x + (r.w - fit.w) * 0.5f;
-  } else {
-    fit.h = r.w / aspect_;
-    fit.y = r.y + (r.h - fit.h) * 0.5f;
-  }
+  const Rect fit = r.Fitted(aspect_);
   const float cw = fit.w / columns_, ch = fit.h / rows_;
   DrawContext& ctx = p.ctx();
   for (int row = 0; row < rows_; ++row) {

@@ -11,6 +11,20 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+  /// The largest rect of width/height `aspect` inside this one, centred; itself for an empty
+  /// rect or aspect.
+  Rect Fitted(float aspect) const {
+    if (!(w > 0 && h > 0 && aspect > 0)) return *this;
+    Rect f = *this;
+    if (w / h > aspect) {
+      f.w = h * aspect;
+      f.x = x + (w - f.w) * 0.5f;
+    } else {
+      f.h = w / aspect;
+      f.y = y + (h - f.h) * 0.5f;
+    }
+    return f;
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -12,16 +12,8 @@ const Sprite* Image::activeSprite() const {
 void Image::DrawShape(UiPainter& p, const Rect& r, const UiFrame& frame, Color c) const {
   const Sprite* s = activeSprite();
   Rect dst = r;
-  if (s && preserveAspect && s->texWidth > 0 && s->texHeight > 0 && r.w > 0 && r.h > 0) {
-    const float aspect = static_cast<float>(s->texWidth) / static_cast<float>(s->texHeight);
-    if (r.w / r.h > aspect) {
-      dst.w = r.h * aspect;
-      dst.x = r.x + (r.w - dst.w) * 0.5f;
-    } else {
-      dst.h = r.w / aspect;
-      dst.y = r.y + (r.h - dst.h) * 0.5f;
-    }
-  }
+  if (s && preserveAspect && s->texWidth > 0 && s->texHeight > 0)
+    dst = r.Fitted(static_cast<float>(s->texWidth) / static_cast<float>(s->texHeight));
   const float angle = -frame.angle;  // counter-clockwise in canvas space, clockwise on screen
   DrawContext& ctx = p.ctx();
   auto plain = [&](const Rect& box) {
