@@ -74,7 +74,6 @@ void GridLayoutGroup::ApplyLayout() {
   const Vec2 preferred = PreferredSize();
   if (fitHeight) self->SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
 
-  const int n = ChildCount();
   const int cols = ColumnCount();
   const Vec2 own = self->size();
   const Vec2 align = AlignmentFractions(childAlignment);

@@ -90,7 +90,9 @@ TEST(CourtModes, StepBackGlidesAndPlacesTheNextBallASecondAfterABasket) {
   ASSERT_NE(m->m_curBall, nullptr);
   EXPECT_EQ(m->m_eState, FDZaviraEnum::IDLE);
   // The pool was reset: the ball that scored is gone (unless it is the new one).
-  if (m->m_curBall != b) EXPECT_FALSE(b->gameObject()->activeSelf());
+  if (m->m_curBall != b) {
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+  }
   EXPECT_EQ(g.engine.prefs().GetInt(m->AttemptsKey(), -1), 0);
 }
 

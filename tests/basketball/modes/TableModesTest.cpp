@@ -46,7 +46,9 @@ TEST(FDShooterMode, StartPatternBandsThenAPatternChosenByTheScore) {
     g.game->m_currentScore = c.score;
     std::vector<std::string> bands;
     for (int i = 0; i < 8; ++i) bands.push_back(Band(m->LoadLevel()));
-    if (c.score <= 20) EXPECT_EQ(bands, (std::vector<std::string>{"TUTS", "TUTS", "TUTS", "EASY", "MED", "EASY", "MED", "MED"}));
+    if (c.score <= 20) {
+      EXPECT_EQ(bands, (std::vector<std::string>{"TUTS", "TUTS", "TUTS", "EASY", "MED", "EASY", "MED", "MED"}));
+    }
     EXPECT_EQ(m->m_curPatternIdx, 0);
     const std::string p = c.pattern;
     const std::vector<std::string>& want = p == "start" ? m->m_listOfStartPattern
