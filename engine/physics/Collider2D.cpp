@@ -76,9 +76,9 @@ void Collider2D::Attach() {
     host_ = rb;
     body = rb->EnsureBody();
     if (rb->gameObject() != gameObject()) {
-      ObjectPose::Relative(*gameObject(), *rb->gameObject(), pose_);
       watch_.Reset();
-      watch_.Changed(*gameObject(), rb->gameObject());
+      watch_.Changed(*gameObject(), rb->gameObject());  // rb is an ancestor: the pose is reached
+      pose_ = watch_.pose();
       mover_ = true;
     }
   } else {
