@@ -7,10 +7,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "platform/Outbox.h"
 #include "platform/OutsideRecord.h"
 #include "platform/StoreLinks.h"
@@ -26,11 +26,6 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   for (size_t i = 0; i < prefix.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
   return true;
-}
-
-int64_t WallClockMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
@@ -82,7 +77,7 @@ std::optional<std::string> DesktopAddressOpener::Resolve(std::string_view addres
 
 OpenOutcome DesktopAddressOpener::Open(std::string_view address) {
   Reap();
-  OpenedAddress row{WallClockMs(), std::string(address), {}, {}};
+  OpenedAddress row{wallclock::NowUnixMs(), std::string(address), {}, {}};
   std::string reason;
   std::optional<std::string> target = Resolve(address, &reason);
   OpenOutcome outcome;

@@ -1,12 +1,12 @@
 #include "platform/DesktopGameServices.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "platform/OutsideRecord.h"
 
 namespace rv::platform {
@@ -16,18 +16,8 @@ GameServicesClient* g_installed = nullptr;
 
 void Record(std::string call) { OutsideRecord::Get().Add(std::move(call)); }
 
-int64_t WallClockMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 std::string LocalDate(int64_t unixMs) {
-  const std::time_t t = static_cast<std::time_t>(unixMs / 1000);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
-  return buf;
+  return wallclock::Format(static_cast<std::time_t>(unixMs / 1000), "%Y-%m-%d %H:%M");
 }
 
 }  // namespace
@@ -191,7 +181,7 @@ void DesktopGameServices::ReportScore(int64_t score, std::string_view leaderboar
     Reply(std::move(done), false);
     return;
   }
-  std::optional<ScoreEntry> best = store().ReportScore(leaderboardId, score, WallClockMs());
+  std::optional<ScoreEntry> best = store().ReportScore(leaderboardId, score, wallclock::NowUnixMs());
   if (best)
     Record(fmt::format("gameservices.report_score.result leaderboard={} ok=1 best={}", leaderboardId,
                        best->score));
@@ -268,7 +258,7 @@ void DesktopGameServices::LoadAchievements(
 }
 
 bool DesktopGameServices::Update(AchievementRecord r, bool wasUnlocked) {
-  r.updatedUnixMs = WallClockMs();
+  r.updatedUnixMs = wallclock::NowUnixMs();
   const bool unlocksNow = !wasUnlocked && r.percent >= 100.0;
   if (unlocksNow) r.unlockedUnixMs = r.updatedUnixMs;
   if (!store().PutAchievement(r)) return false;

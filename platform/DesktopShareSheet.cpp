@@ -1,12 +1,12 @@
 #include "platform/DesktopShareSheet.h"
 
-#include <chrono>
 #include <ctime>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "platform/FileProvider.h"
 #include "platform/Outbox.h"
 #include "platform/OutsideRecord.h"
@@ -17,19 +17,7 @@ namespace fs = std::filesystem;
 
 ShareSheet* g_installed = nullptr;
 
-int64_t WallClockMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::string LocalStamp() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
+std::string LocalStamp() { return wallclock::Format(std::time(nullptr), "%Y%m%d-%H%M%S"); }
 }  // namespace
 
 ShareSheet& ShareSheet::Get() { return g_installed ? *g_installed : DesktopShareSheet::Default(); }
@@ -112,7 +100,7 @@ void DesktopShareSheet::Share(const ShareIntent& intent, bool chooser, std::stri
   }
   lastSaved_ = saved;
   const std::string title = chooser ? std::string(chooserTitle) : std::string();
-  outbox().AddShare({WallClockMs(), intent.action, intent.mimeType, intent.subject, intent.text, intent.stream,
+  outbox().AddShare({wallclock::NowUnixMs(), intent.action, intent.mimeType, intent.subject, intent.text, intent.stream,
                      saved.string(), title});
   OutsideRecord::Get().Add(fmt::format("share.sheet action={} type={} subject=\"{}\" text=\"{}\" stream={} saved={}",
                                        intent.action, intent.mimeType, intent.subject, intent.text,

@@ -1,9 +1,8 @@
 #include "platform/NotificationService.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
 
+#include "engine/core/WallClock.h"
 #include "platform/Outbox.h"
 #include "platform/OutsideRecord.h"
 
@@ -25,8 +24,7 @@ Outbox& DesktopNotificationService::outbox() const { return outbox_ ? *outbox_ :
 
 void DesktopNotificationService::Schedule(const ScheduledNotification& n) {
   ScheduledNotification copy = n;
-  auto now = std::chrono::system_clock::now().time_since_epoch();
-  copy.dueUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + n.delayMs;
+  copy.dueUnixMs = wallclock::NowUnixMs() + n.delayMs;
   outbox().AddNotification(copy);
   OutsideRecord::Get().Add(fmt::format("notifications.schedule id={} delay_ms={} color={:06X} message=\"{}\"",
                                        n.id, n.delayMs, n.color, n.message));

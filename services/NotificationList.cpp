@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/WallClock.h"
 #include "platform/Outbox.h"
 
 namespace rv::services {
@@ -16,12 +17,7 @@ std::string OneLine(std::string s) {
 }
 
 std::string LocalTime(int64_t unixMs) {
-  const std::time_t t = static_cast<std::time_t>(unixMs / 1000);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
+  return rv::wallclock::Format(static_cast<std::time_t>(unixMs / 1000), "%Y-%m-%d %H:%M:%S");
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
@@ -381,11 +382,7 @@ int32_t ZRewardsMgr::GetTimeDifference() {
 }
 
 std::string ZRewardsMgr::FormatDate(std::time_t localTime) {
-  std::tm tm{};
-  localtime_r(&localTime, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
-  return buf;
+  return rv::wallclock::Format(localTime, "%Y-%m-%dT%H:%M:%S");
 }
 
 std::optional<std::time_t> ZRewardsMgr::ParseDate(std::string_view text) {

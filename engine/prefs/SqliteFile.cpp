@@ -7,18 +7,13 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/core/WallClock.h"
+
 namespace rv::sqlitefile {
 namespace fs = std::filesystem;
 namespace {
 
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-  return buf;
-}
+std::string UtcStamp() { return wallclock::Format(std::time(nullptr), "%Y%m%dT%H%M%SZ", true); }
 
 }  // namespace
 
