@@ -92,6 +92,13 @@ int Main(int argc, char** argv) {
   // Listing reads what is there and creates nothing.
   if (opt.notifications) return services::ListNotifications(dataDir, std::cout);
   if (auto error = PrepareDataDir(dataDir)) return Fail(*error);
+  // One copy of the game per data folder: two would each keep their own progress in memory
+  // and the last to save would wipe the other's. The shot checker reads no progress.
+  DataDirLock lock;
+  if (!opt.checkShots) {
+    std::string error;
+    if (!lock.Acquire(dataDir, &error)) return Fail(error);
+  }
   if (opt.resetProgress) return ResetProgressCommand(dataDir, opt.yes);
   platform::DesktopGameServices::Default().SetDataDirectory(dataDir);
   // Addresses open in the desktop's browser only in a person's window, never in test runs.
