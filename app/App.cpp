@@ -25,7 +25,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "platform/DesktopGameServices.h"
 #include "platform/DesktopSetup.h"
-#include "platform/DesktopSetup.h"
+#include "platform/GameServicesStore.h"
+#include "platform/Outbox.h"
 #include "platform/Network.h"
 #include "scene/Scenes.h"
 #include "basketball/modes/Autoplay.h"
@@ -50,8 +51,16 @@ std::filesystem::path ExecutablePath(char** argv) {
   return ec ? std::filesystem::absolute(argv[0]) : p;
 }
 
-// --reset-progress: nothing but the store is touched; no window, no sound, no scene.
+// --reset-progress: nothing but the three stores is touched; no window, no sound, no scene.
 int ResetProgressCommand(const std::filesystem::path& dataDir, bool yes) {
+  std::printf(
+      "This erases, in %s:\n"
+      "  - the progress: coins, balls, every mode's best and attempts, settings and consent (%s)\n"
+      "  - the local leaderboards and achievements (%s)\n"
+      "  - the outbox: the record of shares and opened addresses, and the scheduled reminders (%s)\n"
+      "It keeps the screenshots, the list of installed packages and any file set aside as damaged.\n",
+      dataDir.string().c_str(), "prefs.sqlite3", platform::GameServicesStore::kFileName,
+      platform::Outbox::kFileName);
   if (!yes) {
     std::printf("Erase all Rimvale progress in %s? [y/N] ", dataDir.string().c_str());
     std::fflush(stdout);
@@ -69,6 +78,13 @@ int ResetProgressCommand(const std::filesystem::path& dataDir, bool yes) {
   std::string error;
   if (!store.Open(dataDir, &error)) return Fail(error);
   if (!scene::ResetProgress(store)) return Fail("could not save the reset progress in '" + dataDir.string() + "'");
+  platform::GameServicesStore services;
+  if (!services.Open(dataDir, &error) || !services.EraseAll())
+    return Fail("progress reset, but the local leaderboards and achievements could not be erased" +
+                (error.empty() ? std::string() : ": " + error));
+  platform::Outbox outbox;
+  outbox.SetDataDirectory(dataDir);
+  if (!outbox.EraseAll()) return Fail("progress and leaderboards reset, but the outbox could not be erased (see the log)");
   std::printf("progress reset\n");
   return 0;
 }

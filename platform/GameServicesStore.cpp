@@ -231,4 +231,14 @@ bool GameServicesStore::PutAchievement(const AchievementRecord& r) {
   return true;
 }
 
+bool GameServicesStore::EraseAll() {
+  if (!db_) return false;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE; DELETE FROM scores; DELETE FROM achievements; COMMIT;", nullptr, nullptr,
+                   nullptr) == SQLITE_OK)
+    return true;
+  log::Error("services store: scores and achievements not erased: {}", sqlite3_errmsg(db_));
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
 }  // namespace rv::platform

@@ -72,6 +72,9 @@ class GameServicesStore {
   std::vector<AchievementRecord> Achievements() const;
   /// Inserts or replaces the record. False when not open or the write failed.
   bool PutAchievement(const AchievementRecord& r);
+  /// Every score of every leaderboard and every achievement is deleted, in one commit.
+  /// False when not open or the commit failed (then nothing was deleted).
+  bool EraseAll();
 
  private:
   bool OpenFile(const std::filesystem::path& file, std::string& reason, bool& fatal);

@@ -244,6 +244,14 @@ int Outbox::CancelNotifications(int32_t id) {
 
 void Outbox::ClearNotifications() { Exec("DELETE FROM notifications"); }
 
+bool Outbox::EraseAll() {
+  if (!Db() || (!dir_.empty() && path_.empty())) return false;
+  if (Exec("BEGIN IMMEDIATE; DELETE FROM shares; DELETE FROM addresses; DELETE FROM notifications; COMMIT;"))
+    return true;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
 std::vector<ScheduledNotification> Outbox::Notifications() {
   std::vector<ScheduledNotification> out;
   Statement st(Db(), kSelectNotifications);

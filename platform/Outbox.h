@@ -73,6 +73,10 @@ class Outbox {
   void ClearNotifications();
   /// By due time, then in the order scheduled.
   std::vector<ScheduledNotification> Notifications();
+  /// Every share, opened address and notification is deleted, in one commit. False when the
+  /// commit failed, or when the outbox of the data directory could not be opened (an outbox
+  /// in memory then holds nothing of the file's).
+  bool EraseAll();
 
   /// The scheduled notifications of the outbox in `dir`, read without changing anything:
   /// empty when there is no outbox there; nullopt with `error` set when the file cannot be
