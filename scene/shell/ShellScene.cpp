@@ -1,5 +1,6 @@
 #include "scene/shell/ShellScene.h"
 
+#include "basketball/HandTutorial.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ZGameMgr.h"
+#include "scene/basketball/TutorialBuilder.h"
 #include "scene/shell/PropBallUi.h"
 #include "scene/shell/ShellData.h"
 #include "scene/shell/ShellPanels.h"
@@ -140,6 +142,10 @@ void BuildPlayTexts(GameObject* main, GameScene* game) {
                                    "HOLD TO CHARGE\nRELEASE TO SHOOT", 36.f, col::kText);
   tutorial->gameObject()->SetActive(false);
   game->m_objectTextTutorial = tutorial->gameObject();
+  // The hand above the words shows the gesture; it shows and hides with them.
+  HandTutorial* hand = BuildHandTutorial(tutorial->gameObject(), {0, 150});
+  hand->m_objTutorialText = tutorial->gameObject();
+  hand->gameObject()->SetActive(true);
   Image* banner = ui::CreateImage(main, At("TutorialBanner", kTop, {0, -380}, {720, 70}), Color(0.9f, 0.35f, 0.05f, 0.85f));
   banner->raycastTarget = false;
   ui::CreateStretched(banner->gameObject(), "Text")->gameObject()->AddComponent<Text>()->text = "SINK IT TO PASS THE LEVEL";

@@ -18,7 +18,7 @@ struct Screen {
   rv::GameObject* ripple = nullptr;
   Screen() {
     rv::GameObject* canvas = rv::ui::CreateCanvas(engine, "Canvas")->gameObject();
-    tut = rv::scene::BuildHandTutorial(engine, canvas);
+    tut = rv::scene::BuildHandTutorial(canvas);
     hand = tut->m_objHandTimer->GetComponent<rv::Image>();
     ripple = tut->m_objOnTouchEffect;
   }
