@@ -2,10 +2,44 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <limits>
+
+#include "scene/basketball/modes/ModeLayout.h"
 
 namespace rv::app {
+namespace {
+
+constexpr int64_t kMaxFrames = 100'000'000;  // about 19 days of 1/60 s frames
+
+// `text` as a whole number in [lo, hi]: digits only (no sign, no spaces, no exponent), so a
+// "-1" is never wrapped into a huge unsigned value. Nothing on any other text.
+std::optional<uint64_t> WholeNumber(const std::string& text, uint64_t lo, uint64_t hi) {
+  uint64_t v = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+// The one-line refusal of a bad value; the exit code of a bad command line.
+int BadValue(const char* option, uint64_t lo, uint64_t hi, const std::string& extra = {}) {
+  std::fprintf(stderr, "rimvale: %s must be between %llu and %llu%s; see --help\n", option,
+               static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi), extra.c_str());
+  return 2;
+}
+
+std::string ModeList() {
+  std::string list = " (";
+  for (int32_t i = 0; i < scene::modes::kModeCount; ++i)
+    list += (i ? ", " : "") + std::to_string(i) + " " + scene::modes::kModeNames[i];
+  return list + ")";
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"Rimvale - arcade basketball. Hold to charge a shot, release to throw.", "rimvale"};
@@ -17,12 +51,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                  "Where progress, screenshots and records live (default $XDG_DATA_HOME/rimvale)");
   cli.add_option("--resources", o.resources, "Folder of text resources to use first")
       ->check(CLI::ExistingDirectory);
-  auto* seed = cli.add_option("--seed", o.seed, "Seed of the random generator");
+  std::string seedText, modeText, framesText;
+  auto* seed = cli.add_option("--seed", seedText, "Seed of the random generator (0 to 2^64-1)")->type_name("UINT");
   cli.add_flag("--offline", o.offline, "Behave as if there were no network connection");
-  cli.add_option("--mode", o.mode, "Store N as the current mode before the game starts")
-      ->check(CLI::NonNegativeNumber);
+  auto* mode = cli.add_option("--mode", modeText, "Store N as the current mode before the game starts" + ModeList())
+                   ->type_name("N");
   auto* headless = cli.add_flag("--headless", o.headless, "No window and no audio device");
-  cli.add_option("--frames", o.frames, "Run exactly N frames, then quit")->check(CLI::PositiveNumber);
+  auto* frames = cli.add_option("--frames", framesText, "Run exactly N frames, then quit (1 to 100000000)")
+                     ->type_name("N");
   cli.add_option("--script", o.script, "Input events by frame number")->check(CLI::ExistingFile);
   cli.add_option("--dump-state", o.dumpState, "Write the final state as JSON to FILE");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE");
@@ -51,6 +87,23 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     return 2;
   }
   o.seedGiven = seed->count() > 0;
+  constexpr uint64_t kMaxU64 = std::numeric_limits<uint64_t>::max();
+  if (o.seedGiven) {
+    auto v = WholeNumber(seedText, 0, kMaxU64);
+    if (!v) return BadValue("--seed", 0, kMaxU64);
+    o.seed = *v;
+  }
+  if (frames->count() > 0) {
+    auto v = WholeNumber(framesText, 1, kMaxFrames);
+    if (!v) return BadValue("--frames", 1, kMaxFrames);
+    o.frames = static_cast<int64_t>(*v);
+  }
+  if (mode->count() > 0) {
+    const auto last = static_cast<uint64_t>(scene::modes::kModeCount - 1);
+    auto v = WholeNumber(modeText, 0, last);
+    if (!v) return BadValue("--mode", 0, last, ModeList());
+    o.mode = static_cast<int32_t>(*v);
+  }
   log::ParseLevel(logLevel, o.logLevel);
   return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "basketball/modes/ModeShotState.h"
 #include "basketball/modes/ShotChecker.h"
@@ -44,21 +43,19 @@ std::optional<Vec2> TapPoint(Engine& engine, const GameObject* obj) {
 
 Autoplay::Autoplay(AutoplayDef def) : def_(def) { playing_ = def_.startAfterIdleSeconds <= 0.f; }
 
-void Autoplay::LoadHoldsFromText(const std::string& text) {
+std::vector<std::string> Autoplay::LoadHoldsFromText(std::string_view text, std::string_view source) {
   holds_.clear();
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::optional<LineResult> r = ParseLine(line);
-    if (!r) continue;
-    if (std::optional<HoldWindow> w = BestWindow(r->windows)) holds_[{r->line.mode, r->line.level}] = w->centreFrame();
-  }
+  std::vector<std::string> errors;
+  for (const LineResult& r : ParseReport(text, source, &errors))
+    if (std::optional<HoldWindow> w = BestWindow(r.windows)) holds_[{r.line.mode, r.line.level}] = w->centreFrame();
   loaded_ = true;
+  return errors;
 }
 
 void Autoplay::LoadHolds(Engine& engine) {
   if (std::optional<std::string> text = engine.resources().LoadText("shot_windows")) {
-    LoadHoldsFromText(*text);
+    // A line that cannot be read leaves its shots to the fallback hold; the rest still count.
+    for (const std::string& error : LoadHoldsFromText(*text, "shot_windows")) log::Error("autoplay: {}", error);
   } else {
     log::Warn("autoplay: no shot_windows resource; every shot is held {} s", def_.fallbackHoldSeconds);
     loaded_ = true;

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include "basketball/modes/ShotLab.h"
@@ -43,8 +45,9 @@ class Autoplay {
   /// Reads the checker's report from `engine`'s resources ("shot_windows"). Called by the
   /// first BeforeFrame when not called before; a missing report leaves the fallback hold.
   void LoadHolds(Engine& engine);
-  /// Reads the checker's report from its text.
-  void LoadHoldsFromText(const std::string& text);
+  /// Reads the checker's report from its text; returns one message per line that could not
+  /// be read (see ParseReport), naming `source`.
+  std::vector<std::string> LoadHoldsFromText(std::string_view text, std::string_view source = "shot_windows");
   /// The hold the bot uses for `line`, in frames of 1/60 s; nothing when the report has no
   /// window for it that meets the playability rule.
   std::optional<int> HoldFramesFor(const ShotLine& line) const;

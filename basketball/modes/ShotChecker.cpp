@@ -3,8 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <regex>
+#include <cctype>
+#include <charconv>
 
+#include <fmt/format.h>
+
+#include "basketball/modes/CSVReaderPlus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -110,22 +114,114 @@ std::string FormatLine(const LineResult& r) {
   return s;
 }
 
-std::optional<LineResult> ParseLine(const std::string& text) {
-  static const std::regex kLine(R"(^mode=(\d+) level=(-?\d+) windows=((?:\d+\.\d{3}-\d+\.\d{3})(?:,\d+\.\d{3}-\d+\.\d{3})*)?\s*$)");
-  static const std::regex kWindow(R"((\d+\.\d{3})-(\d+\.\d{3}))");
-  std::smatch m;
-  if (!std::regex_match(text, m, kLine)) return std::nullopt;
+namespace {
+// Reads the text of a report line piece by piece; the first problem stops it. A linear scan:
+// std::regex recursed once per character and overflowed the stack on a line of about 60 KB.
+class LineScanner {
+ public:
+  explicit LineScanner(std::string_view text) : rest_(text) {}
+
+  bool Literal(std::string_view word) {
+    if (rest_.substr(0, word.size()) == word) {
+      rest_.remove_prefix(word.size());
+      return true;
+    }
+    return Fail(fmt::format("expected \"{}\" at \"{}\"", word, Shown()));
+  }
+  /// A whole number in [lo, hi], with a minus sign only when lo is negative.
+  bool Whole(const char* what, int32_t lo, int32_t hi, int32_t& out) {
+    const std::string_view digits = Token(lo < 0, false);
+    int64_t v = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (digits.empty() || ptr != digits.data() + digits.size())
+      return Fail(fmt::format("{} \"{}\" is not a whole number", what, Shown()));
+    if (ec != std::errc() || v < lo || v > hi)
+      return Fail(fmt::format("{} {} is out of range ({} to {})", what, digits, lo, hi));
+    rest_.remove_prefix(digits.size());
+    out = static_cast<int32_t>(v);
+    return true;
+  }
+  /// Hold seconds written with exactly three decimals, in [0, kMaxHoldSeconds], as frames.
+  bool Seconds(int& frames) {
+    const std::string_view digits = Token(false, true);
+    const size_t dot = digits.find('.');
+    if (dot == std::string_view::npos || dot == 0 || digits.size() - dot - 1 != 3)
+      return Fail(fmt::format("hold \"{}\" is not seconds with three decimals", Shown()));
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (ec != std::errc() || ptr != digits.data() + digits.size() || v > kMaxHoldSeconds)
+      return Fail(fmt::format("hold {} is out of range (0.000 to {:.3f})", digits, kMaxHoldSeconds));
+    rest_.remove_prefix(digits.size());
+    frames = static_cast<int>(std::lround(v * 60.0));
+    return true;
+  }
+  bool AtEnd() const { return rest_.empty(); }
+  bool Peek(char c) const { return !rest_.empty() && rest_.front() == c; }
+  void Skip() { rest_.remove_prefix(1); }
+  void SkipTrailingSpace() {
+    while (!rest_.empty() && std::isspace(static_cast<unsigned char>(rest_.back()))) rest_.remove_suffix(1);
+  }
+  bool Fail(std::string why) {
+    if (error_.empty()) error_ = std::move(why);
+    return false;
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  static constexpr double kMaxHoldSeconds = 60.0;
+  // The leading run of digits (and one leading '-', and '.', when allowed), at most 24
+  // characters: enough for any number in range, short enough to quote in a message.
+  std::string_view Token(bool minus, bool dot) const {
+    size_t n = 0;
+    if (minus && n < rest_.size() && rest_[n] == '-') ++n;
+    while (n < rest_.size() && n < 24 && (std::isdigit(static_cast<unsigned char>(rest_[n])) || (dot && rest_[n] == '.')))
+      ++n;
+    return rest_.substr(0, n);
+  }
+  std::string Shown() const {
+    std::string shown(rest_.substr(0, 24));
+    if (rest_.size() > 24) shown += "...";
+    return shown;
+  }
+
+  std::string_view rest_;
+  std::string error_;
+};
+}  // namespace
+
+std::optional<LineResult> ParseLine(std::string_view text, std::string* error) {
+  LineScanner in(text);
+  in.SkipTrailingSpace();
   LineResult r;
-  r.line.mode = std::stoi(m[1]);
-  r.line.level = std::stoi(m[2]);
-  const std::string windows = m[3];
-  for (std::sregex_iterator it(windows.begin(), windows.end(), kWindow), end; it != end; ++it) {
+  bool ok = in.Literal("mode=") && in.Whole("mode", 0, kMaxReportMode, r.line.mode) && in.Literal(" level=") &&
+            in.Whole("level", -1, kMaxReportLevel, r.line.level) && in.Literal(" windows=");
+  while (ok && !in.AtEnd()) {
+    if (!r.windows.empty() && !in.Literal(",")) break;
     HoldWindow w;
-    w.firstFrame = static_cast<int>(std::lround(std::stod((*it)[1]) * 60.0));
-    w.lastFrame = static_cast<int>(std::lround(std::stod((*it)[2]) * 60.0));
-    r.windows.push_back(w);
+    ok = in.Seconds(w.firstFrame) && in.Literal("-") && in.Seconds(w.lastFrame);
+    if (ok && w.lastFrame < w.firstFrame) ok = in.Fail("a window ends before it starts");
+    if (ok) r.windows.push_back(w);
+  }
+  if (!in.error().empty()) {
+    if (error) *error = in.error();
+    return std::nullopt;
   }
   return r;
+}
+
+std::vector<LineResult> ParseReport(std::string_view text, std::string_view source, std::vector<std::string>* errors) {
+  std::vector<LineResult> out;
+  int number = 0;
+  for (std::string_view line : CSVReaderPlus::SplitLines(text)) {
+    ++number;
+    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    std::string why;
+    if (auto r = ParseLine(line, &why))
+      out.push_back(std::move(*r));
+    else if (errors)
+      errors->push_back(fmt::format("{}: line {}: {}", source, number, why));
+  }
+  return out;
 }
 
 int CheckShots(const ShotCheckOptions& options, std::ostream& out,

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basketball/modes/ShotLab.h"
@@ -68,8 +69,16 @@ LineResult CheckLine(ShotLab& lab, const ShotLine& line, const ShotSampling& sam
 /// `mode=<N> level=<L> windows=<a>-<b>[,<a>-<b>...]`, holds in seconds with three decimals;
 /// an empty `windows=` when nothing scores.
 std::string FormatLine(const LineResult& result);
-/// Reads a line written by FormatLine; nothing for any other text.
-std::optional<LineResult> ParseLine(const std::string& text);
+/// Bounds of the numbers a report line may hold.
+inline constexpr int32_t kMaxReportMode = 999;
+inline constexpr int32_t kMaxReportLevel = 1'000'000;
+/// Reads a line written by FormatLine (trailing spaces allowed); nothing for any other text,
+/// with `error` (when given) saying what was wrong, e.g. "mode 99999999999 is out of range
+/// (0 to 999)".
+std::optional<LineResult> ParseLine(std::string_view text, std::string* error = nullptr);
+/// Every line of a whole report; blank lines are skipped, and each line that cannot be read
+/// is left out with an error "<source>: line <n>: <what was wrong>" (lines count from 1).
+std::vector<LineResult> ParseReport(std::string_view text, std::string_view source, std::vector<std::string>* errors);
 
 /// What to check.
 struct ShotCheckOptions {

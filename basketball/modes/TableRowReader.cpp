@@ -41,6 +41,24 @@ int32_t TableRowReader::Int(std::string_view column) {
   return 0;
 }
 
+float TableRowReader::Float(std::string_view column, float lo, float hi) {
+  const bool had = ok();
+  const float v = Float(column);
+  // !(in range) also catches a NaN, should a number ever read as one.
+  if (had && ok() && !(v >= lo && v <= hi))
+    Note(fmt::format("{}: row {}, column \"{}\": {} is out of range ({} to {})", table_, rowIndex_, column,
+                     CsvValue(v).ToText(), CsvValue(lo).ToText(), CsvValue(hi).ToText()));
+  return v;
+}
+
+int32_t TableRowReader::Int(std::string_view column, int32_t lo, int32_t hi) {
+  const bool had = ok();
+  const int32_t v = Int(column);
+  if (had && ok() && (v < lo || v > hi))
+    Note(fmt::format("{}: row {}, column \"{}\": {} is out of range ({} to {})", table_, rowIndex_, column, v, lo, hi));
+  return v;
+}
+
 std::string TableRowReader::Text(std::string_view column) const {
   if (!row_) return {};
   auto it = row_->find(column);

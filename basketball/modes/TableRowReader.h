@@ -21,6 +21,10 @@ class TableRowReader {
   float Float(std::string_view column);
   /// The column's value as text read again as a 32-bit integer; 0 with a problem noted.
   int32_t Int(std::string_view column);
+  /// As Float / Int, and a value outside [lo, hi] is a problem too ("... column \"Gravity\":
+  /// -1e+30 is out of range (1 to 1000)"); the value is still returned.
+  float Float(std::string_view column, float lo, float hi);
+  int32_t Int(std::string_view column, int32_t lo, int32_t hi);
   /// The column's value as text; "" when the row has no such column.
   std::string Text(std::string_view column) const;
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/PrefStore.h"
 #include "tests/support/RunBinary.h"
 
 namespace {
@@ -67,6 +68,68 @@ TEST(HeadlessRun, RefusesBadInputBeforeRunning) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "never.json"));
   EXPECT_FALSE(std::filesystem::exists(dir / "d"));
+}
+
+// Numbers are whole, unsigned and in range, each refusal is one plain line naming the bounds.
+TEST(HeadlessRun, NumbersOutOfRangeAreOneLineErrors) {
+  TempDir dir;
+  const std::string data = "--data-dir '" + (dir / "d") + "' ";
+  struct Case {
+    std::string args;
+    std::string want;
+  } cases[] = {
+      {"--headless --frames 1 --seed -1", "rimvale: --seed must be between 0 and 18446744073709551615; see --help\n"},
+      {"--headless --frames 1 --seed 18446744073709551616",
+       "rimvale: --seed must be between 0 and 18446744073709551615; see --help\n"},
+      {"--headless --frames 1 --seed 1e3", "rimvale: --seed must be between 0 and 18446744073709551615; see --help\n"},
+      {"--headless --frames 9223372036854775808", "rimvale: --frames must be between 1 and 100000000; see --help\n"},
+      {"--headless --frames 0", "rimvale: --frames must be between 1 and 100000000; see --help\n"},
+      {"--headless --frames ' 5'", "rimvale: --frames must be between 1 and 100000000; see --help\n"},
+      {"--headless --frames 100000001", "rimvale: --frames must be between 1 and 100000000; see --help\n"},
+      {"--headless --frames 1 --mode 8",
+       "rimvale: --mode must be between 0 and 7 (0 LEVELS, 1 SHOOT OUT, 2 SHOOTER, 3 3PT SHOOT OUT, 4 HALF COURT, "
+       "5 FULL COURT, 6 STEP BACK, 7 ACCURACY); see --help\n"},
+  };
+  for (auto& c : cases) {
+    std::string err;
+    EXPECT_EQ(RunRimvale(c.args + " " + data, &err), 2) << c.args;
+    EXPECT_EQ(err, c.want) << c.args;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "d"));
+  EXPECT_EQ(RunRimvale("--headless --frames 1 --seed 18446744073709551615 --mode 7 " + data), 0);
+}
+
+// A damaged report of hold windows costs the bot only its bad lines, never the run.
+TEST(HeadlessRun, AutoplaySurvivesADamagedShotWindowsFile) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path / "res");
+  WriteFile(dir / "res/shot_windows.txt", "mode=0 level=99999999999 windows=1.000-1.100\n" +
+                                              std::string(60000, '9') + "\n");
+  std::string err;
+  EXPECT_EQ(RunRimvale("--headless --frames 30 --autoplay --resources '" + (dir / "res") + "' --data-dir '" +
+                           (dir / "d") + "'",
+                       &err),
+            0);
+  EXPECT_NE(err.find("shot_windows: line 1: level 99999999999 is out of range"), std::string::npos) << err;
+  EXPECT_NE(err.find("shot_windows: line 2: expected \"mode=\""), std::string::npos) << err;
+}
+
+// A stored mode this build does not have falls back to the first for the run and stays stored.
+TEST(HeadlessRun, StoredModeOutOfRangeFallsBackAndIsKept) {
+  TempDir dir;
+  const std::string data = "--data-dir '" + (dir / "d") + "' ";
+  ASSERT_EQ(RunRimvale("--headless --frames 1 " + data), 0);
+  {
+    rv::PrefStore prefs;
+    std::string error;
+    ASSERT_TRUE(prefs.Open(dir.path / "d", &error)) << error;
+    prefs.SetInt("Mode", 40);
+    ASSERT_TRUE(prefs.Flush());
+  }
+  ASSERT_EQ(RunRimvale("--headless --frames 2 " + data + "--dump-state '" + (dir / "s.json") + "'"), 0);
+  auto state = nlohmann::json::parse(ReadFile(dir / "s.json"));
+  EXPECT_EQ(state["game"]["mode"], 0);
+  EXPECT_EQ(state["prefs"]["Mode"], 40);
 }
 
 TEST(HeadlessRun, HelpAndVersion) {

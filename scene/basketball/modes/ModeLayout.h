@@ -21,6 +21,9 @@ inline constexpr int32_t kFullCourt = 5;
 inline constexpr int32_t kStepBack = 6;
 inline constexpr int32_t kAccuracyCourt = 7;
 inline constexpr int32_t kModeCount = 8;
+/// The modes' names as the title shows them, by position.
+inline constexpr const char* kModeNames[kModeCount] = {"LEVELS",    "SHOOT OUT",  "SHOOTER",   "3PT SHOOT OUT",
+                                                       "HALF COURT", "FULL COURT", "STEP BACK", "ACCURACY"};
 
 /// Where a ball rests on the floor (the level mode's fixed spot height).
 inline constexpr float kFloorY = -68.8f;

@@ -225,3 +225,51 @@ TEST(LevelRows, ProblemsNameTableRowAndColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value no court can hold is refused with its table, row and column, like a text.
+TEST(LevelRows, ImpossibleValuesAreRefusedByColumn) {
+  using Rows = CSVReaderPlus::Rows;
+  const Rows level = CSVReaderPlus::Parse(
+      "BoardY,BallX,Camera,Gravity,Sensitivity,Angle,RotateX,MovementSpeed,IsMoving,Boardless\n"
+      "50,-40,0,100,1,Normal,0,0,,FALSE\n"
+      "50,-40,0,-1e30,1,Normal,0,0,,FALSE\n"
+      "50,-40,0,100,1,Normal,0,-2,,FALSE\n"
+      "50,-40,0,100,0,Normal,0,0,,FALSE\n"
+      "50,-40,0,100,1,Normal,720,0,,FALSE\n"
+      "1e39,-40,0,100,1,Normal,0,0,,FALSE\n"
+      "50,nan,0,100,1,Normal,0,0,,FALSE\n");
+  const Rows shooter = CSVReaderPlus::Parse(
+      "BoardY,BallX,BoardSize,Sensitivity,Angle,MovementSpeed,IsMoving,Boardless\n"
+      "33,-10,125,1,Normal,0,,FALSE\n"
+      "33,-10,-125,1,Normal,0,,FALSE\n"
+      "33,9000,125,1,Normal,0,,FALSE\n");
+  std::string error;
+  ASSERT_TRUE(LevelRow::Read(level, 0, &error)) << error;
+  ASSERT_TRUE(ShooterRow::Read(shooter, 0, &error)) << error;
+  struct Case {
+    bool shooterTable;
+    size_t row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {false, 1, "level_data: row 1, column \"Gravity\": -1e+30 is out of range (1 to 1000)"},
+      {false, 2, "level_data: row 2, column \"MovementSpeed\": -2 is out of range (0 to 60)"},
+      {false, 3, "level_data: row 3, column \"Sensitivity\": 0 is out of range (0.1 to 10)"},
+      {false, 4, "level_data: row 4, column \"RotateX\": 720 is out of range (-90 to 90)"},
+      {false, 5, "level_data: row 5, column \"BoardY\": \"1e39\" is not a number"},
+      {false, 6, "level_data: row 6, column \"BallX\": \"nan\" is not a number"},
+      {true, 1, "shooter_data: row 1, column \"BoardSize\": -125 is out of range (1 to 1000)"},
+      {true, 2, "shooter_data: row 2, column \"BallX\": 9000 is out of range (-400 to 120)"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    const bool read = c.shooterTable ? ShooterRow::Read(shooter, c.row, &error).has_value()
+                                     : LevelRow::Read(level, c.row, &error).has_value();
+    EXPECT_FALSE(read) << c.message;
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+}  // namespace

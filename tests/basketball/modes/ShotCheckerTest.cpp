@@ -63,6 +63,43 @@ TEST(ShotChecker, LinesReadBackAsWritten) {
   EXPECT_FALSE(ParseLine("level=0 windows="));
 }
 
+// A damaged report is read line by line: each bad line is named with what was wrong, the rest
+// still count. Numbers out of range and very long lines once aborted or overflowed the stack.
+TEST(ShotChecker, DamagedReportLinesAreNamedAndSkipped) {
+  const std::string longLine = "mode=0 level=3 windows=" + std::string(60000, '1') + ".000-1.100";
+  std::string windows;
+  for (int i = 0; i < 3000; ++i) windows += (i ? "," : "") + std::string("1.000-1.100");
+  const std::string text = "mode=0 level=1 windows=1.000-1.100\n"
+                           "mode=99999999999 level=1 windows=1.000-1.100\n"
+                           "mode=0 level=99999999999999999999999999999 windows=\n"
+                           "\n" +
+                           longLine + "\n" +
+                           "mode=0 level=4 windows=1.100-1.000\r\n"
+                           "mode=0 level=5 windows=1.0-1.1\n"
+                           "mode=0 level=6 windows=99999.000-99999.100\n"
+                           "mode=1 level=0 windows=" + windows + "\n"
+                           "mode=-1 level=0 windows=\n";
+  std::vector<std::string> errors;
+  const std::vector<LineResult> lines = rv::basketball::ParseReport(text, "shot_windows.txt", &errors);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].line, (rv::basketball::ShotLine{0, 1}));
+  EXPECT_EQ(lines[1].windows.size(), 3000u);
+  const std::vector<std::string> want = {
+      "shot_windows.txt: line 2: mode 99999999999 is out of range (0 to 999)",
+      "shot_windows.txt: line 3: level 999999999999999999999999 is out of range (-1 to 1000000)",
+      "shot_windows.txt: line 5: hold \"111111111111111111111111...\" is not seconds with three decimals",
+      "shot_windows.txt: line 6: a window ends before it starts",
+      "shot_windows.txt: line 7: hold \"1.0-1.1\" is not seconds with three decimals",
+      "shot_windows.txt: line 8: hold 99999.000 is out of range (0.000 to 60.000)",
+      "shot_windows.txt: line 10: mode \"-1 level=0 windows=\" is not a whole number",
+  };
+  EXPECT_EQ(errors, want);
+  // The bot keeps the lines it could read.
+  rv::basketball::Autoplay bot;
+  EXPECT_EQ(bot.LoadHoldsFromText(text).size(), want.size());
+  EXPECT_EQ(bot.HoldFramesFor({0, 1}), 63);
+}
+
 // A line that cannot be played, and one whose row is broken, make the run fail.
 TEST(ShotChecker, UnplayableAndBrokenLinesFail) {
   rv::testing::TempDir dir;
