@@ -4,6 +4,7 @@ namespace rv {
 
 void Input::BeginFrame() {
   down_ = up_ = back_ = false;
+  scroll_ = {};
   for (const InputEvent& e : queue_) {
     switch (e.type) {
       case InputEvent::Type::PointerDown:
@@ -21,6 +22,9 @@ void Input::BeginFrame() {
         break;
       case InputEvent::Type::BackKey:
         back_ = true;
+        break;
+      case InputEvent::Type::Scroll:
+        scroll_ = scroll_ + e.scroll;
         break;
     }
   }

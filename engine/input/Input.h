@@ -10,9 +10,11 @@ class GameObject;
 /// One raw input happening, from the window or from a headless script. Positions are in
 /// screen pixels, origin top-left, y down.
 struct InputEvent {
-  enum class Type { PointerDown, PointerUp, PointerMove, BackKey };
+  enum class Type { PointerDown, PointerUp, PointerMove, BackKey, Scroll };
   Type type;
   Vec2 position{};
+  /// Scroll: wheel steps, y positive when the wheel turns away from the player (up).
+  Vec2 scroll{};
 };
 
 /// Finds the interface element under a screen point (implemented by the interface layer).
@@ -50,6 +52,8 @@ class Input {
   bool GetPointerUp() const { return up_; }      ///< went up this frame
   bool GetBackKeyDown() const { return back_; }
   Vec2 pointerPosition() const { return position_; }
+  /// Wheel steps turned this frame at the pointer's position (y positive: up).
+  Vec2 scrollDelta() const { return scroll_; }
 
   /// Where scripted presses of the play area land (screen pixels); kept clear of controls.
   Vec2 playAreaPoint() const { return playAreaPoint_; }
@@ -76,6 +80,7 @@ class Input {
   std::vector<InputEvent> queue_;
   bool down_ = false, held_ = false, up_ = false, back_ = false;
   Vec2 position_{};
+  Vec2 scroll_{};
   Vec2 playAreaPoint_{360, 700};
   const Raycaster* raycaster_ = nullptr;
   InputModule* module_ = nullptr;

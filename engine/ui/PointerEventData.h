@@ -12,6 +12,7 @@ struct PointerEventData {
   Vec2 position{};
   Vec2 delta{};              ///< movement since the last frame
   Vec2 pressPosition{};
+  Vec2 scrollDelta{};        ///< wheel steps this frame (y positive: up)
   GameObject* pointerEnter = nullptr;     ///< the element under the pointer (the raycast hit)
   GameObject* pointerPress = nullptr;     ///< the element that received the press, while held
   GameObject* rawPointerPress = nullptr;  ///< the raycast hit of the press, while held

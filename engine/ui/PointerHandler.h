@@ -15,6 +15,8 @@ class PointerHandler {
   /// Takes down, up and click. False for drag-only handlers.
   virtual bool HandlesPress() const { return true; }
   virtual bool HandlesDrag() const { return false; }
+  /// Takes the mouse wheel turned over it (the nearest such handler at or above the element).
+  virtual bool HandlesScroll() const { return false; }
 
   virtual void OnPointerEnter(const PointerEventData&) {}
   virtual void OnPointerExit(const PointerEventData&) {}
@@ -26,6 +28,7 @@ class PointerHandler {
   virtual void OnBeginDrag(const PointerEventData&) {}
   virtual void OnDrag(const PointerEventData&) {}
   virtual void OnEndDrag(const PointerEventData&) {}
+  virtual void OnScroll(const PointerEventData&) {}
 };
 
 }  // namespace rv

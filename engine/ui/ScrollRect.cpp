@@ -156,6 +156,19 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(const PointerEventData& e) {
+  if (!content_ || !IsActiveAndEnabled() || dragging_) return;
+  velocity_ = {};
+  // Content y grows upwards: turning the wheel down lifts the content to show what is below;
+  // a wheel turned right moves it left to show what is on the right.
+  Vec2 d{};
+  if (horizontal) d.x = -e.scrollDelta.x * scrollSensitivity;
+  if (vertical) d.y = -e.scrollDelta.y * scrollSensitivity;
+  MoveContent(d);
+  Bounds b;
+  if (GetBounds(b)) MoveContent(ClampOffset(b));
+}
+
 void ScrollRect::LateUpdate() {
   if (!content_) return;
   Canvas::ForceUpdateCanvases();  // the content's size may come from a layout

@@ -34,6 +34,7 @@ class ScrollRect : public Component, public PointerHandler {
   ScrollMovement movementType = ScrollMovement::Clamped;
   bool inertia = true;
   float decelerationRate = 0.135f;    ///< fraction of the speed left after one second
+  float scrollSensitivity = 90.f;     ///< canvas units the content moves per wheel step
 
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
@@ -51,6 +52,9 @@ class ScrollRect : public Component, public PointerHandler {
   void OnBeginDrag(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
   void OnEndDrag(const PointerEventData& e) override;
+  bool HandlesScroll() const override { return true; }
+  /// The wheel moves the content by scrollSensitivity per step (up shows the top), clamped.
+  void OnScroll(const PointerEventData& e) override;
 
   void Awake() override;
   void OnDisable() override;

@@ -11,10 +11,16 @@ namespace rv {
 
 namespace {
 
-enum class Want { Any, Press, Drag };
+enum class Want { Any, Press, Drag, Scroll };
 
 bool Wants(const PointerHandler& h, Want w) {
-  return w == Want::Any || (w == Want::Press ? h.HandlesPress() : h.HandlesDrag());
+  switch (w) {
+    case Want::Any: return true;
+    case Want::Press: return h.HandlesPress();
+    case Want::Drag: return h.HandlesDrag();
+    case Want::Scroll: return h.HandlesScroll();
+  }
+  return false;
 }
 
 bool HasHandler(const GameObject& g, Want w) {
@@ -124,6 +130,15 @@ void StandaloneInputModule::Process() {
     Hover(hit);
   if (in.GetPointer()) Drag();
   if (up) Release(hit);
+  if (const Vec2 wheel = in.scrollDelta(); wheel.x != 0.f || wheel.y != 0.f) Scroll(hit, wheel);
+}
+
+void StandaloneInputModule::Scroll(GameObject* hit, Vec2 wheel) {
+  GameObject* target = FindHandler(hit, Want::Scroll);
+  if (!Accepts(target)) return;
+  pointer_.scrollDelta = wheel;
+  Send(target, Want::Scroll, [&](PointerHandler& h) { h.OnScroll(pointer_); });
+  pointer_.scrollDelta = {};
 }
 
 void StandaloneInputModule::Hover(GameObject* hit) {

@@ -17,7 +17,9 @@ class PointerHandler;
 /// - move: enter / exit follow the element under the pointer; past EventSystem's drag
 ///   threshold the nearest drag handler starts dragging and takes the press over;
 /// - release: pointerPress gets OnPointerUp, and OnPointerClick when the pointer is over
-///   the same handler object again and no drag took the press.
+///   the same handler object again and no drag took the press;
+/// - wheel: the nearest object at or above the element under the pointer with a scroll
+///   handler receives OnScroll.
 /// Pointer data exists for pointer id 0 once the pointer was first pressed.
 class StandaloneInputModule : public Component, public InputModule {
  public:
@@ -35,6 +37,7 @@ class StandaloneInputModule : public Component, public InputModule {
   void Release(GameObject* hit);
   void Drag();
   void Hover(GameObject* hit);
+  void Scroll(GameObject* hit, Vec2 wheel);
 
   PointerEventData pointer_;
   bool hasData_ = false;

@@ -182,6 +182,17 @@ int Window::PumpEvents(Engine& engine) {
         moved = true;
         movedTo = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
         break;
+      // The wheel acts where the pointer is (Input keeps that; the event's own position is
+      // not in logical pixels).
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        flushMove();
+        InputEvent wheel{InputEvent::Type::Scroll, {}};
+        wheel.scroll = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
+        input.Queue(wheel);
+        break;
+      }
       // Finger positions are normalised over the logical view.
       case SDL_FINGERDOWN:
         if (fingerId_ != -1) break;

@@ -427,6 +427,32 @@ TEST(UiScroll, DragMovesTheContentTakesThePressAndGlides) {
   EXPECT_NEAR(s.scroll->verticalNormalizedPosition(), 0, 1e-5);
 }
 
+// The wheel scrolls the list under the pointer from anywhere inside it (over a button too),
+// by the sensitivity per step, within the ends; away from the list it does nothing.
+TEST(UiScroll, WheelOverTheListScrollsItWithinItsEnds) {
+  ListScreen s;
+  s.scroll->scrollSensitivity = 100.f;
+  auto wheel = [&s](Vec2 at, float steps) {
+    s.Move(at);
+    rv::InputEvent e{rv::InputEvent::Type::Scroll, {}};
+    e.scroll = {0, steps};
+    s.engine.input().Queue(e);
+    s.Frame();
+  };
+  const Vec2 onItem = rv::ui::ScreenRectOf(*s.item->gameObject())->Center();
+  struct Case {
+    Vec2 at;
+    float steps, contentY;
+  };
+  for (const Case& c : {Case{onItem, -2, 200}, Case{{360, 800}, -1.5f, 350}, Case{{360, 640}, 1, 250},
+                        Case{{360, 640}, -30, 800}, Case{kCorner, 5, 800}, Case{{360, 640}, 30, 0}}) {
+    SCOPED_TRACE(c.steps);
+    wheel(c.at, c.steps);
+    EXPECT_FLOAT_EQ(s.content->anchoredPosition().y, c.contentY);
+  }
+  EXPECT_EQ(s.itemClicks, 0);
+}
+
 }  // namespace
 
 namespace {
