@@ -1,13 +1,16 @@
 #include "app/DumpState.h"
 
 #include <fstream>
+#include <vector>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Text.h"
 #include "platform/OutsideRecord.h"
 #include "scene/GameSummary.h"
 
@@ -41,6 +44,14 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
   for (const auto& e : platform::OutsideRecord::Get().entries())
     outside.push_back({{"frame", e.frame}, {"call", e.call}});
   root["outside"] = std::move(outside);
+
+  // What a player can read: every interface text on an active object, in creation order.
+  json texts = json::array();
+  std::vector<Text*> shown;
+  engine.FindObjectsOfType(shown);
+  for (const Text* t : shown)
+    if (t->enabled() && !t->text.empty()) texts.push_back({{"name", t->gameObject()->name()}, {"text", t->text}});
+  root["texts"] = std::move(texts);
 
   json lines = json::array();
   for (const auto& l : log::Recent(200)) lines.push_back({{"level", log::LevelName(l.level)}, {"text", l.text}});

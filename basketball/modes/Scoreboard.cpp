@@ -1,6 +1,9 @@
 #include "basketball/modes/Scoreboard.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Text.h"
 #include "shell/GameScene.h"
 
@@ -11,6 +14,10 @@ struct GradeBand {
   const char* grade;
 };
 // The B band has no minus grade: "B" is followed by "C+".
+constexpr float kNewBestPulse = 0.15f;    // added to the line's scale
+constexpr float kNewBestLegSeconds = 0.35f;
+constexpr int kNewBestLegs = 8;
+
 constexpr GradeBand kGrades[] = {
     {80, "S+"}, {75, "S"}, {70, "S-"}, {65, "A+"}, {60, "A"}, {55, "A-"}, {50, "B+"}, {45, "B"},
     {40, "C+"}, {35, "C"}, {30, "C-"}, {25, "D+"}, {20, "D"}, {15, "D-"}, {10, "F+"}, {5, "F"},
@@ -27,6 +34,17 @@ void Scoreboard::Initialize(int32_t p_shotsMade, int32_t p_totalShots, int32_t p
   GameScene* scene = GameScene::instance;
   if (m_textPlayerGrade) m_textPlayerGrade->text = std::to_string(scene ? scene->GetScore() : 0);
   if (m_textHighScore) m_textHighScore->text = std::to_string(scene ? scene->GetBestScore() : 0);
+}
+
+void Scoreboard::ShowNewBest(bool on) {
+  if (!m_textNewBest) return;
+  rv::GameObject* t = m_textNewBest->gameObject();
+  rv::TweenSystem& tweens = engine().tweens();
+  tweens.CancelAll(t);
+  t->transform().SetLocalScale({1, 1, 1});
+  if (t->activeSelf() != on) t->SetActive(on);
+  if (on)
+    tweens.Scale(t, {1 + kNewBestPulse, 1 + kNewBestPulse, 1}, kNewBestLegSeconds).SetEase(rv::Ease::InOutCubic).SetLoopPingPong(kNewBestLegs);
 }
 
 std::string Scoreboard::GetPlayerGrade(int32_t p_shotsMade, int32_t p_shotsScored) {

@@ -17,11 +17,14 @@ class Scoreboard : public rv::Component {
   rv::Text* m_textTotalShots = nullptr;
   rv::Text* m_textPlayerGrade = nullptr;    ///< shows the run's score
   rv::Text* m_textHighScore = nullptr;
+  rv::Text* m_textNewBest = nullptr;        ///< "NEW BEST!", shown only when the run beat the best
 
   /// Fills the panel; the score and the best come from the game scene. p_perfectStreak is
   /// not shown.
   void Initialize(int32_t p_shotsMade, int32_t p_totalShots, int32_t p_perfectStreak, int32_t p_averageScore);
   /// The grade of a made/taken ratio: the first band whose bound the percentage exceeds, from
   /// "S+" (above 80) down to "F-". With no shots taken: "S+" when some were made, else "F-".
+  /// Shows (and pulses) or hides the new-best line.
+  void ShowNewBest(bool on);
   static std::string GetPlayerGrade(int32_t p_shotsMade, int32_t p_shotsScored);
 };

@@ -56,6 +56,11 @@ void TimedShootOut::Gamescene_Setuplevel(bool hardreset) {
   }
   m_totalShotsMade = 0;
   m_shotCount = 0;
+  m_shotsTaken = 0;
+  m_pointsCounted = 0;
+  m_bestAtStart = GetBestScore();
+  std::fill(std::begin(practice_), std::end(practice_), nullptr);
+  practiceNext_ = 0;
   m_isGameStarted = false;
   m_scoreIncrementor = 1;
   m_timerVal = kClockSeconds;
@@ -121,6 +126,26 @@ void TimedShootOut::GetNewBall() {
   if (scene && scene->GetScore() > 0) ++m_shotCount;
 }
 
+void TimedShootOut::CountThrow(SBBall* ball) {
+  if (m_isGameStarted) {
+    ++m_shotsTaken;
+    return;
+  }
+  practice_[practiceNext_] = ball;
+  practiceNext_ = (practiceNext_ + 1) % kPracticeSlots;
+}
+
+int32_t TimedShootOut::PracticeBallsInPlay() const {
+  int32_t n = 0;
+  for (int32_t i = 0; i < kPracticeSlots; ++i) {
+    SBBall* b = practice_[i];
+    if (!b || b == m_curBall || !b->m_IsStillAlive) continue;
+    if (std::find(practice_, practice_ + i, b) != practice_ + i) continue;  // thrown again: one ball
+    ++n;
+  }
+  return n;
+}
+
 bool TimedShootOut::CanGenerateNewBall() const { return !m_curBall && m_timerVal > 0; }
 
 bool TimedShootOut::DidGameJustStarted() const {
@@ -142,7 +167,10 @@ void TimedShootOut::Controls() {
   const rv::Input& in = engine().input();
   if (in.GetPointerUp() && m_eState == FDShootOut_State::CHARGE) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
-    if (m_curBall) m_curBall->ShootBall(kForcePerSecond * hold);
+    if (m_curBall) {
+      m_curBall->ShootBall(kForcePerSecond * hold);
+      CountThrow(m_curBall);
+    }
     m_curBall = nullptr;
     m_eState = FDShootOut_State::IDLE;
   } else if (in.GetPointerDown() && m_eState == FDShootOut_State::IDLE) {
@@ -201,7 +229,11 @@ void TimedShootOut::Gamescene_Score() {
       scene->ShowScore(scene->m_currentScore);
     }
     if (m_textScoreBanner) m_textScoreBanner->text = "SCORE";
+    // Practice throws still flying (this basket's ball among them) belong to the clocked run.
+    m_shotsTaken = PracticeBallsInPlay();
+    std::fill(std::begin(practice_), std::end(practice_), nullptr);
   }
+  if (scene) m_pointsCounted += scene->m_scoreAdded;
   if (scene && scene->m_court) scene->m_court->AnimateCrowd(kCrowdCheerSpeed);
   rv::GameObject* self = gameObject();
   tweens.CancelAll(self);
@@ -265,11 +297,16 @@ void TimedShootOut::DelayDie() {
 }
 
 void TimedShootOut::ShowScoreboard() {
-  if (m_scoreBoard) {
-    Show(m_scoreBoard->gameObject(), true);
-    m_scoreBoard->Initialize(m_totalShotsMade, m_shotCount, 1, 1);
-  }
-  if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();
+  GameScene* scene = GameScene::instance;
+  // The best is stored first, so that the board's best line already counts this run.
+  if (scene) scene->PostScoreToLeaderboards();
+  if (!m_scoreBoard) return;
+  Show(m_scoreBoard->gameObject(), true);
+  const int32_t average =
+      m_totalShotsMade > 0 ? (m_pointsCounted + m_totalShotsMade / 2) / m_totalShotsMade : 0;
+  m_scoreBoard->Initialize(m_totalShotsMade, m_shotsTaken, 1, average);
+  const int32_t score = scene ? scene->GetScore() : 0;
+  m_scoreBoard->ShowNewBest(score > 0 && score > m_bestAtStart);
 }
 
 void TimedShootOut::ButtonCall_EnableRestartScreen() {

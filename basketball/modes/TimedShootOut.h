@@ -44,7 +44,13 @@ class TimedShootOut : public FDGamesceneInstance, public ShootOutStreak {
   SBBall* m_prevBall = nullptr;                     ///< written at set-up, never read
   SBBall* m_curBall = nullptr;                      ///< the held ball
   int32_t m_totalShotsMade = 0;
-  int32_t m_shotCount = 0;                          ///< balls taken while the run's score was above 0
+  int32_t m_shotCount = 0;                          ///< balls taken while the run's score was above 0 (the rack)
+  /// Balls thrown in the clocked run: those still in the air when the first basket started
+  /// the clock (that basket's ball among them) and every throw after. The board's shots line
+  /// divides the counted baskets by this, so made never exceeds taken.
+  int32_t m_shotsTaken = 0;
+  int32_t m_pointsCounted = 0;                      ///< points of the counted baskets
+  int32_t m_bestAtStart = 0;                        ///< the mode's best when the run was set up
   double m_currentDeltaTime = 0;                    ///< scaled time of the press
   std::string m_templateBallName;
   bool m_isTimerInDanger = false;
@@ -65,6 +71,7 @@ class TimedShootOut : public FDGamesceneInstance, public ShootOutStreak {
   static constexpr float kTimesUpPulse = 0.3f;
   static constexpr float kTimesUpLeg = 0.5f;
   static constexpr float kScoreboardWait = 1.f;  ///< after the "TIMES UP!" pulse
+  static constexpr int32_t kPracticeSlots = 16;  ///< practice throws remembered (more than the ball pool)
   static constexpr float kCrowdCheerSpeed = 0.5f;
   static constexpr float kCrowdCalmWait = 2.f;
   static constexpr rv::Vec3 kHoopPosition{123, 40, 1};
@@ -103,6 +110,13 @@ class TimedShootOut : public FDGamesceneInstance, public ShootOutStreak {
 
  private:
   void SetFillColor(rv::Color c);
+  /// Counts a throw: a shot of the clocked run, or a practice throw remembered until the
+  /// first basket.
+  void CountThrow(SBBall* ball);
+  /// The practice throws still in play (distinct balls, not the held one).
+  int32_t PracticeBallsInPlay() const;
+  SBBall* practice_[kPracticeSlots] = {};
+  int32_t practiceNext_ = 0;
   Kind kind_;
   bool resetPoolOnSetup_;
 };

@@ -57,21 +57,26 @@ Text* BuildTimesUp(GameObject* canvas, const std::string& name) {
   return t;
 }
 
-// The end-of-run card with the shots line, the score, the best and the restart button.
+// The end-of-run card: the score, whether it is a new best, the best, the shots line and the
+// average, each under its own label, with the restart button below them all (positions are the
+// top edges of the rows).
 Scoreboard* BuildScoreboardPanel(GameObject* canvas, TimedShootOut* mode, const std::string& name) {
-  GameObject* card = kit::ModalCard(canvas, name, {560, 640}, false);
+  GameObject* card = kit::ModalCard(canvas, name, {560, 700}, false);
   // The card's dimmed panel is what the mode shows and hides.
   Scoreboard* board = card->parent()->AddComponent<Scoreboard>();
-  kit::ShadowText(card, At("Title", kTop, {0, -60}, {520, 60}), "FINAL SCORE", 44.f, col::kGold);
-  board->m_textPlayerGrade = kit::ShadowText(card, At("TextScore", kTop, {0, -150}, {520, 110}), "0", 96.f, col::kText);
-  board->m_textHighScore = kit::ShadowText(card, At("TextBest", kTop, {0, -240}, {520, 44}), "0", 34.f, col::kGold);
-  board->m_textTotalShots = kit::ShadowText(card, At("TextShots", kTop, {0, -320}, {520, 80}), "SHOTS MADE:\n0/0", 32.f,
+  kit::ShadowText(card, At("Title", kTop, {0, -30}, {520, 60}), "FINAL SCORE", 44.f, col::kGold);
+  board->m_textPlayerGrade = kit::ShadowText(card, At("FinalScore", kTop, {0, -92}, {520, 110}), "0", 96.f, col::kText);
+  board->m_textNewBest = kit::ShadowText(card, At("FinalNewBest", kTop, {0, -206}, {520, 48}), "NEW BEST!", 38.f, col::kGold);
+  board->m_textNewBest->gameObject()->SetActive(false);
+  kit::ShadowText(card, At("FinalBestLabel", kTop, {0, -258}, {520, 32}), "BEST", 26.f, col::kText, false);
+  board->m_textHighScore = kit::ShadowText(card, At("FinalBest", kTop, {0, -290}, {520, 48}), "0", 40.f, col::kGold);
+  board->m_textTotalShots = kit::ShadowText(card, At("FinalShots", kTop, {0, -350}, {520, 80}), "SHOTS MADE:\n0/0", 30.f,
                                             col::kText, false);
-  board->m_textAverageScore = kit::ShadowText(card, At("TextAverage", kTop, {0, -410}, {520, 80}),
-                                              "AVERAGE SCORE:\n1", 28.f, col::kText, false);
-  board->m_textPerfectStreak = kit::ShadowText(card, At("TextStreak", kTop, {0, -475}, {520, 40}), "KEEP THE STREAK!",
-                                               26.f, col::kGold, false);
-  kit::LabelButton(card, At("btn_restart", {0.5f, 0.f}, {0, 80}, {320, 96}), col::kPrimary, "AGAIN", 44.f,
+  board->m_textAverageScore = kit::ShadowText(card, At("FinalAverage", kTop, {0, -435}, {520, 80}),
+                                              "AVERAGE SCORE:\n0", 28.f, col::kText, false);
+  board->m_textPerfectStreak = kit::ShadowText(card, At("FinalStreak", kTop, {0, -520}, {520, 34}), "KEEP THE STREAK!",
+                                               24.f, col::kGold, false);
+  kit::LabelButton(card, At("btn_restart", kTop, {0, -582}, {320, 90}), col::kPrimary, "AGAIN", 44.f,
                    [mode] { mode->ButtonCall_EnableRestartScreen(); });
   return board;
 }

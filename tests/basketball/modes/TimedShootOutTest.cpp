@@ -74,8 +74,11 @@ TEST(TimedShootOut, ClockDangerPhaseOnceTimeUpAndScoreboard) {
   g.Run(2.0);
   EXPECT_EQ(g.Playing("countdown_tick"), 1);  // started once, not again
 
+  // The shots line divides the counted baskets by the balls thrown in the clocked run; the
+  // average is points per counted basket.
   m->m_totalShotsMade = 7;
-  m->m_shotCount = 10;
+  m->m_shotsTaken = 10;
+  m->m_pointsCounted = 15;
   while (m->m_timerVal > 0) g.Frame();
   g.Frame();
   EXPECT_EQ(m->m_eState, FDShootOut_State::RESULTS);
@@ -91,7 +94,7 @@ TEST(TimedShootOut, ClockDangerPhaseOnceTimeUpAndScoreboard) {
   g.Run(0.2);
   ASSERT_TRUE(m->m_scoreBoard->gameObject()->activeSelf());
   EXPECT_EQ(m->m_scoreBoard->m_textTotalShots->text, "SHOTS MADE:\n7/10");
-  EXPECT_EQ(m->m_scoreBoard->m_textAverageScore->text, "AVERAGE SCORE:\n1");
+  EXPECT_EQ(m->m_scoreBoard->m_textAverageScore->text, "AVERAGE SCORE:\n2");
   EXPECT_EQ(m->m_scoreBoard->m_textPlayerGrade->text, std::to_string(g.game->GetScore()));
   EXPECT_FLOAT_EQ(m->m_objTimerBar->transform().localPosition().y, TimedShootOut::kBarHiddenY);
   // After time-up no ball is handed out.
