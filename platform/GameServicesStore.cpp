@@ -40,11 +40,23 @@ void BindText(sqlite3_stmt* s, int i, std::string_view t) {
   sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
 }
 
-AchievementRecord ReadAchievement(sqlite3_stmt* s) {
+bool IsInt(sqlite3_stmt* s, int col) { return sqlite3_column_type(s, col) == SQLITE_INTEGER; }
+
+// A row that is not what this store writes is skipped with an error, never read as one.
+std::optional<AchievementRecord> ReadAchievement(sqlite3_stmt* s) {
+  const int percentType = sqlite3_column_type(s, 1);
+  const double percent = sqlite3_column_double(s, 1);
+  const int64_t steps = sqlite3_column_int64(s, 2);
+  if (sqlite3_column_type(s, 0) != SQLITE_TEXT || (percentType != SQLITE_FLOAT && percentType != SQLITE_INTEGER) ||
+      !(percent >= 0 && percent <= 100) || !IsInt(s, 2) || steps < INT32_MIN || steps > INT32_MAX || !IsInt(s, 3) ||
+      !IsInt(s, 4)) {
+    log::Error("services store: an achievement row that is not one was skipped");
+    return std::nullopt;
+  }
   AchievementRecord r;
-  r.id = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-  r.percent = sqlite3_column_double(s, 1);
-  r.steps = sqlite3_column_int(s, 2);
+  r.id.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+  r.percent = percent;
+  r.steps = static_cast<int32_t>(steps);
   r.unlockedUnixMs = sqlite3_column_int64(s, 3);
   r.updatedUnixMs = sqlite3_column_int64(s, 4);
   return r;
@@ -52,7 +64,7 @@ AchievementRecord ReadAchievement(sqlite3_stmt* s) {
 
 }  // namespace
 
-GameServicesStore::GameServicesStore() = default;
+GameServicesStore::GameServicesStore() : store_(kStore) {}
 GameServicesStore::~GameServicesStore() { Close(); }
 
 void GameServicesStore::Finalize() {
@@ -65,7 +77,7 @@ void GameServicesStore::Finalize() {
 
 void GameServicesStore::Close() {
   Finalize();
-  sqlite3_close_v2(db_);
+  store_.Close();
   db_ = nullptr;
   path_.clear();
 }
@@ -97,17 +109,6 @@ bool GameServicesStore::Prepare() {
   return true;
 }
 
-bool GameServicesStore::OpenFile(const fs::path& file, std::string& reason, bool& fatal) {
-  Close();
-  db_ = sqlitefile::OpenStore(file, kStore, reason, fatal);
-  if (!db_) return false;
-  if (Prepare()) return true;
-  reason = sqlite3_errmsg(db_);
-  fatal = sqlitefile::SaysNothingOfContents(sqlite3_errcode(db_));
-  Close();
-  return false;
-}
-
 bool GameServicesStore::Open(const fs::path& dir, std::string* error) {
   Close();
   movedAside_.clear();
@@ -122,32 +123,20 @@ bool GameServicesStore::Open(const fs::path& dir, std::string* error) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return refuse("the folder does not exist");
   std::string reason;
-  bool fatal = false;
-  if (OpenFile(file, reason, fatal)) {
-    path_ = file;
-    return true;
-  }
-  if (fatal) return refuse(reason);
-  fs::path aside;
-  std::string moveError;
-  if (!MoveAside(file, aside, moveError)) return refuse(reason + "; " + moveError);
-  movedAside_ = aside;
-  std::fprintf(stderr, "rimvale: %s could not be read (%s); kept as %s, starting a fresh one\n",
-               file.c_str(), reason.c_str(), aside.c_str());
-  log::Error("{} could not be read ({}); kept as {}, starting a fresh one", file.string(), reason,
-             aside.string());
-  if (OpenFile(file, reason, fatal)) {
-    path_ = file;
-    return true;
-  }
-  return refuse(reason);
+  const bool kept = store_.Open(file, reason);
+  movedAside_ = store_.movedAside();
+  if (!kept) return refuse(reason);
+  db_ = store_.db();
+  if (!Prepare()) return refuse(sqlite3_errmsg(db_));
+  path_ = file;
+  return true;
 }
 
 void GameServicesStore::OpenInMemory() {
   Close();
-  if (sqlite3_open(":memory:", &db_) == SQLITE_OK &&
-      sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) == SQLITE_OK && Prepare())
-    return;
+  store_.OpenInMemory();
+  db_ = store_.db();
+  if (db_ && Prepare()) return;
   log::Error("services store: no in-memory database: {}", db_ ? sqlite3_errmsg(db_) : "out of memory");
   Close();
 }
@@ -178,6 +167,7 @@ std::optional<ScoreEntry> GameServicesStore::ReportScore(std::string_view leader
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return std::nullopt;
   }
+  store_.Save();  // a refused save is warned about and tried again with the next write
   return Best(leaderboard);
 }
 
@@ -186,8 +176,13 @@ std::vector<ScoreEntry> GameServicesStore::TopScores(std::string_view leaderboar
   if (!db_) return out;
   BindText(topScores_, 1, leaderboard);
   sqlite3_bind_int(topScores_, 2, limit);
-  while (sqlite3_step(topScores_) == SQLITE_ROW)
+  while (sqlite3_step(topScores_) == SQLITE_ROW) {
+    if (!IsInt(topScores_, 0) || !IsInt(topScores_, 1)) {
+      log::Error("services store: a score row of {} that is not one was skipped", leaderboard);
+      continue;
+    }
     out.push_back({sqlite3_column_int64(topScores_, 0), sqlite3_column_int64(topScores_, 1)});
+  }
   sqlite3_reset(topScores_);
   return out;
 }
@@ -210,7 +205,8 @@ std::optional<AchievementRecord> GameServicesStore::Achievement(std::string_view
 std::vector<AchievementRecord> GameServicesStore::Achievements() const {
   std::vector<AchievementRecord> out;
   if (!db_) return out;
-  while (sqlite3_step(allAchievements_) == SQLITE_ROW) out.push_back(ReadAchievement(allAchievements_));
+  while (sqlite3_step(allAchievements_) == SQLITE_ROW)
+    if (auto r = ReadAchievement(allAchievements_)) out.push_back(std::move(*r));
   sqlite3_reset(allAchievements_);
   return out;
 }
@@ -228,6 +224,7 @@ bool GameServicesStore::PutAchievement(const AchievementRecord& r) {
     log::Error("services store: achievement {} not kept: {}", r.id, sqlite3_errmsg(db_));
     return false;
   }
+  store_.Save();  // a refused save is warned about and tried again with the next write
   return true;
 }
 
@@ -235,7 +232,7 @@ bool GameServicesStore::EraseAll() {
   if (!db_) return false;
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE; DELETE FROM scores; DELETE FROM achievements; COMMIT;", nullptr, nullptr,
                    nullptr) == SQLITE_OK)
-    return true;
+    return store_.Save();
   log::Error("services store: scores and achievements not erased: {}", sqlite3_errmsg(db_));
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/MirroredStore.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -30,11 +32,14 @@ struct AchievementRecord {
 
 /// The desktop game-services client's local player data in SQLite: `<dir>/services.sqlite3`
 /// with the best scores of every leaderboard (the kKeptScores highest distinct scores, each
-/// with the time it was first reached) and the achievements. Every write commits at once.
-/// A file that cannot be read as this store (damaged, or another program's database) is
-/// moved aside to `services.sqlite3.corrupt-<YYYYMMDDTHHMMSSZ>` with its -wal/-shm/-journal
-/// files, reported on stderr and in the log, and replaced by a fresh store; nothing is
-/// overwritten or deleted. Main thread only.
+/// with the time it was first reached) and the achievements. The store is read and written in
+/// memory and every write is saved to the file at once; a save the disk refuses (full, an I/O
+/// error, a lock) is warned about once and tried again at the next write and at Close.
+/// A file that cannot be read as this store (damaged, another program's database, tables
+/// that are not this store's) is moved aside to `services.sqlite3.corrupt-<YYYYMMDDTHHMMSSZ>`
+/// with its -wal/-shm/-journal files, reported on stderr and in the log, and replaced by a
+/// fresh store; nothing is overwritten or deleted. A link in its place is refused. Every row
+/// read is checked. Main thread only.
 class GameServicesStore {
  public:
   static constexpr const char* kFileName = "services.sqlite3";
@@ -46,8 +51,8 @@ class GameServicesStore {
   GameServicesStore& operator=(const GameServicesStore&) = delete;
 
   /// Opens (or creates) the store in `dir`, which must exist. Returns false with `error`
-  /// naming the path when no store can be had there at all (missing or unwritable folder,
-  /// file locked); the store is then an in-memory one.
+  /// naming the path when no store can be had there at all (missing or read-only folder or
+  /// file, a link, a file no one can read now); the store is then an in-memory one.
   bool Open(const std::filesystem::path& dir, std::string* error = nullptr);
   /// A fresh store that lives in memory only, until Close or Open.
   void OpenInMemory();
@@ -77,11 +82,11 @@ class GameServicesStore {
   bool EraseAll();
 
  private:
-  bool OpenFile(const std::filesystem::path& file, std::string& reason, bool& fatal);
   bool Prepare();
   void Finalize();
 
-  sqlite3* db_ = nullptr;
+  sqlitefile::MirroredStore store_;
+  sqlite3* db_ = nullptr;  ///< store_'s in-memory database
   sqlite3_stmt* insertScore_ = nullptr;
   sqlite3_stmt* trimScores_ = nullptr;
   sqlite3_stmt* topScores_ = nullptr;

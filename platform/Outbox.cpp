@@ -90,7 +90,7 @@ ScheduledNotification ReadNotification(const Statement& s) {
 
 }  // namespace
 
-Outbox::Outbox() = default;
+Outbox::Outbox() : store_(kStore) {}
 Outbox::~Outbox() { Close(); }
 
 Outbox& Outbox::Default() {
@@ -99,9 +99,13 @@ Outbox& Outbox::Default() {
 }
 
 void Outbox::Close() {
-  sqlite3_close_v2(db_);
-  db_ = nullptr;
+  store_.Close();
   path_.clear();
+}
+
+bool Outbox::Saved(bool wrote) {
+  if (wrote) store_.Save();
+  return wrote;
 }
 
 void Outbox::SetDataDirectory(fs::path dir) {
@@ -119,43 +123,22 @@ bool Outbox::Exec(const char* sql) {
   return false;
 }
 
-bool Outbox::OpenFile(const fs::path& file, std::string& reason, bool& keepFile) {
-  db_ = sqlitefile::OpenStore(file, kStore, reason, keepFile);
-  if (!db_) return false;
-  path_ = file;
-  return true;
-}
-
 sqlite3* Outbox::Db() {
-  if (db_ || tried_) return db_;
+  if (store_.db() || tried_) return store_.db();
   tried_ = true;
-  auto inMemory = [this] {
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
-        sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-      log::Error("outbox: no in-memory database");
-      Close();
-    }
-    return db_;
-  };
-  if (dir_.empty()) return inMemory();
+  if (dir_.empty()) {
+    store_.OpenInMemory();
+    return store_.db();
+  }
   const fs::path file = dir_ / kFileName;
   std::string reason;
-  bool keepFile = false;
-  if (OpenFile(file, reason, keepFile)) return db_;
-  // A lock, a read-only file or missing rights say nothing of the contents: the file stays.
-  if (!keepFile && sqlitefile::Exists(file)) {
-    fs::path aside;
-    std::string moveError;
-    if (sqlitefile::MoveAside(file, aside, moveError)) {
-      movedAside_ = aside;
-      log::Error("{} could not be read ({}); kept as {}, starting a fresh one", file.string(), reason, aside.string());
-      if (OpenFile(file, reason, keepFile)) return db_;
-    } else {
-      reason += "; " + moveError;
-    }
-  }
-  log::Error("the outbox cannot be kept in {} ({}); it is kept in memory for this run", file.string(), reason);
-  return inMemory();
+  const bool kept = store_.Open(file, reason);
+  movedAside_ = store_.movedAside();
+  if (kept)
+    path_ = file;
+  else
+    log::Error("the outbox cannot be kept in {} ({}); it is kept in memory for this run", file.string(), reason);
+  return store_.db();
 }
 
 bool Outbox::AddShare(const SharedItem& s) {
@@ -170,8 +153,8 @@ bool Outbox::AddShare(const SharedItem& s) {
   st.Text(6, s.stream);
   st.Text(7, s.savedFile);
   st.Text(8, s.chooserTitle);
-  if (sqlite3_step(st.get()) == SQLITE_DONE) return true;
-  log::Error("outbox: share not kept: {}", sqlite3_errmsg(db_));
+  if (sqlite3_step(st.get()) == SQLITE_DONE) return Saved(true);
+  log::Error("outbox: share not kept: {}", sqlite3_errmsg(store_.db()));
   return false;
 }
 
@@ -192,8 +175,8 @@ bool Outbox::AddAddress(const OpenedAddress& a) {
   st.Text(2, a.requested);
   st.Text(3, a.target);
   st.Text(4, a.outcome);
-  if (sqlite3_step(st.get()) == SQLITE_DONE) return true;
-  log::Error("outbox: address not kept: {}", sqlite3_errmsg(db_));
+  if (sqlite3_step(st.get()) == SQLITE_DONE) return Saved(true);
+  log::Error("outbox: address not kept: {}", sqlite3_errmsg(store_.db()));
   return false;
 }
 
@@ -226,8 +209,8 @@ bool Outbox::AddNotification(const ScheduledNotification& n) {
   st.Int(12, n.color);
   st.Int(13, n.executeMode);
   st.Text(14, n.activity);
-  if (sqlite3_step(st.get()) == SQLITE_DONE) return true;
-  log::Error("outbox: notification not kept: {}", sqlite3_errmsg(db_));
+  if (sqlite3_step(st.get()) == SQLITE_DONE) return Saved(true);
+  log::Error("outbox: notification not kept: {}", sqlite3_errmsg(store_.db()));
   return false;
 }
 
@@ -236,19 +219,21 @@ int Outbox::CancelNotifications(int32_t id) {
   if (!st) return 0;
   st.Int(1, id);
   if (sqlite3_step(st.get()) != SQLITE_DONE) {
-    log::Error("outbox: notifications {} not cancelled: {}", id, sqlite3_errmsg(db_));
+    log::Error("outbox: notifications {} not cancelled: {}", id, sqlite3_errmsg(store_.db()));
     return 0;
   }
-  return sqlite3_changes(db_);
+  const int n = sqlite3_changes(store_.db());
+  Saved(n > 0);
+  return n;
 }
 
-void Outbox::ClearNotifications() { Exec("DELETE FROM notifications"); }
+void Outbox::ClearNotifications() { Saved(Exec("DELETE FROM notifications")); }
 
 bool Outbox::EraseAll() {
   if (!Db() || (!dir_.empty() && path_.empty())) return false;
   if (Exec("BEGIN IMMEDIATE; DELETE FROM shares; DELETE FROM addresses; DELETE FROM notifications; COMMIT;"))
-    return true;
-  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return store_.Save();
+  sqlite3_exec(store_.db(), "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }
 
@@ -270,9 +255,10 @@ std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(cons
     if (error) *error = file.string() + ": " + why;
     return std::nullopt;
   };
+  if (std::string why = sqlitefile::LinkIn(file); !why.empty()) return fail(why);
   if (std::string why = sqlitefile::PreCheck(file); !why.empty()) return fail(why);
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : "cannot open";
     sqlite3_close_v2(db);
     return fail(why);
@@ -281,6 +267,11 @@ std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(cons
   bool fresh = false;
   int rc = SQLITE_OK;
   std::string why = sqlitefile::CheckStore(db, kStore, fresh, rc);
+  if (why.empty() && !fresh) {
+    why = sqlitefile::IntegrityProblems(db, rc);
+    if (rc != SQLITE_OK) why = sqlite3_errmsg(db);
+    else if (!why.empty()) why = "damaged: " + why;
+  }
   if (why.empty() && !fresh) {
     Statement st(db, kSelectNotifications);
     if (!st) why = sqlite3_errmsg(db);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/MirroredStore.h"
 #include "platform/NotificationService.h"
 
 struct sqlite3;
@@ -33,12 +34,14 @@ struct OpenedAddress {
 };
 
 /// What the game sent out of itself, kept in SQLite (`outbox.sqlite3` in the data
-/// directory): the shares, the opened addresses and the scheduled notifications. Every write
-/// commits at once, so another process (`rimvale --notifications`) sees it. Without a data
-/// directory it lives in memory. A file that cannot be read as an outbox is moved aside to
+/// directory): the shares, the opened addresses and the scheduled notifications. It is read
+/// and written in memory, and every write is saved to the file at once, so another process
+/// (`rimvale --notifications`) sees it; a save the disk refuses (full, an I/O error) is warned
+/// about once and tried again at the next write and at the end. Without a data directory it
+/// lives in memory. A file that cannot be read as an outbox is moved aside to
 /// `outbox.sqlite3.corrupt-<YYYYMMDDTHHMMSSZ>`, reported in the log, and replaced by a fresh
-/// one; one that only cannot be opened now (locked by another process, read-only) is left
-/// where it is and the run keeps its outbox in memory. Main thread only.
+/// one; one that cannot be opened at all now (locked by another process, read-only, a link) is
+/// left where it is and the run keeps its outbox in memory. Main thread only.
 class Outbox {
  public:
   static constexpr const char* kFileName = "outbox.sqlite3";
@@ -87,10 +90,11 @@ class Outbox {
  private:
   sqlite3* Db();
   void Close();
-  bool OpenFile(const std::filesystem::path& file, std::string& reason, bool& keepFile);
   bool Exec(const char* sql);
+  /// After a write that reached memory: saves it (a refused save is retried later).
+  bool Saved(bool wrote);
 
-  sqlite3* db_ = nullptr;
+  sqlitefile::MirroredStore store_;
   bool tried_ = false;
   std::filesystem::path dir_;
   std::filesystem::path path_;

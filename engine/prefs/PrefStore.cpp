@@ -46,10 +46,12 @@ enum class Fault { None, Unreadable, Fatal };
 struct Attempt {
   Fault fault = Fault::None;
   std::string reason;
+  int rc = 0;  // the SQLite code behind a fault
 };
 
-// Errors that say nothing about the file's contents: the file is kept where it is.
-Fault Classify(int rc) { return sqlitefile::SaysNothingOfContents(rc) ? Fault::Fatal : Fault::Unreadable; }
+// Only errors that say the file itself is damaged set it aside; a full disk, an I/O error or
+// a lock says nothing of what it holds.
+Fault Classify(int rc) { return sqlitefile::SaysFileIsDamaged(rc) ? Fault::Unreadable : Fault::Fatal; }
 
 bool AnyFileOfStore(const fs::path& file) {
   if (Exists(file)) return true;
@@ -86,6 +88,11 @@ struct PrefStore::Impl {
   std::string lastError;
   // During a trial: the values to put back at its end (nothing was pending when it began).
   std::optional<std::map<std::string, Value, std::less<>>> trialSaved;
+  // The file could be read but not written (a full disk, an I/O error, a lock): play goes on
+  // from memory and every flush tries the file again.
+  bool waiting = false;
+  // A refused save was warned about; no more until one succeeds.
+  bool warned = false;
 
   ~Impl() { CloseDb(); }
 
@@ -101,6 +108,7 @@ struct PrefStore::Impl {
   void Reset() {
     CloseDb();
     trialSaved.reset();
+    waiting = warned = false;
     values.clear();
     dirty.clear();
     clearAll = false;
@@ -156,49 +164,43 @@ struct PrefStore::Impl {
     return rc;
   }
 
-  Attempt Fail(Fault f, std::string reason) {
+  Attempt Fail(Fault f, std::string reason, int rc = SQLITE_ERROR) {
     CloseDb();
-    return {f, std::move(reason)};
+    return {f, std::move(reason), rc};
   }
   Attempt FailRc(int rc, const std::string& what) {
-    return Fail(Classify(rc), what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    return Fail(Classify(rc), what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc);
   }
 
-  // Opens `file`, checks it is an intact store and loads every row. `existed` says whether
-  // something was there before, which decides whether a failure to open is the file's fault.
-  Attempt Load(const fs::path& file, bool existed) {
+  // Opens `file`, checks it is an intact store and loads every row. `readOnly`: only reads
+  // the rows into `values` (for a file that cannot be written now), keeping the log index in
+  // memory instead of the -shm file, and closes it again.
+  Attempt Load(const fs::path& file, bool readOnly = false) {
     CloseDb();
-    int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      // A file that is there but cannot be opened at all is set aside like a damaged one.
-      Attempt a = FailRc(rc, "cannot open");
-      a.fault = existed && (rc & 0xff) == SQLITE_CANTOPEN ? Fault::Unreadable : Fault::Fatal;
-      return a;
-    }
+    // SQLite refuses a link anywhere on the path with NOFOLLOW: it gets the folder's real path.
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(file.parent_path(), ec);
+    real = ec ? file : real / file.filename();
+    int rc = sqlite3_open_v2(real.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (readOnly ? 0 : SQLITE_OPEN_CREATE),
+                             nullptr);
+    if (rc != SQLITE_OK) return FailRc(rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, sqlitefile::kBusyTimeoutMs);
     // Until the file has passed, closing must not fold the log into it and delete the log:
     // if the file is set aside, its log goes with it as it was.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A read-only file may be perfectly good: refuse it rather than set it aside.
-    if (sqlite3_db_readonly(db, "main") == 1) return Fail(Fault::Fatal, "the file is read-only");
+    if (sqlite3_db_readonly(db, "main") == 1) return Fail(Fault::Fatal, "the file is read-only", SQLITE_READONLY);
+    if (readOnly && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+      return FailRc(rc, "cannot read");
 
-    // quick_check reads every page of the b-trees; a damaged page, a truncated file or a
-    // foreign file shows up here or as an error on the first read.
+    // The full check: unlike the quick one it sees keys out of order (one changed byte in a
+    // key) and values that break the table's types; the file is a few KB.
     {
-      sqlite3_stmt* s = nullptr;
-      if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr)) != SQLITE_OK)
-        return FailRc(rc, "cannot read");
-      std::string problems;
-      while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        std::string line = t ? t : "";
-        if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
-      }
-      sqlite3_finalize(s);
-      if (rc != SQLITE_DONE) return FailRc(rc, "cannot read");
-      if (!problems.empty()) return Fail(Fault::Unreadable, "integrity check: " + problems);
+      const std::string problems = sqlitefile::IntegrityProblems(db, rc);
+      if (rc != SQLITE_OK) return FailRc(rc, "cannot read");
+      if (!problems.empty()) return Fail(Fault::Unreadable, "integrity check: " + problems, SQLITE_CORRUPT);
     }
 
     int64_t objects = 0, appId = 0, version = 0;
@@ -219,11 +221,18 @@ struct PrefStore::Impl {
     if (!fresh) {
       if (appId != kApplicationId)
         return Fail(Fault::Unreadable,
-                    "not a preference store (application id " + std::to_string(appId) + ")");
+                    "not a preference store (application id " + std::to_string(appId) + ")", SQLITE_NOTADB);
       if (version != kSchemaVersion)
         return Fail(Fault::Unreadable, "unknown store version " + std::to_string(version));
+      if (std::string why = sqlitefile::SchemaMismatch(db, kCreateSql, rc); !why.empty())
+        return rc == SQLITE_NOTADB ? Fail(Fault::Unreadable, why, rc) : FailRc(rc, "cannot read");
       Attempt a = ReadRows(loaded);
       if (a.fault != Fault::None) return a;
+    }
+    if (readOnly) {
+      CloseDb();
+      values = std::move(loaded);
+      return {};
     }
 
     // Durable commits: the log is synced on every commit, so a flush that returned true
@@ -241,7 +250,7 @@ struct PrefStore::Impl {
       sqlite3_finalize(s);
       if (rc != SQLITE_ROW) return FailRc(rc, "cannot set the journal mode");
       if (mode != "wal")
-        return Fail(Fault::Fatal, "cannot use a write-ahead log (journal mode stays " + mode + ")");
+        return Fail(Fault::Fatal, "cannot use a write-ahead log (journal mode stays " + mode + ")", SQLITE_CANTOPEN);
     }
     if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
       return FailRc(rc, "cannot set synchronous mode");
@@ -260,7 +269,7 @@ struct PrefStore::Impl {
         (rc = Prepare("DELETE FROM prefs WHERE key = ?1", &erase)) ||
         (rc = Prepare("DELETE FROM prefs", &clear)) || (rc = Prepare("BEGIN IMMEDIATE", &begin)) ||
         (rc = Prepare("COMMIT", &commit)) || (rc = Prepare("ROLLBACK", &rollback))) {
-      return Fail(Fault::Fatal, "cannot prepare statements: " + lastError);
+      return Fail(Fault::Fatal, "cannot prepare statements: " + lastError, rc);
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     values = std::move(loaded);
@@ -302,7 +311,7 @@ struct PrefStore::Impl {
       }
     }
     sqlite3_finalize(s);
-    if (!bad.empty()) return Fail(Fault::Unreadable, "wrong contents: " + bad);
+    if (!bad.empty()) return Fail(Fault::Unreadable, "wrong contents: " + bad, SQLITE_CORRUPT);
     if (rc != SQLITE_DONE) return FailRc(rc, "cannot read the rows");
     return {};
   }
@@ -317,6 +326,39 @@ struct PrefStore::Impl {
         sqlite3_bind_text(put, 2, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
       }
     }
+  }
+
+  void WarnOnce(const fs::path& file, const std::string& why) {
+    if (warned) return;
+    warned = true;
+    log::Warn("progress cannot be saved to {} now ({}); playing on from memory, every save tries again", file.string(),
+              why);
+  }
+
+  // Opens the file again after it could only be read, and lays the writes made in memory
+  // since over what it holds (nothing else writes it while the game holds its folder).
+  bool Reattach(const fs::path& file) {
+    auto mem = values;
+    Attempt a = PreCheck(file).empty() && sqlitefile::LinkIn(file).empty()
+                    ? Load(file)
+                    : Attempt{Fault::Fatal, "the file changed while the game ran", SQLITE_CANTOPEN};
+    if (a.fault != Fault::None) {
+      WarnOnce(file, a.reason);
+      return false;
+    }
+    if (clearAll) {
+      values = std::move(mem);
+    } else {
+      for (const std::string& k : dirty) {
+        auto it = mem.find(k);
+        if (it == mem.end())
+          values.erase(k);
+        else
+          values.insert_or_assign(k, it->second);
+      }
+    }
+    waiting = false;
+    return true;
   }
 
   // One transaction: either every pending write lands or none does.
@@ -364,9 +406,23 @@ bool PrefStore::Open(const std::filesystem::path& dir, std::string* error) {
     return fail("preference store folder " + dir.string() + " does not exist or is not a folder");
   const fs::path file = dir / kFileName;
 
+  if (std::string link = sqlitefile::LinkIn(file); !link.empty())
+    return fail("preference store refused: " + link);
+  // The file could be read but not written (a full disk, an I/O error, a lock): it stays as it
+  // is, and the game plays from what it holds until a flush can write again.
+  auto playFromMemory = [&](const std::string& why) {
+    path_ = file;
+    impl_->waiting = true;
+    impl_->WarnOnce(file, why);
+    return true;
+  };
   const std::string pre = PreCheck(file);
-  Attempt a =
-      pre.empty() ? impl_->Load(file, AnyFileOfStore(file)) : Attempt{Fault::Unreadable, pre};
+  Attempt a = pre.empty() ? impl_->Load(file) : Attempt{Fault::Unreadable, pre, SQLITE_NOTADB};
+  if (a.fault == Fault::Fatal && sqlitefile::MayPass(a.rc)) {
+    Attempt r = AnyFileOfStore(file) ? impl_->Load(file, true) : Attempt{};
+    if (r.fault == Fault::None) return playFromMemory(a.reason);
+    if (r.fault == Fault::Unreadable) a = r;
+  }
   if (a.fault == Fault::Unreadable) {
     fs::path aside;
     std::string err;
@@ -382,8 +438,9 @@ bool PrefStore::Open(const std::filesystem::path& dir, std::string* error) {
     log::Error("preference store {} cannot be read ({}); moved it to {} and started a fresh store",
                file.string(), a.reason, aside.string());
     movedAside_ = aside;
-    a = impl_->Load(file, false);
+    a = impl_->Load(file);
     if (a.fault == Fault::Unreadable) a.fault = Fault::Fatal;
+    if (a.fault == Fault::Fatal && sqlitefile::MayPass(a.rc)) return playFromMemory(a.reason);
   }
   if (a.fault != Fault::None) {
     std::string msg = "cannot open preference store " + file.string() + ": " + a.reason;
@@ -400,7 +457,9 @@ void PrefStore::Close() {
   movedAside_.clear();
 }
 
-bool PrefStore::isOpen() const { return impl_->db != nullptr; }
+bool PrefStore::isOpen() const { return impl_->db != nullptr || impl_->waiting; }
+
+bool PrefStore::waiting() const { return impl_->waiting; }
 
 bool PrefStore::HasKey(std::string_view k) const {
   return impl_->values.find(k) != impl_->values.end();
@@ -456,13 +515,22 @@ void PrefStore::DeleteAll() {
 bool PrefStore::Flush() {
   Impl& m = *impl_;
   if (!m.pending() || m.trialSaved) return true;
+  if (m.waiting && !m.Reattach(path_)) return false;
   if (m.db) {
     if (m.Commit() != SQLITE_OK) {
-      log::Error("preference store {}: flush failed ({}); {} writes kept for the next flush",
-                 path_.string(), m.lastError, m.dirty.size() + (m.clearAll ? 1 : 0));
+      // One error per spell of refused saves, not one per frame that flushes.
+      const size_t kept = m.dirty.size() + (m.clearAll ? 1 : 0);
+      if (!m.warned)
+        log::Error("preference store {}: flush failed ({}); {} writes kept for the next flush, playing on from memory",
+                   path_.string(), m.lastError, kept);
+      else
+        log::Debug("preference store {}: flush failed ({}); {} writes kept", path_.string(), m.lastError, kept);
+      m.warned = true;
       return false;
     }
   }
+  if (m.warned) log::Info("progress is saved to {} again", path_.string());
+  m.warned = false;
   m.dirty.clear();
   m.clearAll = false;
   return true;

@@ -15,9 +15,13 @@ namespace rv {
 /// Writes (sets, deletes, DeleteAll) live in memory until Flush, which commits them in one
 /// SQLite transaction to `<dir>/prefs.sqlite3` (write-ahead log, synchronous=FULL: a flush
 /// that returned true survives a killed process or a power cut). Reads always see the
-/// unflushed writes. A file that cannot be opened or read as a store is moved aside to
+/// unflushed writes. A file that is damaged (not a database, corrupt, failing the full
+/// integrity check, tables or rows that are not the store's) is moved aside to
 /// `prefs.sqlite3.corrupt-<YYYYMMDDTHHMMSSZ>` (with its -wal/-shm/-journal files), reported on
 /// stderr and in the log, and replaced by a fresh store; nothing is overwritten or deleted.
+/// A file that can be read but not written (a full disk, an I/O error, a lock) stays where it
+/// is: the game plays on from memory with one warning and every flush tries again, so nothing
+/// is lost once the disk takes writes again. A link in the store's place is refused.
 /// The whole store is held in memory, so reads never touch the disk. Main thread only.
 class PrefStore {
  public:
@@ -33,14 +37,18 @@ class PrefStore {
   /// Opens (or creates) the store in `dir`; the folder must exist. Whatever the store held
   /// before (an in-memory store's values, or another open file and its unflushed writes) is
   /// dropped, so open before the first write. A store that cannot be read is moved aside
-  /// (see movedAside()) and a fresh one started; that still returns true. Returns false with
-  /// `error` set, naming the path, when no store can be had there at all (missing or
-  /// unwritable folder, read-only file, file locked by another process); the store is then
-  /// an empty in-memory one.
+  /// (see movedAside()) and a fresh one started; that still returns true, as does a file that
+  /// can only be read now (see waiting()). Returns false with `error` set, naming the path,
+  /// when no store can be had there at all (missing or unwritable folder, read-only file, a
+  /// link, a file no one can read now); the store is then an empty in-memory one.
   bool Open(const std::filesystem::path& dir, std::string* error = nullptr);
   /// Back to the never-opened, empty in-memory state; unflushed writes are lost.
   void Close();
+  /// True while a file is the store's, waiting() included.
   bool isOpen() const;
+  /// True while the file could be read but not written: the values are in memory and the
+  /// next flush opens the file again.
+  bool waiting() const;
   /// The store file while open, empty otherwise.
   const std::filesystem::path& path() const { return path_; }
   /// Where the last Open moved an unreadable file to; empty when it moved nothing.

@@ -38,10 +38,28 @@ std::string PreCheck(const fs::path& file) {
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return "";                                 // SQLite reports why
   static const char kMagic[16] = "SQLite format 3";  // with its NUL
-  char head[16] = {};
+  unsigned char head[18] = {};
   const size_t got = std::fread(head, 1, sizeof head, f);
   std::fclose(f);
-  return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0 ? "" : "not a database file";
+  if (got != sizeof head || std::memcmp(head, kMagic, sizeof kMagic) != 0) return "not a database file";
+  // SQLite writes whole pages only; a shorter last page would be read as if it ended in zeros.
+  const uint32_t raw = static_cast<uint32_t>(head[16]) << 8 | head[17];
+  const uint32_t pageSize = raw == 1 ? 65536u : raw;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "not a database file";
+  if (size % pageSize != 0)
+    return "cut short (" + std::to_string(size) + " bytes is not a whole number of " + std::to_string(pageSize) +
+           "-byte pages)";
+  return "";
+}
+
+std::string LinkIn(const fs::path& file) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path p = WithSuffix(file, suffix);
+    if (fs::is_symlink(fs::symlink_status(p, ec)))
+      return p.string() + " is a symbolic link; the game opens no links in its data folder";
+  }
+  return "";
 }
 
 bool MoveAside(const fs::path& file, fs::path& aside, std::string& err) {
@@ -74,17 +92,19 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& err) {
   return true;
 }
 
-bool SaysNothingOfContents(int rc) {
+bool SaysFileIsDamaged(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool MayPass(int rc) {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_NOMEM:
     case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return true;
+    case SQLITE_IOERR:
+    case SQLITE_INTERRUPT: return true;
     default: return false;
   }
 }
@@ -118,6 +138,85 @@ std::string QueryText(sqlite3* db, const char* sql, int& rc) {
   });
 }
 
+std::string IntegrityProblems(sqlite3* db, int& rc) {
+  sqlite3_stmt* s = nullptr;
+  std::string problems;
+  rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(s, 0);
+    const std::string line = t ? reinterpret_cast<const char*>(t) : "";
+    if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(s);
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  return problems;
+}
+
+namespace {
+
+// The tables of `db` in one comparable text: per table its kind, then each column's name,
+// declared type, NOT NULL and key position.
+std::string DescribeTables(sqlite3* db, int& rc) {
+  std::string out;
+  sqlite3_stmt* tables = nullptr;
+  rc = sqlite3_prepare_v2(db,
+                          "SELECT name, type, ncol, wr, strict FROM pragma_table_list"
+                          " WHERE schema = 'main' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                          -1, &tables, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(tables)) == SQLITE_ROW) {
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
+    const char* kind = reinterpret_cast<const char*>(sqlite3_column_text(tables, 1));
+    out += std::string("table ") + (name ? name : "?") + " (" + (kind ? kind : "?") +
+           (sqlite3_column_int(tables, 3) ? ", without rowid" : "") +
+           (sqlite3_column_int(tables, 4) ? ", strict" : "") + "):";
+    sqlite3_stmt* cols = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_xinfo(?1) ORDER BY cid", -1,
+                            &cols, nullptr);
+    if (rc == SQLITE_OK) sqlite3_bind_text(cols, 1, name ? name : "", -1, SQLITE_TRANSIENT);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(cols)) == SQLITE_ROW) {
+      const char* col = reinterpret_cast<const char*>(sqlite3_column_text(cols, 0));
+      const char* type = reinterpret_cast<const char*>(sqlite3_column_text(cols, 1));
+      out += std::string(" ") + (col ? col : "?") + " " + (type ? type : "") +
+             (sqlite3_column_int(cols, 2) ? " not null" : "") +
+             (sqlite3_column_int(cols, 3) ? " key" + std::to_string(sqlite3_column_int(cols, 3)) : "") + ",";
+      rc = SQLITE_OK;
+    }
+    sqlite3_finalize(cols);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    out += "\n";
+  }
+  sqlite3_finalize(tables);
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  return out;
+}
+
+}  // namespace
+
+std::string SchemaMismatch(sqlite3* db, const char* schemaSql, int& rc) {
+  const std::string have = DescribeTables(db, rc);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+  sqlite3* ref = nullptr;
+  std::string want;
+  int refRc = sqlite3_open(":memory:", &ref);
+  if (refRc == SQLITE_OK) refRc = sqlite3_exec(ref, schemaSql, nullptr, nullptr, nullptr);
+  if (refRc == SQLITE_OK) want = DescribeTables(ref, refRc);
+  sqlite3_close_v2(ref);
+  if (refRc != SQLITE_OK) {
+    rc = refRc;
+    return "cannot make the reference schema";
+  }
+  if (have == want) return "";
+  rc = SQLITE_NOTADB;
+  // The first line that differs is enough to say what is wrong.
+  size_t at = 0;
+  while (at < have.size() && at < want.size() && have[at] == want[at]) ++at;
+  const size_t from = have.rfind('\n', at == 0 ? 0 : at - 1);
+  const size_t start = from == std::string::npos || at == 0 ? 0 : from + 1;
+  std::string line = have.substr(start, have.find('\n', start) - start);
+  return "not the store's tables" + (line.empty() ? std::string(" (a table is missing)") : ": " + line);
+}
+
 std::string CheckStore(sqlite3* db, const StoreDef& def, bool& fresh, int& rc) {
   fresh = false;
   const int64_t appId = QueryInt(db, "PRAGMA application_id", rc);
@@ -138,42 +237,77 @@ std::string CheckStore(sqlite3* db, const StoreDef& def, bool& fresh, int& rc) {
     return "another program's database";
   } else if (version != def.schemaVersion) {
     return std::string(def.name) + " version " + std::to_string(version) + " is not known";
+  } else if (std::string why = SchemaMismatch(db, def.schemaSql, rc); !why.empty()) {
+    return why;
   }
   rc = SQLITE_OK;
   return "";
 }
 
-sqlite3* OpenStore(const fs::path& file, const StoreDef& def, std::string& reason, bool& keepFile) {
+sqlite3* OpenStore(const fs::path& file, const StoreDef& def, std::string& reason, bool& keepFile, OpenMode mode,
+                   bool* freshOut, int* rcOut) {
   keepFile = false;
+  int rcLocal = SQLITE_OK;
+  int& rc = rcOut ? *rcOut : rcLocal;
+  rc = SQLITE_OK;
+  if (freshOut) *freshOut = false;
+  if (reason = LinkIn(file); !reason.empty()) {
+    keepFile = true;
+    rc = SQLITE_CANTOPEN;
+    return nullptr;
+  }
   reason = PreCheck(file);
-  if (!reason.empty()) return nullptr;
+  if (!reason.empty()) {
+    rc = SQLITE_NOTADB;
+    return nullptr;
+  }
   sqlite3* db = nullptr;
   auto fail = [&](int code, std::string why) -> sqlite3* {
     reason = std::move(why);
-    keepFile = SaysNothingOfContents(code);
+    rc = code;
+    keepFile = !SaysFileIsDamaged(code);
     sqlite3_close_v2(db);
     return nullptr;
   };
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // SQLite refuses a link anywhere on the path with NOFOLLOW, so it is given the folder's real
+  // path: a data folder reached through a link of the player's own stays usable.
+  std::error_code ec;
+  fs::path real = fs::weakly_canonical(file.parent_path(), ec);
+  real = ec ? file : real / file.filename();
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (mode == OpenMode::Write ? SQLITE_OPEN_CREATE : 0);
+  rc = sqlite3_open_v2(real.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "cannot open");
+  sqlite3_extended_result_codes(db, 1);
   if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (mode == OpenMode::ReadExclusive) {
+    // Before the first read, so that the log index never needs the -shm file, and nothing is
+    // folded into the file at close.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
+  }
   bool fresh = false;
   if (std::string why = CheckStore(db, def, fresh, rc); !why.empty()) return fail(rc, why);
-  if (fresh) {
+  if (freshOut) *freshOut = fresh;
+  if (fresh && mode == OpenMode::Write) {
     rc = def.writeAheadLog ? sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) : SQLITE_OK;
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, def.schemaSql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       std::string why = sqlite3_errmsg(db);
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      return fail(rc, why);
+      // The file was fine a moment ago; it is the folder or the disk that refuses.
+      return fail(SaysFileIsDamaged(rc) ? SQLITE_CANTOPEN : rc, why);
     }
-  } else {
-    const std::string check = QueryText(db, "PRAGMA quick_check", rc);
+  } else if (!fresh) {
+    // These files are a few KB: the full check costs nothing, and unlike the quick one it sees
+    // keys out of order (one changed byte in a key) and values that break the table's types.
+    const std::string problems = IntegrityProblems(db, rc);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-    if (check != "ok") return fail(SQLITE_CORRUPT, "damaged: " + check);
+    if (!problems.empty()) return fail(SQLITE_CORRUPT, "damaged: " + problems);
   }
-  sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (mode == OpenMode::Write) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  rc = SQLITE_OK;
   return db;
 }
 
