@@ -28,6 +28,7 @@
 #include "platform/GameServicesStore.h"
 #include "platform/Outbox.h"
 #include "platform/Network.h"
+#include "platform/WebClient.h"
 #include "scene/Scenes.h"
 #include "basketball/modes/Autoplay.h"
 #include "basketball/modes/ShotChecker.h"
@@ -126,6 +127,8 @@ int Main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   platform::Network::SetForcedOffline(opt.offline);
+  // Headless runs are tests and tools: they never reach the real network.
+  platform::DesktopWebClient::SetSimulated(opt.headless);
 
   EngineDef def;
   def.seed = opt.seedGiven ? opt.seed : static_cast<uint64_t>(std::time(nullptr));

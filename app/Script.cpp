@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/TextFile.h"
 
 namespace rv::app {
 namespace {
@@ -95,14 +95,13 @@ std::optional<Script> ParseScript(std::string_view text, std::string_view source
 }
 
 std::optional<Script> LoadScript(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = file.string() + ": cannot read the script file";
+  std::string why;
+  std::optional<std::string> text = ReadTextFile(file, kMaxScriptBytes, &why);
+  if (!text) {
+    if (error) *error = "script " + why;
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ParseScript(ss.str(), file.string(), error);
+  return ParseScript(*text, file.string(), error);
 }
 
 }  // namespace rv::app

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "platform/OutsideRecord.h"
 #include "platform/StoreLinks.h"
 
@@ -12,6 +15,18 @@ namespace rv::platform {
 namespace {
 namespace fs = std::filesystem;
 PackageManager* g_installed = nullptr;
+
+// The lines of `text`, split at LF (a CR before it is trimmed by the caller).
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
 }  // namespace
 
 PackageManager& PackageManager::Get() { return g_installed ? *g_installed : DesktopPackageManager::Default(); }
@@ -33,24 +48,29 @@ bool DesktopPackageManager::Read(std::vector<std::string>& out) {
   const fs::path file = dir_ / kFileName;
   std::error_code ec;
   if (!fs::exists(file, ec)) return true;
-  std::ifstream in(file);
-  if (!in) {
-    log::Warn("package list {} cannot be read", file.string());
+  std::string error;
+  std::optional<std::string> text = ReadTextFile(file, kMaxPackageListBytes, &error);
+  if (!text) {
+    // Once, not at every question while the list stays unreadable.
+    if (error != lastError_) log::Warn("package list {}", error);
+    lastError_ = error;
     return false;
   }
-  std::string line;
+  lastError_.clear();
+  std::unordered_set<std::string_view> seen;  // a long list is read in linear time
   int number = 0;
-  while (std::getline(in, line)) {
+  for (std::string_view line : SplitLines(*text)) {
     ++number;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     const size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line[start] == '#') continue;
-    line.erase(0, start);
+    if (start == std::string_view::npos || line[start] == '#') continue;
+    line.remove_prefix(start);
     if (!StoreLinks::IsValidBundleId(line)) {
-      log::Warn("{} line {}: \"{}\" is not a package identifier", file.string(), number, line);
+      log::Warn("{} line {}: \"{}\" is not a package identifier", file.string(), number,
+                line.substr(0, 80));
       continue;
     }
-    if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(line);
+    if (seen.insert(line).second) out.emplace_back(line);
   }
   return true;
 }
@@ -94,6 +114,28 @@ bool DesktopPackageManager::SetInstalled(std::string_view bundleId, bool install
   fs::rename(temp, file, ec);
   if (ec) log::Warn("package list {} cannot be replaced: {}", file.string(), ec.message());
   return !ec;
+}
+
+std::vector<bool> PackageManager::HasLaunchIntents(const std::vector<std::string_view>& bundleIds) {
+  std::vector<bool> out;
+  out.reserve(bundleIds.size());
+  for (std::string_view id : bundleIds) out.push_back(HasLaunchIntent(id));
+  return out;
+}
+
+std::vector<bool> DesktopPackageManager::HasLaunchIntents(const std::vector<std::string_view>& bundleIds) {
+  std::vector<std::string> list;
+  const bool readable = Read(list);
+  const std::unordered_set<std::string_view> installedSet(list.begin(), list.end());
+  std::vector<bool> out;
+  out.reserve(bundleIds.size());
+  for (std::string_view id : bundleIds) {
+    const bool installed =
+        StoreLinks::IsValidBundleId(id) && (id == own_ || (readable && installedSet.count(id) > 0));
+    OutsideRecord::Get().Add("package.query " + std::string(id) + (installed ? " installed=1" : " installed=0"));
+    out.push_back(installed);
+  }
+  return out;
 }
 
 bool DesktopPackageManager::HasLaunchIntent(std::string_view bundleId) {

@@ -14,6 +14,9 @@ class PackageManager {
   virtual ~PackageManager() = default;
   /// Whether the package is installed with something to start (its launch intent).
   virtual bool HasLaunchIntent(std::string_view bundleId) = 0;
+  /// HasLaunchIntent for each of `bundleIds`, in order. One question for a whole list, so a
+  /// long list costs one look at what is installed, not one per entry.
+  virtual std::vector<bool> HasLaunchIntents(const std::vector<std::string_view>& bundleIds);
   /// Starts the installed package; false when it has nothing to start.
   virtual bool Launch(std::string_view bundleId) = 0;
   /// The running game's own package identifier.
@@ -50,6 +53,7 @@ class DesktopPackageManager final : public PackageManager {
   std::vector<std::string> Installed();
 
   bool HasLaunchIntent(std::string_view bundleId) override;
+  std::vector<bool> HasLaunchIntents(const std::vector<std::string_view>& bundleIds) override;
   bool Launch(std::string_view bundleId) override;
   std::string OwnPackageName() const override { return own_; }
 
@@ -60,6 +64,7 @@ class DesktopPackageManager final : public PackageManager {
   std::filesystem::path dir_;
   std::string own_ = kDefaultOwnPackage;
   std::vector<std::string> memory_;
+  std::string lastError_;  // why the list could not be read last time, already logged
 };
 
 }  // namespace rv::platform

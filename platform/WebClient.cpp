@@ -16,6 +16,7 @@
 namespace rv::platform {
 namespace {
 WebClient* g_installed = nullptr;
+bool g_simulated = false;
 
 bool IsHttp(const std::string& url) {
   std::string head = url.substr(0, 8);
@@ -34,6 +35,9 @@ size_t KeepBody(char* data, size_t size, size_t count, void* user) {
 
 WebClient& WebClient::Get() { return g_installed ? *g_installed : DesktopWebClient::Default(); }
 void WebClient::Install(WebClient* c) { g_installed = c; }
+
+void DesktopWebClient::SetSimulated(bool simulated) { g_simulated = simulated; }
+bool DesktopWebClient::simulated() { return g_simulated; }
 
 DesktopWebClient& DesktopWebClient::Default() {
   static DesktopWebClient c;
@@ -100,6 +104,10 @@ std::shared_ptr<const WebRequest> DesktopWebClient::Get(std::string url, double 
   } else if (!IsHttp(url)) {
     job->error = "only http and https addresses are fetched";
     job->finished = true;
+  } else if (g_simulated) {
+    job->status = 200;
+    job->simulated = true;
+    job->finished = true;
   } else {
     const long ms = std::max(1L, static_cast<long>(std::lround(timeoutSeconds * 1000.0)));
     job->worker = std::thread(Run, job, std::move(url), ms);
@@ -115,7 +123,8 @@ void DesktopWebClient::Publish(Job& job) {
   r.error_ = std::move(job.error);
   r.body_ = std::move(job.body);
   r.done_ = true;
-  OutsideRecord::Get().Add(r.error_.empty() ? fmt::format("web.get.result {} status={}", r.url_, r.status_)
+  OutsideRecord::Get().Add(r.error_.empty() ? fmt::format("web.get.result {} status={}{}", r.url_, r.status_,
+                                                          job.simulated ? " simulated" : "")
                                             : fmt::format("web.get.result {} status=0 error=\"{}\"", r.url_, r.error_));
 }
 

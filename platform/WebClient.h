@@ -66,6 +66,11 @@ class DesktopWebClient final : public WebClient {
   void Poll();
   /// Requests started and not yet published.
   size_t inFlight() const { return jobs_.size(); }
+  /// Headless runs: nothing is ever sent. Each http(s) request is answered by a simulated web
+  /// in which every address exists (status 200, empty body), published like a real answer
+  /// and recorded with " simulated"; forced offline still means no answer.
+  static void SetSimulated(bool simulated);
+  static bool simulated();
 
  private:
   struct Job {
@@ -76,6 +81,7 @@ class DesktopWebClient final : public WebClient {
     long status = 0;
     std::string error;
     std::string body;
+    bool simulated = false;  // answered by the simulated web, nothing sent
   };
   static void Run(std::shared_ptr<Job> job, std::string url, long timeoutMs);
   void Publish(Job& job);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "engine/core/TextFile.h"
 
 namespace {
 using nlohmann::json;
@@ -101,15 +100,13 @@ std::vector<CrossPromoData> CrossPromoRecords::LoadAll(const rv::Resources& reso
       const std::string name = f.stem().string();
       if (seen.count(name)) continue;
       seen.insert(name);
-      std::ifstream in(f, std::ios::binary);
-      if (!in) {
-        if (errors) errors->push_back(f.string() + ": cannot be read");
+      std::string error;
+      std::optional<std::string> text = rv::ReadTextFile(f, rv::kMaxResourceBytes, &error);
+      if (!text) {
+        if (errors) errors->push_back(error);
         continue;
       }
-      std::ostringstream text;
-      text << in.rdbuf();
-      std::string error;
-      if (auto d = Parse(text.str(), name, f.string(), &error))
+      if (auto d = Parse(*text, name, f.string(), &error))
         out.push_back(std::move(*d));
       else if (errors)
         errors->push_back(error);

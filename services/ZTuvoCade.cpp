@@ -97,9 +97,14 @@ void ZTuvoCade::BuildList() {
   for (const std::string& e : data.errors) rv::log::Error("{}", e);
   m_GamesJsonData = std::move(data.entries);
   const std::string own = rv::platform::PackageManager::Get().OwnPackageName();
+  std::vector<std::string_view> ids;
+  for (const TuvoCadeGameData::Entry& e : m_GamesJsonData)
+    if (e.bundleId != own) ids.push_back(e.bundleId);
+  const std::vector<bool> installed = AreAppsInstalled(ids);
+  size_t next = 0;
   for (const TuvoCadeGameData::Entry& e : m_GamesJsonData) {
     if (e.bundleId == own) continue;
-    TuvocadeData d{e.bundleId, e.gameName, IsAppInstalled(e.bundleId), e.tag};
+    TuvocadeData d{e.bundleId, e.gameName, installed[next++], e.tag};
     if (d.isInstalled) ++TotalAppsInstalled;
     if (d.Tag != TuvocadeData::kFeaturedTag) {
       TuvoGameList.push_back(std::move(d));
@@ -148,12 +153,24 @@ void ZTuvoCade::ChangeGameValue(int32_t p_idx, int32_t p_tag, std::string_view) 
 
 void ZTuvoCade::RefreshInstalledGames() {
   rv::log::Debug("Refresh!");
+  std::vector<std::string_view> ids;
+  for (const TuvocadeData& d : TuvoGameList) ids.push_back(d.BundleId);
+  const std::vector<bool> installed = AreAppsInstalled(ids);
   for (size_t i = 0; i < TuvoGameList.size(); ++i) {
-    TuvoGameList[i].isInstalled = IsAppInstalled(TuvoGameList[i].BundleId);
+    TuvoGameList[i].isInstalled = installed[i];
     TuvoGameListBtn[i]->data.isInstalled = TuvoGameList[i].isInstalled;
     TuvoGameListBtn[i]->RefreshGameButtonData();
   }
   if (m_hasFeatured) currentFeatured.isInstalled = IsAppInstalled(currentFeatured.BundleId);
+}
+
+std::vector<bool> ZTuvoCade::AreAppsInstalled(const std::vector<std::string_view>& p_bundleIDs) {
+  try {
+    std::vector<bool> installed = rv::platform::PackageManager::Get().HasLaunchIntents(p_bundleIDs);
+    if (installed.size() == p_bundleIDs.size()) return installed;
+  } catch (...) {
+  }
+  return std::vector<bool>(p_bundleIDs.size(), false);
 }
 
 bool ZTuvoCade::IsAppInstalled(std::string_view p_bundleID) {

@@ -90,6 +90,8 @@ class ZTuvoCade : public ZSingleton<ZTuvoCade> {
   void LoadApp(std::string_view p_bundleID);
   /// The package manager has something to start for the package.
   bool IsAppInstalled(std::string_view p_bundleID);
+  /// IsAppInstalled for a whole list with one look at what is installed.
+  std::vector<bool> AreAppsInstalled(const std::vector<std::string_view>& p_bundleIDs);
   /// Re-tests every listed game's installed state and refreshes the badges (not the counter).
   void RefreshInstalledGames();
   /// Gives grid entry `p_idx` the tag `p_tag` and re-initialises its button.

@@ -1,7 +1,7 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace rv {
 
@@ -19,11 +19,10 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view name) co
 std::optional<std::string> Resources::LoadText(std::string_view name) const {
   auto p = Locate(name);
   if (!p) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string error;
+  std::optional<std::string> text = ReadTextFile(*p, kMaxResourceBytes, &error);
+  if (!text) log::Error("resource {}", error);
+  return text;
 }
 
 void Resources::RegisterPrefab(std::string path, std::function<GameObject*(Engine&)> factory) {

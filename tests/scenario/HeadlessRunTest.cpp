@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PrefStore.h"
@@ -46,6 +48,7 @@ TEST(HeadlessRun, RefusesBadInputBeforeRunning) {
   TempDir dir;
   WriteFile(dir / "bad.txt", "1 down\n2 wiggle\n");
   WriteFile(dir / "afile", "x");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);  // a FIFO without a writer once hung the run
   struct Case {
     std::string args;
     std::string want;
@@ -56,6 +59,9 @@ TEST(HeadlessRun, RefusesBadInputBeforeRunning) {
       {"--headless --frames 5 --data-dir '" + (dir / "afile/sub") + "' --dump-state '" + (dir / "never.json") + "'",
        "cannot create data directory"},
       {"--headless --frames 5 --data-dir '" + (dir / "afile") + "'", "not a folder"},
+      {"--headless --frames 5 --data-dir '" + (dir / "d") + "' --script /dev/zero", "script /dev/zero: is not a regular file"},
+      {"--headless --frames 5 --data-dir '" + (dir / "d") + "' --script '" + (dir / "fifo") + "'",
+       "script " + (dir / "fifo") + ": is not a regular file"},
       {"--bogus", "see --help"},
       {"--headless --frames -3", "see --help"},
       {"--headless --frames 5 --log-level loud", "see --help"},
@@ -112,6 +118,28 @@ TEST(HeadlessRun, AutoplaySurvivesADamagedShotWindowsFile) {
             0);
   EXPECT_NE(err.find("shot_windows: line 1: level 99999999999 is out of range"), std::string::npos) << err;
   EXPECT_NE(err.find("shot_windows: line 2: expected \"mode=\""), std::string::npos) << err;
+}
+
+// The games panel checks the store for each game not installed: in a headless run the answer
+// comes from the simulated web, and nothing is sent (this machine may have no network at all).
+TEST(HeadlessRun, TheStoreCheckOfAHeadlessRunIsSimulated) {
+  TempDir dir;
+  WriteFile(dir / "open.txt", "2 tap toggle_privacy\n4 tap btn_privacy_ok\n10 tap btn_tuvocade\n");
+  ASSERT_EQ(RunRimvale("--headless --frames 40 --data-dir '" + (dir / "d") + "' --script '" + (dir / "open.txt") +
+                       "' --dump-state '" + (dir / "s.json") + "'"),
+            0);
+  const auto state = nlohmann::json::parse(ReadFile(dir / "s.json"));
+  int gets = 0, simulated = 0;
+  for (const auto& call : state["outside"]) {
+    const std::string text = call["call"];
+    if (text.rfind("web.get ", 0) == 0) ++gets;
+    if (text.rfind("web.get.result ", 0) == 0) {
+      EXPECT_NE(text.find(" status=200 simulated"), std::string::npos) << text;
+      ++simulated;
+    }
+  }
+  EXPECT_GE(gets, 3);
+  EXPECT_EQ(simulated, gets);
 }
 
 // A stored mode this build does not have falls back to the first for the run and stays stored.
