@@ -166,17 +166,18 @@ int Main(int argc, char** argv) {
   engine.LoadSceneNow(opt.headless ? scene::kGameScene : scene::kSplashScene);
   log::Info("rimvale {} started, data in {}", RIMVALE_VERSION, dataDir.string());
 
-  // --autoplay plays from the start; a window gets the attract mode on an idle title.
+  // --autoplay plays from the start; otherwise an idle title gets the attract mode, headless
+  // too, where the script is the person.
   std::optional<basketball::Autoplay> bot;
   if (opt.autoplay)
     bot.emplace();
-  else if (!opt.headless && opt.script.empty())
+  else
     bot.emplace(basketball::AutoplayDef{.startAfterIdleSeconds = kAttractAfterIdleSeconds});
   int64_t frame = 0;
   while (!engine.quitRequested() && (!opt.frames || frame < *opt.frames)) {
-    if (player) player->BeforeFrame(engine, frame);
+    const bool scripted = player && player->BeforeFrame(engine, frame);
     float dt = present->BeginFrame(engine);
-    if (bot && present->playerActed()) {
+    if (bot && (scripted || present->playerActed())) {
       // The touch that ends the attract mode only ends it.
       if (bot->attracting()) engine.input().DiscardQueued();
       bot->OnPlayerInput();

@@ -69,6 +69,11 @@ std::optional<Script> ParseScript(std::string_view text, std::string_view source
       } else if (w.size() != 2) {
         return fail("'" + std::string(verb) + "' takes no arguments or X Y");
       }
+    } else if (verb == "move") {
+      // The pointer moves without a press (a mouse over the window).
+      if (w.size() != 4 || !ParseCoord(w[2], e.x) || !ParseCoord(w[3], e.y)) return fail("'move' takes screen pixels X Y");
+      e.kind = ScriptEvent::Kind::Move;
+      e.hasPosition = true;
     } else if (verb == "tap") {
       if (w.size() != 3) return fail("'tap' takes one element name");
       e.kind = ScriptEvent::Kind::Tap;
@@ -85,7 +90,7 @@ std::optional<Script> ParseScript(std::string_view text, std::string_view source
       e.kind = w[2] == "lost" ? ScriptEvent::Kind::FocusLost : ScriptEvent::Kind::FocusGained;
     } else {
       return fail("unknown event '" + std::string(verb) +
-                  "' (expected down, up, tap, key, background, foreground or focus)");
+                  "' (expected down, up, move, tap, key, background, foreground or focus)");
     }
     script.events.push_back(std::move(e));
   }

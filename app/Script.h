@@ -10,10 +10,10 @@ namespace rv::app {
 
 /// One scripted input event, applied just before frame `frame` runs (frames count from 0).
 struct ScriptEvent {
-  enum class Kind { Down, Up, Tap, KeyEscape, Background, Foreground, FocusLost, FocusGained };
+  enum class Kind { Down, Up, Move, Tap, KeyEscape, Background, Foreground, FocusLost, FocusGained };
   int64_t frame = 0;
   Kind kind = Kind::Down;
-  bool hasPosition = false;  ///< Down/Up with explicit screen pixels
+  bool hasPosition = false;  ///< Down/Up/Move with explicit screen pixels
   float x = 0, y = 0;
   std::string target;        ///< Tap: the interface element's name
   int line = 0;              ///< source line, for messages

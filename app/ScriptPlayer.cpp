@@ -8,7 +8,8 @@ namespace rv::app {
 ScriptPlayer::ScriptPlayer(Script script, ElementLocator locate)
     : script_(std::move(script)), locate_(std::move(locate)) {}
 
-void ScriptPlayer::BeforeFrame(Engine& engine, int64_t frame) {
+bool ScriptPlayer::BeforeFrame(Engine& engine, int64_t frame) {
+  bool acted = false;
   Input& input = engine.input();
   for (size_t i = 0; i < releases_.size();) {
     if (releases_[i].frame <= frame) {
@@ -20,11 +21,15 @@ void ScriptPlayer::BeforeFrame(Engine& engine, int64_t frame) {
   }
   while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
     const ScriptEvent& e = script_.events[next_++];
+    acted = true;
     Vec2 at = e.hasPosition ? Vec2{e.x, e.y} : input.playAreaPoint();
     switch (e.kind) {
       case ScriptEvent::Kind::Down:
         input.Queue({InputEvent::Type::PointerMove, at});
         input.Queue({InputEvent::Type::PointerDown, at});
+        break;
+      case ScriptEvent::Kind::Move:
+        input.Queue({InputEvent::Type::PointerMove, at});
         break;
       case ScriptEvent::Kind::Up:
         input.Queue({InputEvent::Type::PointerUp, e.hasPosition ? at : input.pointerPosition()});
@@ -59,6 +64,7 @@ void ScriptPlayer::BeforeFrame(Engine& engine, int64_t frame) {
         break;
     }
   }
+  return acted;
 }
 
 }  // namespace rv::app

@@ -20,8 +20,9 @@ using ElementLocator = std::function<std::optional<Rect>(Engine&, const std::str
 class ScriptPlayer {
  public:
   ScriptPlayer(Script script, ElementLocator locate);
-  /// Queues every event due at `frame` (call before Engine::Frame for that frame).
-  void BeforeFrame(Engine& engine, int64_t frame);
+  /// Queues every event due at `frame` (call before Engine::Frame for that frame). True when
+  /// the script acted as the person this frame (any event but a scheduled release).
+  bool BeforeFrame(Engine& engine, int64_t frame);
 
  private:
   Script script_;

@@ -8,15 +8,10 @@
 
 namespace {
 struct MainSlot {
-  uint64_t generation = 0;
   BoardManager* hoop = nullptr;
 };
-// The main hoop of the running engine; a new Engine starts it afresh.
-MainSlot& Main() {
-  static MainSlot s;
-  if (s.generation != rv::Engine::Generation()) s = MainSlot{rv::Engine::Generation(), nullptr};
-  return s;
-}
+// The main hoop of the loaded scene; it goes with the scene.
+MainSlot& Main() { return rv::Engine::Get().SceneState<MainSlot>(); }
 }  // namespace
 
 BoardManager* BoardManager::Instance() {

@@ -4,15 +4,10 @@
 
 namespace {
 struct Slots {
-  uint64_t generation = 0;
   ShootOutStreak* live[2] = {nullptr, nullptr};
 };
-// Class-wide, so it is tied to the engine that published it: a new Engine starts it afresh.
-Slots& Current() {
-  static Slots s;
-  if (s.generation != rv::Engine::Generation()) s = Slots{rv::Engine::Generation(), {nullptr, nullptr}};
-  return s;
-}
+// Class-wide, so it belongs to the scene that published it and goes with it.
+Slots& Current() { return rv::Engine::Get().SceneState<Slots>(); }
 }  // namespace
 
 void ShootOutStreak::Publish(Kind kind, ShootOutStreak* live) { Current().live[static_cast<int>(kind)] = live; }

@@ -6,15 +6,10 @@
 
 namespace {
 struct Slot {
-  uint64_t generation = 0;
   StepBackShooter* live = nullptr;
 };
-// Class-wide, so it is tied to the engine that published it: a new Engine starts it afresh.
-Slot& Current() {
-  static Slot s;
-  if (s.generation != rv::Engine::Generation()) s = Slot{rv::Engine::Generation(), nullptr};
-  return s;
-}
+// Class-wide, so it belongs to the scene that published it and goes with it.
+Slot& Current() { return rv::Engine::Get().SceneState<Slot>(); }
 }  // namespace
 
 void StepBackShooter::Publish(StepBackShooter* live) { Current().live = live; }

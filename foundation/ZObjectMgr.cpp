@@ -8,11 +8,11 @@
 namespace {
 const char kPrefabFolder[] = "Prefabs/";
 
-// Rides on every copy so that a pool, which outlives scene loads, never keeps a copy that
-// went down with its scene.
+// Rides on every copy so that no pool keeps a copy that was deleted (with its scene or its
+// parent). The destructor, not OnDestroy: a copy made and kept inactive is never awake.
 class PoolCopy : public rv::Component {
  public:
-  void OnDestroy() override {
+  ~PoolCopy() override {
     if (ZObjectMgr* pools = ZObjectMgr::Existing()) pools->Forget(gameObject());
   }
 };
@@ -41,7 +41,7 @@ void ZObjectMgr::Fill(std::string_view name, const rv::Prefab* prefab, int32_t c
   for (int32_t i = 0; i < capacity; ++i) {
     rv::GameObject* copy = engine().Instantiate(prefab);
     if (!copy) break;
-    copy->AddComponent<PoolCopy>();  // while active, so that it is awake and told of its end
+    copy->AddComponent<PoolCopy>();
     copy->SetActive(false);
     copy->SetName(copy->name() + std::to_string(i));
     if (logEach) rv::log::Info("Create Prefab : {}", name);
@@ -150,6 +150,11 @@ void ZObjectMgr::Forget(const rv::GameObject* copy) {
       return;
     }
   }
+}
+
+void ZObjectMgr::OnSceneUnloaded() {
+  // Copies went down with their scene; one moved under a kept object goes now.
+  DestroyAll();
 }
 
 void ZObjectMgr::DestroyAll() {

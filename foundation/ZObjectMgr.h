@@ -15,6 +15,8 @@ struct Prefab;
 /// Pools of pre-made copies of templates ("Prefabs/" + name), handed out in strict rotation
 /// whether or not a copy is still in use. Copies are made once, inactive, and belong to the
 /// pool (objects owned by the engine, never destroyed during play); callers only borrow them.
+/// The manager outlives scene loads, its pools do not: they belong to the scene that filled
+/// them and are emptied when it unloads (the next scene fills its own).
 class ZObjectMgr : public ZSingleton<ZObjectMgr> {
  public:
   /// For each pool name, its copies in creation order.
@@ -55,6 +57,9 @@ class ZObjectMgr : public ZSingleton<ZObjectMgr> {
   /// Drops `copy` from its pool (it is being destroyed, e.g. with the scene it lived in);
   /// the next-index keeps pointing at the same following copy.
   void Forget(const rv::GameObject* copy);
+
+  /// The scene that filled the pools is gone: every copy left is destroyed, the maps emptied.
+  void OnSceneUnloaded() override;
 
  private:
   void Fill(std::string_view name, const rv::Prefab* prefab, int32_t capacity, rv::GameObject* parent,

@@ -15,7 +15,8 @@
 
 /// Base of the managers that exist once per run and are found or created on demand.
 /// T derives from ZSingleton<T>. The class-wide state belongs to the current Engine: a new
-/// Engine (a new run, or a new test) starts it afresh.
+/// Engine (a new run, or a new test) starts it afresh. One placed in a scene belongs to that
+/// scene: after a scene load the new scene's one is found.
 template <class T>
 class ZSingleton : public rv::Component {
  public:
@@ -30,6 +31,9 @@ class ZSingleton : public rv::Component {
       return nullptr;
     }
     std::lock_guard<std::mutex> lock(Lock());
+    rv::Engine& running = rv::Engine::Get();
+    // One placed in a scene went with it (destroyed or not yet told): the next scene's counts.
+    if (s.instance && !s.kept && s.scene != running.sceneLoads()) s.instance = nullptr;
     if (!s.instance) {
       rv::Engine& engine = rv::Engine::Get();
       s.instance = engine.template FindObjectOfType<T>();
@@ -49,12 +53,19 @@ class ZSingleton : public rv::Component {
       } else {
         rv::log::Info("[Singleton] Using instance already created: {}", s.instance->gameObject()->name());
       }
+      s.kept = s.instance->gameObject()->dontDestroyOnLoad();
+      s.scene = running.sceneLoads();
     }
     return s.instance;
   }
 
   /// The T this run already has, without searching or creating; nullptr when none.
-  static T* Existing() { return StateForRun().instance; }
+  static T* Existing() {
+    State& s = StateForRun();
+    const rv::Engine* running = rv::Engine::TryGet();
+    if (s.instance && !s.kept && (!running || s.scene != running->sceneLoads())) s.instance = nullptr;
+    return s.instance;
+  }
 
   /// The class-wide flag: true once a T was destroyed in this run.
   static bool applicationIsQuitting() { return StateForRun().applicationIsQuitting; }
@@ -67,9 +78,11 @@ class ZSingleton : public rv::Component {
     return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
   }
 
+  /// A manager placed in a scene that goes down with the scene leaves the type usable: the
+  /// next scene brings its own. Any other end is final for the run.
   void OnDestroy() override {
     State& s = StateForRun();
-    s.applicationIsQuitting = true;
+    if (!engine().unloadingScene() || gameObject()->dontDestroyOnLoad()) s.applicationIsQuitting = true;
     if (s.instance == static_cast<T*>(this)) s.instance = nullptr;
   }
 
@@ -78,10 +91,12 @@ class ZSingleton : public rv::Component {
     uint64_t generation = 0;
     T* instance = nullptr;
     bool applicationIsQuitting = false;
+    bool kept = false;    // the instance's object survives scene loads
+    uint64_t scene = 0;   // the engine's scene load the instance was found in
   };
   static State& StateForRun() {
     static State s;
-    if (s.generation != rv::Engine::Generation()) s = State{rv::Engine::Generation(), nullptr, false};
+    if (s.generation != rv::Engine::Generation()) s = State{rv::Engine::Generation()};
     return s;
   }
   // The lock object is made when the type is first used and lives for the process.

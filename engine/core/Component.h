@@ -70,6 +70,9 @@ class Component {
   virtual void OnDisable() {}
   /// Once, before the component is deleted.
   virtual void OnDestroy() {}
+  /// On a component kept by SetDontDestroyOnLoad, once the objects of the scene it outlived
+  /// are gone (before the next scene is built): drop every reference into that scene.
+  virtual void OnSceneUnloaded() {}
   /// true: the application goes to the background; false: it comes back.
   virtual void OnApplicationPause(bool paused) { (void)paused; }
   virtual void OnApplicationFocus(bool focused) { (void)focused; }

@@ -46,6 +46,7 @@ Engine::~Engine() {
     if (!o->destroyed() && !o->parent()) Destroy(o.get());
   CollectDestroyed();
   objects_.clear();
+  sceneState_.clear();
   tweens_.reset();
   physics_.reset();
   current_ = previous_;
@@ -306,9 +307,18 @@ void Engine::DoLoadScene(int index) {
     log::Error("no scene with build index {}", index);
     return;
   }
+  unloadingScene_ = true;
   for (auto& o : objects_)
     if (!o->parent() && !o->dontDestroyOnLoad()) Destroy(o.get());
   CollectDestroyed();
+  ++sceneLoads_;
+  // What outlived the scene lets go of it; then the scene's own state goes.
+  for (size_t i = 0; i < objects_.size(); ++i)
+    for (size_t k = 0; k < objects_[i]->components_.size(); ++k)
+      if (Component* c = objects_[i]->components_[k].get(); c->awoken_ && !objects_[i]->destroyed_) c->OnSceneUnloaded();
+  CollectDestroyed();
+  sceneState_.clear();
+  unloadingScene_ = false;
   activeScene_ = index;
   log::Info("loading scene {}", index);
   it->second(*this);

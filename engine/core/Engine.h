@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -110,6 +111,20 @@ class Engine {
   /// Loads at once (before the first frame).
   void LoadSceneNow(int index);
   int activeSceneIndex() const { return activeScene_; }
+  /// Scenes loaded by this engine so far; it changes when a scene's objects go.
+  uint64_t sceneLoads() const { return sceneLoads_; }
+  /// True while a scene load destroys the objects of the scene before it.
+  bool unloadingScene() const { return unloadingScene_; }
+  /// State that belongs to the loaded scene (class-wide slots pointing into it): made on
+  /// first use, owned by the engine, dropped when the scene unloads and with the engine.
+  template <class T>
+  T& SceneState() {
+    static const char key = 0;
+    for (auto& [k, p] : sceneState_)
+      if (k == &key) return *static_cast<T*>(p.get());
+    sceneState_.emplace_back(&key, std::shared_ptr<void>(std::make_shared<T>()));
+    return *static_cast<T*>(sceneState_.back().second.get());
+  }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -187,6 +202,9 @@ class Engine {
   std::vector<OverlayDrawable*> overlays_;
   std::map<int, std::function<void(Engine&)>> scenes_;
   int activeScene_ = -1;
+  uint64_t sceneLoads_ = 0;
+  bool unloadingScene_ = false;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> sceneState_;
   int pendingScene_ = -1;
   bool quitRequested_ = false;
 };

@@ -19,11 +19,12 @@ TEST(Script, ParsesEveryEventKind) {
       "22 background\n"
       "23 foreground\n"
       "24 focus lost\n"
-      "25 focus gained\n";
+      "25 focus gained\n"
+      "26 move 40 50\n";
   std::string err;
   auto s = ParseScript(text, "t.txt", &err);
   ASSERT_TRUE(s) << err;
-  ASSERT_EQ(s->events.size(), 9u);
+  ASSERT_EQ(s->events.size(), 10u);
   // Sorted by frame, stable.
   EXPECT_EQ(s->events[0].frame, 3);
   EXPECT_TRUE(s->events[0].hasPosition);
@@ -37,6 +38,8 @@ TEST(Script, ParsesEveryEventKind) {
   EXPECT_EQ(s->events[6].kind, Kind::Foreground);
   EXPECT_EQ(s->events[7].kind, Kind::FocusLost);
   EXPECT_EQ(s->events[8].kind, Kind::FocusGained);
+  EXPECT_EQ(s->events[9].kind, Kind::Move);
+  EXPECT_FLOAT_EQ(s->events[9].x, 40.f);
 }
 
 TEST(Script, MalformedLinesNameFileAndLine) {
@@ -54,6 +57,8 @@ TEST(Script, MalformedLinesNameFileAndLine) {
       {"5 down 10\n", "s.txt:1: 'down' takes no arguments or X Y"},
       {"5 down x 10\n", "s.txt:1: 'down' takes screen pixels"},
       {"5 focus\n", "s.txt:1: 'focus' takes"},
+      {"5 move\n", "s.txt:1: 'move' takes screen pixels X Y"},
+      {"5 move 1 y\n", "s.txt:1: 'move' takes screen pixels X Y"},
       {"# ok\n\n7 background now\n", "s.txt:3: 'background' takes no arguments"},
       {"99999999999999999 down\n", "s.txt:1: expected a frame number"},
   };

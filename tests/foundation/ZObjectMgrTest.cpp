@@ -146,4 +146,31 @@ TEST_F(PoolTest, CopiesDestroyedWithTheirSceneLeaveThePool) {
   EXPECT_EQ(pool->Spawn("Ball"), list[0]);
 }
 
+// A scene load takes the pools with the scene, including copies made inactive by their
+// template (never awake) and a copy moved under an object that outlives the load.
+TEST_F(PoolTest, ASceneLoadEmptiesThePoolsForTheNextScene) {
+  engine.resources().RegisterPrefab("Prefabs/Shadow", [](rv::Engine& e) {
+    rv::GameObject* g = e.CreateObject("Shadow");
+    g->SetActive(false);
+    return g;
+  });
+  rv::GameObject* kept = engine.CreateObject("Kept");
+  kept->SetDontDestroyOnLoad(true);
+  int loads = 0;
+  engine.RegisterScene(1, [&](rv::Engine&) {
+    ++loads;
+    ZObjectMgr::Instance()->AddNewObject("Shadow", 3, std::string_view(""));
+  });
+  engine.LoadSceneNow(1);
+  pool->ChangeParent("Shadow", kept, true);
+  engine.LoadScene(1);
+  engine.Frame(1.f / 60);
+  ASSERT_EQ(loads, 2);
+  EXPECT_EQ(ZObjectMgr::Instance(), pool) << "the manager itself is kept";
+  ASSERT_EQ(pool->objectContainer["Shadow"].size(), 3u) << "only the new scene's copies";
+  EXPECT_TRUE(kept->children().empty()) << "the moved copy went with its pool";
+  pool->ResetAll();
+  for (int i = 0; i < 4; ++i) EXPECT_NE(pool->Spawn2D("Shadow", {1, 2}), nullptr);
+}
+
 }  // namespace

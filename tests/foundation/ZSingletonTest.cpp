@@ -57,4 +57,22 @@ TEST(ZSingleton, NoneAfterDestructionForTheRestOfTheRun) {
   EXPECT_EQ(engine.objectCount(), 0u);
 }
 
+// One placed in a scene goes with it; the reloaded scene's own one is found, not nothing.
+TEST(ZSingleton, APlacedOneIsReplacedByTheNextScenesOne) {
+  rv::Engine engine;
+  int placed = 0;
+  engine.RegisterScene(1, [&](rv::Engine& e) {
+    e.CreateObject("Placed" + std::to_string(placed++))->AddComponent<ProbeMgr>();
+  });
+  engine.LoadSceneNow(1);
+  ProbeMgr* first = ProbeMgr::Instance();
+  ASSERT_NE(first, nullptr);
+  engine.LoadScene(1);
+  engine.Frame(1.f / 60);
+  EXPECT_FALSE(ProbeMgr::applicationIsQuitting());
+  ProbeMgr* second = ProbeMgr::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->gameObject()->name(), "Placed1");
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/RunBinary.h"
+
+namespace {
+
+using rv::testing::ReadFile;
+using rv::testing::RunRimvale;
+using rv::testing::TempDir;
+using rv::testing::WriteFile;
+
+// Privacy answered at frame 5: the attract demo starts a minute later, about frame 3605.
+constexpr const char* kAnswerPrivacy = "2 tap toggle_privacy\n5 tap btn_privacy_ok\n";
+
+nlohmann::json RunFromTitle(TempDir& dir, const std::string& script, int frames) {
+  WriteFile(dir / "run.txt", std::string(kAnswerPrivacy) + script);
+  std::string err;
+  const int code = RunRimvale("--headless --frames " + std::to_string(frames) + " --seed 3 --data-dir '" +
+                                  (dir / "data") + "' --script '" + (dir / "run.txt") + "' --dump-state '" +
+                                  (dir / "state.json") + "'",
+                              &err);
+  EXPECT_EQ(code, 0) << err;
+  if (code != 0) return {};
+  return nlohmann::json::parse(ReadFile(dir / "state.json"));
+}
+
+TEST(AttractScenario, AnIdleTitlePlaysTheDemo) {
+  TempDir dir;
+  auto state = RunFromTitle(dir, "", 4200);
+  ASSERT_FALSE(state.is_null());
+  EXPECT_EQ(state["game"]["demo"], true);
+  EXPECT_NE(state["game"]["state"], "TITLE_SCREEN");
+}
+
+// The demo's scene is reloaded when a touch ends it; what the player presses next must work
+// on the new scene, not on what the old one left behind.
+TEST(AttractScenario, AMouseMoveEndsTheDemoAndTheTitleWorks) {
+  struct Case {
+    const char* press;
+    const char* state;  // after the press
+    int mode;
+  };
+  const Case cases[] = {{"btn_play", "IDLE", 0}, {"btn_shop", "SHOP", 0}, {"btn_mode_next", "IDLE", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press);
+    TempDir dir;
+    auto state = RunFromTitle(dir,
+                     "4300 move 100 100\n"
+                     "4360 tap " + std::string(c.press) + "\n",
+                     4420);
+    ASSERT_FALSE(state.is_null());
+    EXPECT_EQ(state["game"]["demo"], false);
+    EXPECT_EQ(state["game"]["state"], c.state);
+    EXPECT_EQ(state["game"]["mode"], c.mode);
+    EXPECT_EQ(state["game"]["attempts"], 0) << "nothing of the demo is left";
+  }
+}
+
+}  // namespace
