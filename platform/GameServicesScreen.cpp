@@ -1,6 +1,7 @@
 #include "platform/GameServicesScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +48,7 @@ GameServicesScreen::GameServicesScreen(GameObject* canvasRoot, std::function<voi
                                    Color::Hex(0x334155), std::nullopt, "CLOSE", 38.f);
   close->onClick.AddListener(std::move(onClose));
   close_ = close->gameObject();
+  BackTarget::OnPanel(root_, close);
   root_->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,7 @@ InterstitialOverlay::InterstitialOverlay(GameObject* canvasRoot, std::function<v
   Button* close = ui::CreateButton(root_, {"btn_ad_close", {1.f, 1.f}, {-20, -20}, {96, 96}},
                                    Color(0.15f, 0.15f, 0.18f, 1.f), std::nullopt, "X", 48.f);
   close->onClick.AddListener(std::move(onClose));
+  BackTarget::OnPanel(root_, close);  // not while the close button counts down
   root_->SetActive(false);
 }
 

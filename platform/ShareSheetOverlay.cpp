@@ -1,6 +1,7 @@
 #include "platform/ShareSheetOverlay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -60,6 +61,7 @@ ShareSheetOverlay::ShareSheetOverlay(GameObject* canvasRoot, std::function<void(
   Button* close = ui::CreateButton(panel, {"btn_share_close", {0.5f, 0.f}, {0, 40}, {280, 90}}, Color::Hex(0x334155),
                                    std::nullopt, "DONE", 38.f);
   close->onClick.AddListener(std::move(onClose));
+  BackTarget::OnPanel(root_, close);
   root_->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,7 @@ VideoAdOverlay::VideoAdOverlay(GameObject* canvasRoot, std::function<void()> onS
   Button* skip = ui::CreateButton(root_, {"btn_video_skip", {1.f, 0.f}, {-24, 40}, {200, 80}},
                                   Color(0.2f, 0.2f, 0.24f, 1.f), std::nullopt, "SKIP", 36.f);
   skip->onClick.AddListener(std::move(onSkip));
+  BackTarget::OnPanel(root_, skip);
   root_->SetActive(false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
@@ -151,7 +152,9 @@ void GameScene::Update() {
   rv::Engine& e = engine();
   if (e.input().GetBackKeyDown()) {
     ZTuvoCade* panel = ZTuvoCade::Instance();
-    if (panel && panel->PanelEnabled) {
+    if (rv::BackTarget::CloseTopMost(e)) {
+      // the top-most panel or overlay took it (GAMES and the shop included)
+    } else if (panel && panel->PanelEnabled) {
       panel->ButtonCallback(0);
     } else if (IsShown(m_objectShop)) {
       ShopScene* shop = ShopScene::instance;
@@ -402,6 +405,8 @@ void GameScene::StartGame() {
 
 void GameScene::ShowTitleScreen() {
   CancelTransition();
+  // Leaving the run ends its pause: the title never sits frozen under the pause panel.
+  if (ZGameMgr* mgr = ZGameMgr::instance; mgr && mgr->isPause) mgr->Resume();
   if (rv::Camera* cam = rv::Camera::main()) cam->orthographicSize = m_cameraTitle.CameraSize;
   PlayButtonSound();
   SetShown(m_objTitleGroup, true);

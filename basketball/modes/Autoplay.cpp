@@ -152,7 +152,8 @@ void Autoplay::BeforeFrame(Engine& engine) {
   }
   if (!playing_) {
     // Consent is the person's to give: the privacy panel holds the attract mode back.
-    const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN && !engine.Find("toggle_privacy");
+    const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN && !engine.Find("toggle_privacy") &&
+                         engine.prefs().HasKey("PrivacyOk");
     idleSeconds_ = onTitle ? idleSeconds_ + engine.time().unscaledDeltaTime : 0;
     if (idleSeconds_ < def_.startAfterIdleSeconds) return;
     BeginAttract(engine);

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -83,6 +84,8 @@ ZTuvoCade* BuildTuvoCadePanel(Engine& engine) {
   Image* blocker = ui::CreateImage(root, At("TuvoCadeBlocker", kCentre, {}, {0, 0}), Color(0, 0, 0, 0.6f));
   blocker->gameObject()->GetComponent<RectTransform>()->StretchToParent();
   panel->m_RaycastBlockerObj = blocker->gameObject();
+  // Shown with the panel; the panel itself ignores the key while it slides.
+  blocker->gameObject()->AddComponent<BackTarget>([panel] { panel->ButtonCallback(0); });
 
   Image* backdrop = ui::CreateImage(root, At("TuvoCadeBackground", kCentre, {}, {0, 0}), kBackdrop);
   backdrop->gameObject()->GetComponent<RectTransform>()->StretchToParent();

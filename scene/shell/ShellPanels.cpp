@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -68,8 +69,9 @@ void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGame
               [game] { game->ChangeMode(true); });
   LabelButton(card, At("btn_modelist_next", kBottom, {200, 40}, {110, 90}), col::kNeutral, ">", 52.f,
               [game] { game->ChangeMode(false); });
-  LabelButton(card, At("btn_modes_close", kBottom, {0, 40}, {220, 90}), col::kPrimary, "OK", 40.f,
-              [game] { game->CloseModeSelect(); });
+  Button* close = LabelButton(card, At("btn_modes_close", kBottom, {0, 40}, {220, 90}), col::kPrimary, "OK", 40.f,
+                              [game] { game->CloseModeSelect(); });
+  BackTarget::OnPanel(panel, close);
 }
 
 void BuildCredits(GameObject* canvas, GameScene* game) {
@@ -79,8 +81,9 @@ void BuildCredits(GameObject* canvas, GameScene* game) {
   kit::ShadowText(card, At("Title", kTop, {0, -60}, {560, 70}), "CREDITS", 52.f, col::kGold);
   ui::CreateText(card, At("Body", kCentre, {0, 20}, {540, 340}),
                  "RIMVALE\n\nGame design, code and sound\nThe Rimvale Team\n\nMade with SDL, Box2D\nand SQLite", 30.f);
-  LabelButton(card, At("btn_credits_close", kBottom, {0, 60}, {240, 90}), col::kPrimary, "CLOSE", 36.f,
-              [panel] { panel->SetActive(false); });
+  Button* close = LabelButton(card, At("btn_credits_close", kBottom, {0, 60}, {240, 90}), col::kPrimary, "CLOSE",
+                              36.f, [panel] { panel->SetActive(false); });
+  BackTarget::OnPanel(panel, close);
 }
 
 void BuildPrivacyPanel(GameObject* canvas, GameScene* game) {
@@ -113,6 +116,8 @@ void BuildPrivacyPanel(GameObject* canvas, GameScene* game) {
                              game->TurnOffPrivacyPolicy();
                            });
   privacy->m_OkButton = ok;
+  // The back key puts the question off: nothing is recorded, so it is asked again next time.
+  panel->AddComponent<BackTarget>([panel] { panel->SetActive(false); });
   toggle->onValueChanged.AddListener([privacy, toggle](bool) { privacy->okToggleChange(*toggle); });
 }
 

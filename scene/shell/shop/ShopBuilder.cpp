@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -155,6 +156,7 @@ ShopParts BuildShop(Engine& engine, GameObject* canvasRoot, GameScene* game) {
   parts.root = root;
   auto* shop = root->AddComponent<ShopScene>();
   parts.shop = shop;
+  root->AddComponent<BackTarget>([shop] { shop->Back(); });
   SetTileSprites(shop);
   SetClips(engine, shop);
 
