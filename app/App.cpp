@@ -41,8 +41,11 @@ namespace {
 constexpr float kAttractAfterIdleSeconds = 60.f;  // on the title without a touch
 
 // One line on stderr; the log's own stderr sink would repeat it.
+void Report(const std::string& message) { std::fprintf(stderr, "rimvale: %s\n", message.c_str()); }
+
+// A refusal before anything ran: exit code 2.
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "rimvale: %s\n", message.c_str());
+  Report(message);
   return 2;
 }
 
@@ -188,15 +191,22 @@ int Main(int argc, char** argv) {
     ++frame;
   }
 
+  // The run itself went well; a picture or a dump that could not be written fails it (exit 1).
   int code = 0;
   if (!engine.prefs().Flush()) log::Error("the last progress could not be saved");
   if (!opt.screenshot.empty()) {
     std::string error;
-    if (!present->SaveScreenshot(engine, opt.screenshot, &error)) code = Fail(error);
+    if (!present->SaveScreenshot(engine, opt.screenshot, &error)) {
+      Report(error);
+      code = 1;
+    }
   }
   if (!opt.dumpState.empty()) {
     std::string error;
-    if (!WriteDumpState(engine, opt.dumpState, &error)) code = Fail(error);
+    if (!WriteDumpState(engine, opt.dumpState, &error)) {
+      Report(error);
+      code = 1;
+    }
   }
   return code;
 }

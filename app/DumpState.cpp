@@ -1,6 +1,5 @@
 #include "app/DumpState.h"
 
-#include <fstream>
 #include <vector>
 #include <variant>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "platform/OutsideRecord.h"
@@ -57,15 +57,10 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
   for (const auto& l : log::Recent(200)) lines.push_back({{"level", log::LevelName(l.level)}, {"text", l.text}});
   root["log"] = std::move(lines);
 
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    if (error) *error = "cannot write the state dump '" + file.string() + "'";
-    return false;
-  }
   // Replace invalid UTF-8 rather than fail: texts come from the game's own data.
-  out << root.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
-  if (!out.flush()) {
-    if (error) *error = "cannot write the state dump '" + file.string() + "'";
+  std::string why;
+  if (!WriteWholeFile(file, root.dump(2, ' ', false, json::error_handler_t::replace) + "\n", &why)) {
+    if (error) *error = "state dump: " + why;
     return false;
   }
   return true;

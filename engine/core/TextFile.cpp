@@ -57,4 +57,29 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, size_
   return text;
 }
 
+bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+  auto fail = [&](int err) {
+    if (error) *error = "cannot write " + file.string() + ": " + std::strerror(err);
+    return false;
+  };
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return fail(errno);
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  int err = 0;
+  for (size_t done = 0; done < bytes.size() && !err;) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      err = n < 0 ? errno : EIO;
+    else
+      done += static_cast<size_t>(n);
+  }
+  // A network or full file system may report a failed write only at close.
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err) return true;
+  if (regular) ::unlink(file.c_str());
+  return fail(err);
+}
+
 }  // namespace rv

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rv {
 
@@ -18,5 +19,10 @@ inline constexpr size_t kMaxPackageListBytes = 4u << 20;
 /// read: <reason>". Never blocks on a FIFO or a device, and never reads more than maxBytes + 1
 /// bytes, even from a file that grows while it is read.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, size_t maxBytes, std::string* error);
+
+/// Writes `bytes` as the whole of `file` (created with mode 0644 less the umask, or truncated),
+/// checking every write and the close. On failure returns false with `error` "cannot write
+/// <file>: <reason>" and removes what was written of a regular file.
+bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string* error);
 
 }  // namespace rv

@@ -1,5 +1,7 @@
 #include "engine/render/PngFile.h"
 
+#include "engine/core/TextFile.h"
+
 #include <stb/stb_image_write.h>
 
 #include <vector>
@@ -25,13 +27,19 @@ bool WritePng(const std::filesystem::path& path, const uint32_t* pixels, int wid
       out[x * 4 + 3] = static_cast<uint8_t>(p >> 24);
     }
   }
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (!stbi_write_png(path.string().c_str(), width, height, 4, rgba.data(), width * 4)) {
-    if (error) *error = "cannot write " + path.string();
+  // Encoded in memory, then written with every write and the close checked: stb's own file
+  // writer ignores them, so a full disk (or /dev/full) looked like success.
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+    if (error) *error = "cannot encode the PNG for " + path.string();
     return false;
   }
-  return true;
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  return WriteWholeFile(path, png, error);
 }
 
 }  // namespace rv

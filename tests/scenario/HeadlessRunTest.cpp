@@ -142,6 +142,29 @@ TEST(HeadlessRun, TheStoreCheckOfAHeadlessRunIsSimulated) {
   EXPECT_EQ(simulated, gets);
 }
 
+// A picture or a dump that cannot be written fails the run with the reason; a long path the
+// system takes is written.
+TEST(HeadlessRun, OutputThatCannotBeWrittenFailsTheRun) {
+  TempDir dir;
+  const std::string data = "--headless --frames 1 --data-dir '" + (dir / "d") + "' ";
+  std::string err;
+  EXPECT_EQ(RunRimvale(data + "--screenshot /dev/full", &err), 1);
+  EXPECT_EQ(err, "rimvale: cannot write /dev/full: No space left on device\n");
+  EXPECT_EQ(RunRimvale(data + "--dump-state /dev/full", &err), 1);
+  EXPECT_EQ(err, "rimvale: state dump: cannot write /dev/full: No space left on device\n");
+  EXPECT_EQ(RunRimvale(data + "--screenshot '" + (dir / "no/such/\x01/../..") + "'", &err), 1);
+
+  std::filesystem::path deep = dir.path;
+  for (int i = 0; i < 16; ++i) deep /= std::string(200, 'a' + i);  // about 3.2 KB
+  std::filesystem::create_directories(deep);
+  EXPECT_EQ(RunRimvale(data + "--screenshot '" + (deep / "shot.png").string() + "' --dump-state '" +
+                       (deep / "s.json").string() + "'", &err),
+            0)
+      << err;
+  EXPECT_GT(std::filesystem::file_size(deep / "shot.png"), 1000u);
+  EXPECT_TRUE(nlohmann::json::parse(ReadFile((deep / "s.json").string())).contains("frame"));
+}
+
 // A stored mode this build does not have falls back to the first for the run and stays stored.
 TEST(HeadlessRun, StoredModeOutOfRangeFallsBackAndIsKept) {
   TempDir dir;
