@@ -116,6 +116,8 @@ void DesktopGameServices::Initialize(const GameServicesConfig& config) {
   host_.Sync();
   config_ = config;
   initialized_ = true;
+  for (const auto& [id, title] : config.leaderboards)
+    if (!title.empty()) DefineLeaderboard(id, title);
   Record(fmt::format("gameservices.initialize app={} popups={}", config.applicationId,
                      config.showPopups ? 1 : 0));
   store();

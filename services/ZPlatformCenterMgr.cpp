@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "foundation/ZGameMgr.h"
 #include "platform/GameServicesClient.h"
 
 namespace {
@@ -11,7 +12,12 @@ rv::platform::GameServicesClient& Client() { return rv::platform::GameServicesCl
 
 void ZPlatformCenterMgr::Login() {
   rv::platform::GameServicesClient& client = Client();
-  client.Initialize(rv::platform::GameServicesConfig::Default());
+  rv::platform::GameServicesConfig config = rv::platform::GameServicesConfig::Default();
+  // The leaderboard screen shows each board under its mode's name, not its id.
+  if (ZGameMgr* mgr = ZGameMgr::instance)
+    for (const LeaderboardData& board : mgr->m_listLeaderboard)
+      config.leaderboards.emplace_back(board.leaderboardAndroid, board.name);
+  client.Initialize(config);
   client.SetDebugLogEnabled(true);
   client.Activate();
   client.Authenticate(m_authenticated);

@@ -124,6 +124,7 @@ const std::vector<std::string>& ModePositionNames() {
 
 LeaderboardData LeaderboardFor(int position, const std::string& gameName) {
   LeaderboardData d;
+  d.name = gameName;
   d.saveName = "Score_" + gameName;
   d.leaderboardAndroid = "lb_rimvale_mode_" + std::to_string(position);
   d.leaderboardIOS = d.leaderboardAndroid;

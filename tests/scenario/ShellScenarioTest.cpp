@@ -63,4 +63,21 @@ TEST(ShellScenario, APlayedRunEndsInADeathTheResultsAndTheNextRun) {
   EXPECT_GT(postFrame, 42 + 60) << "a second after the ball landed, at the earliest";
 }
 
+// RANKS is titled with the mode's name, never the board's internal id.
+TEST(ShellScenario, RanksShowsTheModesName) {
+  TempDir dir;
+  WriteFile(dir / "run.txt", "2 tap toggle_privacy\n5 tap btn_privacy_ok\n200 tap btn_leaderboard\n");
+  std::string err;
+  int code = RunRimvale("--headless --frames 240 --mode 2 --data-dir '" + (dir / "data") + "' --script '" +
+                            (dir / "run.txt") + "' --dump-state '" + (dir / "state.json") + "'",
+                        &err);
+  ASSERT_EQ(code, 0) << err;
+  auto state = nlohmann::json::parse(ReadFile(dir / "state.json"));
+  std::string title;
+  for (const auto& t : state["texts"])
+    if (t["name"] == "GameServicesTitle") title = t["text"];
+  EXPECT_EQ(title, state["game"]["mode_name"].get<std::string>());
+  EXPECT_FALSE(title.empty());
+}
+
 }  // namespace
