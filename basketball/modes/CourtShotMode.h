@@ -30,6 +30,9 @@ class CourtShotMode : public FDGamesceneInstance {
 
   /// Throw force per second of hold.
   rv::Vec2 forcePerSecond() const { return force_; }
+  /// Where the mode puts the shared hoop (world) and its uniform scale.
+  rv::Vec3 hoopPosition() const { return hoopPosition_; }
+  float hoopScale() const { return hoopScale_; }
 
   void Gamescene_Update() override { Controls(); }
   void Gamescene_ButtonUp() override { GameStart(); }

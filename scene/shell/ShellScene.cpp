@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ZGameMgr.h"
 #include "scene/basketball/TutorialBuilder.h"
+#include "scene/shell/HudLayout.h"
 #include "scene/shell/PropBallUi.h"
 #include "scene/shell/ShellData.h"
 #include "scene/shell/ShellPanels.h"
@@ -23,6 +24,7 @@
 #include "shell/GameScene.h"
 #include "shell/PropBall.h"
 #include "ui/CustomStandaloneInputModule.h"
+#include "ui/UIPlaceWhileShown.h"
 
 namespace rv::scene {
 
@@ -33,8 +35,10 @@ using kit::LabelButton;
 namespace col = kit::color;
 
 using namespace kit::anchor;
-// The bottom strip is kept free for the banner advertisement.
-constexpr float kBannerSpace = 110.f;
+using hud::kBannerSpace;
+// The strip for a new player's hints (HudLayout.h), rows from the top of the screen.
+constexpr float kLevelBannerTop = hud::kHudBottom + 2.f;
+constexpr float kTutorialTop = hud::kHudBottom + 60.f;
 
 // The full-screen play area behind every control: its press and release are the shot.
 void BuildPlayArea(GameObject* canvas, GameScene* game) {
@@ -137,18 +141,27 @@ void BuildTitle(GameObject* main, GameScene* game) {
 
 void BuildPlayTexts(GameObject* main, GameScene* game) {
   game->m_textModes = kit::ShadowText(main, At("TextModes", kCentre, {0, -140}, {440, 70}), "", 44.f, col::kText);
+  // Between the mode arrows on the title; in a run, in the right-hand column under the tries.
+  auto* place = game->m_textModes->gameObject()->AddComponent<UIPlaceWhileShown>();
+  place->m_watched = game->m_objTitleGroup;
+  place->m_whileShown = {kCentre, {0, -140}, {440, 70}, 44.f, TextAlign::Center};
+  place->m_otherwise = {kTopRight, {-40, -254}, {300, 40}, 30.f, TextAlign::Right};
 
-  Text* tutorial = kit::ShadowText(main, At("TextTutorial", kBottom, {0, kBannerSpace + 120}, {680, 90}),
-                                   "HOLD TO CHARGE\nRELEASE TO SHOOT", 36.f, col::kText);
+  Text* tutorial = kit::ShadowText(main, At("TextTutorial", kTop, {70, -kTutorialTop}, {520, 80}),
+                                   "HOLD TO CHARGE\nRELEASE TO SHOOT", 32.f, col::kText);
   tutorial->gameObject()->SetActive(false);
   game->m_objectTextTutorial = tutorial->gameObject();
-  // The hand above the words shows the gesture; it shows and hides with them.
-  HandTutorial* hand = BuildHandTutorial(tutorial->gameObject(), {0, 150});
+  // The hand beside the words shows the gesture; it shows and hides with them.
+  HandTutorial* hand = BuildHandTutorial(tutorial->gameObject(), {-290, 0});
+  hand->transform().SetLocalScale({0.5f, 0.5f, 1.f});
   hand->m_objTutorialText = tutorial->gameObject();
   hand->gameObject()->SetActive(true);
-  Image* banner = ui::CreateImage(main, At("TutorialBanner", kTop, {0, -380}, {720, 70}), Color(0.9f, 0.35f, 0.05f, 0.85f));
+  Image* banner = ui::CreateImage(main, At("TutorialBanner", kTop, {0, -kLevelBannerTop}, {720, 48}),
+                                  Color(0.9f, 0.35f, 0.05f, 0.85f));
   banner->raycastTarget = false;
-  ui::CreateStretched(banner->gameObject(), "Text")->gameObject()->AddComponent<Text>()->text = "SINK IT TO PASS THE LEVEL";
+  Text* bannerText = ui::CreateStretched(banner->gameObject(), "Text")->gameObject()->AddComponent<Text>();
+  bannerText->text = "SINK IT TO PASS THE LEVEL";
+  bannerText->fontSize = 28.f;
   banner->gameObject()->SetActive(false);
   game->m_objectTutorialBanner = banner->gameObject();
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/basketball/modes/ModeScene.h"
+#include "scene/shell/HudLayout.h"
 #include "scene/shell/UiKit.h"
 #include "shell/GameScene.h"
 
@@ -107,7 +108,7 @@ void AttachBasketballPlay(Engine& engine, const BasketballPlayParts& parts, Game
   if (parts.shootOut) AttachTimed(canvas, parts.shootOut, game, "ShootOut");
   if (parts.threePoint) AttachTimed(canvas, parts.threePoint, game, "ThreePoint");
   if (parts.accuracy) {
-    Text* hint = kit::ShadowText(canvas, At("TextAccuracy", kTop, {0, -560}, {600, 44}), "HIT THE DRIFTING HOOP", 32.f,
+    Text* hint = kit::ShadowText(canvas, At("TextAccuracy", kTop, {0, -(hud::kHudBottom + 4.f)}, {600, 44}), "HIT THE DRIFTING HOOP", 30.f,
                                  col::kGold);
     hint->gameObject()->SetActive(false);
     parts.accuracy->m_textTries = hint;

@@ -43,26 +43,18 @@ inline constexpr Vec3 kAccuracySpot{-20.f, kChestY, 0};
 inline constexpr Vec3 kShooterSpot{-60.f, kFloorY, 0};
 /// The level mode's spot before the first level is placed.
 inline constexpr Vec3 kLevelSpot{-60.f, kFloorY, 0};
-/// Rack of the timed modes, relative to their spot.
-inline constexpr Vec3 kRackOffset{-40.f, 0.f, 0};
+/// Rack of the timed modes: balls, their spacing and radius (scene units), and the gap between
+/// the rack and the held ball.
+inline constexpr int kRackBalls = 4;
+inline constexpr float kRackSpacing = 22.f;
+inline constexpr float kRackBallRadius = 10.f;
+inline constexpr float kRackGap = 6.f;
 
-/// The reference framing of the play view (PlayView.h), and the level mode's camera
-/// settings (the table's "Camera" column indexes them).
+/// The reference framing of the play view (PlayView.h): the title, shop and unlock screens.
+/// The modes' own records are framed from their spots and hoops (ModeCameras.h).
 inline constexpr CameraStats kReferenceCamera{{0.f, 153.f, -10.f}, {0, 0, 0}, 300.f, 0.3f, 1000.f};
-inline constexpr CameraStats kWideCamera{{-10.f, 165.f, -10.f}, {0, 0, 0}, 320.f, 0.3f, 1000.f};
-inline constexpr CameraStats kHighCamera{{0.f, 185.f, -10.f}, {0, 0, 0}, 330.f, 0.3f, 1000.f};
-
-/// Camera of each mode position.
-inline constexpr CameraStats kModeCameras[kModeCount] = {
-    kReferenceCamera,                                   // level mode (its levels choose)
-    kReferenceCamera,                                   // shoot-out
-    kReferenceCamera,                                   // table mode
-    {{-15.f, 160.f, -10.f}, {0, 0, 0}, 310.f, 0.3f, 1000.f},  // three-point shoot-out
-    kReferenceCamera,                                   // half court
-    {{-25.f, 165.f, -10.f}, {0, 0, 0}, 320.f, 0.3f, 1000.f},  // full court: the spot is far left
-    kReferenceCamera,                                   // step-back
-    kReferenceCamera,                                   // accuracy court
-};
+/// Camera settings of the level mode (its table's "Camera" column indexes them).
+inline constexpr int kLevelCameraCount = 3;
 
 /// The accuracy court's basket scale (its root keeps the scale the scene gives it).
 inline constexpr float kAccuracyBasketScale = 120.f;

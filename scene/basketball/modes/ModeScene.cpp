@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scene/basketball/HoopBuilder.h"
+#include "scene/basketball/modes/ModeCameras.h"
 #include "scene/basketball/modes/ModeLayout.h"
 #include "scene/looks/LookBuilder.h"
 #include "scene/looks/LookLayers.h"
@@ -42,7 +43,8 @@ T* NewMode(Engine& engine, const char* objectName, const char* gameName, GAME_TY
   T* mode = obj->AddComponent<T>();
   mode->GameName = gameName;
   mode->GameType = type;
-  mode->CameraStats = kModeCameras[position];
+  (void)position;
+  mode->CameraStats = kReferenceCamera;  // framed once the spots are placed
   return mode;
 }
 
@@ -69,7 +71,10 @@ void BuildArrow(Engine& engine, AimedShotMode* mode, Vec3 at) {
 template <class T>
 void TimedSpot(Engine& engine, T* mode, Vec3 spot) {
   mode->m_spawnPoint = Spot(engine, mode->gameObject(), spot);
-  mode->m_ballContainer = BuildBallRack(engine, mode->gameObject(), spot + kRackOffset, 4, 22.f, 10.f);
+  // The rack stands behind the spot, clear of the held ball and its squash.
+  const float reach = kRackSpacing * (kRackBalls - 1) + kRackBallRadius * 1.3f;
+  const Vec3 rack = spot - Vec3{reach + BallPhysicsDef{}.radius * 1.3f + kRackGap, 0, 0};
+  mode->m_ballContainer = BuildBallRack(engine, mode->gameObject(), rack, kRackBalls, kRackSpacing, kRackBallRadius);
   ClipLibrary& clips = engine.clips();
   mode->m_audioCountdown = clips.Get("countdown_tick");
   mode->m_audioBuzzer = clips.Get("buzzer");
@@ -90,7 +95,7 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   p.levelMode->m_spawnPoint = Spot(engine, p.levelMode->gameObject(), kLevelSpot);
   BuildArrow(engine, p.levelMode, kLevelSpot);
   p.levelMode->m_listOfRandomLevels = RandomLevelRows();
-  p.levelMode->m_listOfCameraSettings = {kReferenceCamera, kWideCamera, kHighCamera};
+  p.levelMode->m_listOfCameraSettings.assign(kLevelCameraCount, kReferenceCamera);
 
   p.shootOut = NewMode<FDShootOut>(engine, "FDShootOut", kModeNames[kShootOut], GAME_TYPE::ENDLESS, kShootOut);
   TimedSpot(engine, p.shootOut, kShootOutSpot);
@@ -134,6 +139,7 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   p.accuracy->m_rootBasket = p.driftBasket->gameObject();
 
   p.modes = {p.levelMode, p.shootOut, p.shooterMode, p.threePoint, p.halfCourt, p.fullCourt, p.stepBack, p.accuracy};
+  FrameModeCameras(p);
   FDZaviraBasket* level = p.levelMode;
   p.onModeChanged = [level] { level->m_hasChanged = true; };
   return p;

@@ -1,0 +1,64 @@
+#pragma once
+// How the camera frames a basketball mode: from where the spot, the hoop and the ball's flight
+// lie (scene units, y up), fit into the part of the portrait screen that the interface leaves
+// free. The modes' camera records are made with these, so they follow the spots and hoops the
+// modes use when those are retuned.
+#include "basketball/PhysicalSetup.h"
+#include "engine/core/Math.h"
+#include "scene/shell/HudLayout.h"
+#include "shell/CameraStats.h"
+
+namespace rv::scene::framing {
+
+/// An axis-aligned world box (scene units, y up); empty until something is added.
+struct Box {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool empty = true;
+
+  void Add(Vec2 p, float radius = 0.f);
+  void AddBox(const Box& b);
+  float width() const { return right - left; }
+  float height() const { return top - bottom; }
+};
+
+/// The rows of the reference screen (pixels from the top) that the play may use: below the
+/// interface and hint strips, above the banner strip, `side` pixels in from each edge.
+struct ScreenBand {
+  float top = hud::kHintBottom;
+  float bottom = hud::kPlayBottom;
+  float side = hud::kPlaySide;
+  float screenWidth = hud::kScreenWidth;
+  float screenHeight = hud::kScreenHeight;
+};
+
+/// What a hoop at root `position` with uniform `scale` shows: the ring and its net, the
+/// backboard (lengths of `def`, times the scale, as the hoop builder places them).
+Box HoopBox(const HoopPhysicsDef& def, Vec3 position, float scale);
+/// Where the ring's middle is for that hoop.
+Vec2 RingCentre(const HoopPhysicsDef& def, Vec3 position, float scale);
+/// The top of the flight of a ball thrown from `from` in the direction of `force` (the throw
+/// speeds along x and y keep that ratio) that passes through `to`; `from.y` when no throw in
+/// that direction reaches it.
+float FlightTop(Vec2 from, Vec2 to, Vec2 force);
+
+/// The play of one mode: the spot or spots a ball is thrown from, with the ball, the hoop
+/// and the flight between them, down to the floor.
+struct Shot {
+  Vec2 spot;
+  Vec3 hoopPosition;
+  float hoopScale = 120.f;
+  Vec2 force{1, 1};
+};
+/// Adds `shot` to `box`: the ball on its spot, the hoop, the top of the flight and the floor
+/// line under them (floor marks and their labels show).
+void AddShot(Box& box, const Shot& shot, const HoopPhysicsDef& hoop = {}, const BallPhysicsDef& ball = {},
+             const CourtPhysicsDef& court = {});
+
+/// The camera that shows `play` as large as `band` allows, centred in it. Orthographic, no
+/// rotation; clip planes `near` and `far`.
+::CameraStats Frame(const Box& play, const ScreenBand& band = {}, float near = 0.3f, float far = 1000.f);
+
+/// Where world point `p` lands on the reference screen (pixels, y down) under `camera`.
+Vec2 ToScreen(const ::CameraStats& camera, Vec2 p, const ScreenBand& band = {});
+
+}  // namespace rv::scene::framing

@@ -1,0 +1,114 @@
+// The play screen's composition: every mode's camera shows its spot, hoop and throw inside the
+// part of the screen the interface leaves free, and the interface of a run keeps out of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "basketball/modes/FDAccuracyCourt.h"
+#include "basketball/modes/TimedShootOut.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scene/basketball/PlayFraming.h"
+#include "scene/shell/HudLayout.h"
+#include "tests/basketball/modes/ModeGame.h"
+
+namespace {
+using rv::scene::framing::Box;
+using rv::scene::framing::ScreenBand;
+
+TEST(PlayFraming, FlightTopOfAThrowThroughAPoint) {
+  // A 45° throw from the origin through (100, 0) peaks at 25 halfway.
+  EXPECT_NEAR(rv::scene::framing::FlightTop({0, 0}, {100, 0}, {1, 1}), 25.f, 1e-3f);
+  // Steeper throws peak higher; a throw that cannot reach a point that high stays at its start.
+  EXPECT_GT(rv::scene::framing::FlightTop({0, 0}, {100, 0}, {1, 2}), 25.f);
+  EXPECT_FLOAT_EQ(rv::scene::framing::FlightTop({0, 0}, {100, 200}, {1, 1}), 0.f);
+}
+
+TEST(PlayFraming, ABoxFillsTheBandAndKeepsItsMiddle) {
+  Box b;
+  b.Add({-100, -50});
+  b.Add({100, 150});
+  const ScreenBand band;
+  const CameraStats c = rv::scene::framing::Frame(b, band);
+  const rv::Vec2 lo = rv::scene::framing::ToScreen(c, {b.left, b.bottom});
+  const rv::Vec2 hi = rv::scene::framing::ToScreen(c, {b.right, b.top});
+  // As wide as the band (the limiting side), centred in it.
+  EXPECT_NEAR(lo.x, band.side, 0.01f);
+  EXPECT_NEAR(hi.x, band.screenWidth - band.side, 0.01f);
+  EXPECT_NEAR((lo.y + hi.y) * 0.5f, (band.top + band.bottom) * 0.5f, 0.01f);
+  EXPECT_GE(hi.y, band.top);
+  EXPECT_LE(lo.y, band.bottom);
+}
+
+struct ScreenBox {
+  float left, top, right, bottom;
+};
+ScreenBox OnScreen(const rv::Camera& cam, rv::Vec2 a, rv::Vec2 b) {
+  CameraStats c;
+  c.Position = cam.transform().position();
+  c.CameraSize = cam.orthographicSize;
+  const rv::Vec2 p = rv::scene::framing::ToScreen(c, a), q = rv::scene::framing::ToScreen(c, b);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+bool Overlap(const rv::Rect& r, const rv::Rect& s) {
+  return r.x < s.x + s.w && s.x < r.x + r.w && r.y < s.y + s.h && s.y < r.y + r.h;
+}
+std::string Str(const rv::Rect& r) {
+  return "[" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) + "x" +
+         std::to_string(int(r.h)) + "]";
+}
+
+// In a run of every mode: the ball on its spot and the hoop are on screen between the hint
+// strip and the banner strip, and the interface elements a run shows lie above the play, none
+// over another.
+TEST(PlayFraming, EveryModesPlayIsFramedAndTheInterfaceStaysClearOfIt) {
+  for (int mode = 0; mode < 8; ++mode) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    modetest::ModeGame g(mode);
+    g.Frames(3);
+    const rv::Camera* cam = rv::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    // What the framing must show: the held ball and the hoop the mode placed.
+    SBBall* ball = g.held();
+    rv::GameObject* spot = ball ? ball->gameObject() : nullptr;
+    if (!spot) {
+      // The timed modes take their ball with the press.
+      g.Press();
+      spot = g.held() ? g.held()->gameObject() : nullptr;
+      g.Release();
+    }
+    ASSERT_NE(spot, nullptr);
+    const rv::Vec3 at = spot->transform().position();
+    const ScreenBox b = OnScreen(*cam, {at.x - 10, at.y - 10}, {at.x + 10, at.y + 10});
+    EXPECT_GE(b.left, 0.f);
+    EXPECT_LE(b.right, rv::scene::hud::kScreenWidth);
+    EXPECT_GE(b.top, rv::scene::hud::kHintBottom - 1.f);
+    EXPECT_LE(b.bottom, rv::scene::hud::kPlayBottom + 1.f);
+    const float ppu = rv::scene::hud::kScreenHeight / (2.f * cam->orthographicSize);
+    EXPECT_GT(ppu * 20.f, 36.f) << "the ball is at least 36 pixels across";
+
+    std::vector<std::pair<std::string, rv::Rect>> hud;
+    auto add = [&](const char* name, rv::GameObject* o) {
+      if (o && o->activeInHierarchy())
+        if (auto* r = o->GetComponent<rv::RectTransform>()) hud.push_back({name, r->ScreenRect()});
+    };
+    add("score board", g.game->m_objScoreboardScale);
+    add("score tag", g.game->m_textLevel ? g.game->m_textLevel->gameObject() : nullptr);
+    add("best", g.game->m_textBest ? g.game->m_textBest->gameObject() : nullptr);
+    add("tries", g.game->m_textTries2 ? g.game->m_textTries2->gameObject() : nullptr);
+    add("mode name", g.game->m_textModes ? g.game->m_textModes->gameObject() : nullptr);
+    add("home", g.game->m_objHomeBtn);
+    add("coins", g.game->m_textHit ? g.game->m_textHit->gameObject() : nullptr);
+    for (const auto& [name, r] : hud) {
+      SCOPED_TRACE(name + " " + Str(r));
+      EXPECT_LE(r.y + r.h, rv::scene::hud::kHudBottom + 0.5f) << "above the play";
+      for (const auto& [other, s] : hud)
+        if (other != name) EXPECT_FALSE(Overlap(r, s)) << "over " << other << " " << Str(s);
+    }
+  }
+}
+
+}  // namespace
