@@ -62,10 +62,26 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, s
     if (error) *error = "cannot write " + file.string() + ": " + std::strerror(err);
     return false;
   };
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+  // Never through a link: one planted where the game writes would have it write elsewhere. The
+  // file is emptied only once it is known to be no other file's name as well (a hard link).
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0 && errno == ELOOP) {
+    if (error) *error = "cannot write " + file.string() + ": it is a symbolic link, which is never written through";
+    return false;
+  }
   if (fd < 0) return fail(errno);
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (regular && st.st_nlink > 1) {
+    ::close(fd);
+    if (error) *error = "cannot write " + file.string() + ": it has other names (a hard link), which are never written through";
+    return false;
+  }
+  if (regular && ::ftruncate(fd, 0) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return fail(err);
+  }
   int err = 0;
   for (size_t done = 0; done < bytes.size() && !err;) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

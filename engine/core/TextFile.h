@@ -21,7 +21,8 @@ inline constexpr size_t kMaxPackageListBytes = 4u << 20;
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, size_t maxBytes, std::string* error);
 
 /// Writes `bytes` as the whole of `file` (created with mode 0644 less the umask, or truncated),
-/// checking every write and the close. On failure returns false with `error` "cannot write
+/// checking every write and the close. A symbolic link or a hard link in the file's place is
+/// refused, never written through. On failure returns false with `error` "cannot write
 /// <file>: <reason>" and removes what was written of a regular file.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string* error);
 

@@ -61,6 +61,33 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
          ASSERT_GT(size, 40000u);
          fs::resize_file(d.store(), size / 2);
        }},
+      {"one byte of a key changed",
+       [](const TempDir& d) {
+         {
+           PrefStore s;
+           ASSERT_TRUE(s.Open(d.path()));
+           for (const char* k : {"Coins", "Mode", "Score_LEVELS", "birdbought3"}) s.SetInt(k, 7);
+           ASSERT_TRUE(s.Flush());
+         }
+         std::string bytes = ReadBytes(d.store());
+         const size_t at = bytes.find("Score_LEVELS");
+         ASSERT_NE(at, std::string::npos);
+         ASSERT_EQ(bytes.find("Score_LEVELS", at + 1), std::string::npos);
+         bytes[at] = 'z';  // the quick check does not look at key order
+         WriteBytes(d.store(), bytes);
+       }},
+      {"one byte short",
+       [](const TempDir& d) {
+         WriteRealStore(d, 3);
+         fs::resize_file(d.store(), fs::file_size(d.store()) - 1);
+       }},
+      {"the store's mark on looser tables",
+       [](const TempDir& d) {
+         rv::test::ExecRaw(d.store(),
+                           "PRAGMA application_id=1381388358; PRAGMA user_version=1;"
+                           "CREATE TABLE prefs(key, value);"
+                           "INSERT INTO prefs VALUES('Coins', NULL);");
+       }},
       {"damaged page header",
        [](const TempDir& d) {
          WriteRealStore(d, 3000);
