@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/FramePacing.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,7 @@ class WindowedPresentation final : public Presentation {
     def.logicalHeight = engine.screen().height;
     def.fullscreen = opt.fullscreen;
     if (!window_.Open(def, error)) return false;
+    displayHz_ = window_.displayRefreshRate();
     last_ = SDL_GetPerformanceCounter();
     return true;
   }
@@ -45,11 +47,11 @@ class WindowedPresentation final : public Presentation {
     playerActed_ = window_.PumpEvents(engine) > 0;
     const uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t now = SDL_GetPerformanceCounter();
-    int target = engine.time().targetFrameRate;
-    if (!window_.vsync() && target > 0) {
-      double wanted = 1.0 / target;
-      double spent = double(now - last_) / double(freq);
-      if (spent < wanted) SDL_Delay(static_cast<uint32_t>((wanted - spent) * 1000.0));
+    const double spent = double(now - last_) / double(freq);
+    const double delay =
+        PacingDelaySeconds(spent, window_.vsync(), engine.time().targetFrameRate, displayHz_);
+    if (delay > 0) {
+      SDL_Delay(static_cast<uint32_t>(delay * 1000.0));
       now = SDL_GetPerformanceCounter();
     }
     float dt = static_cast<float>(double(now - last_) / double(freq));
@@ -65,6 +67,7 @@ class WindowedPresentation final : public Presentation {
  private:
   Window window_;
   uint64_t last_ = 0;
+  int displayHz_ = 0;
   bool playerActed_ = false;
 };
 

@@ -27,6 +27,18 @@ bool Window::Open(const WindowDef& def, std::string* error) {
     }
     sdlStarted_ = true;
   }
+  // With no display SDL falls back on a driver that draws into memory: the game would run
+  // unseen at full speed. Only a run that asks for such a driver by name gets one.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked)) {
+    if (error)
+      *error = "no display to show it on (SDL found only its invisible '" + name +
+               "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
+    Close();
+    return false;
+  }
 
   // Portrait, about 85% of the usable desktop height.
   SDL_Rect usable{0, 0, 1920, 1080};
@@ -246,6 +258,12 @@ void Window::Present(Engine& engine) {
   lastEngine_ = &engine;
   renderer_->Render(engine);
   SDL_RenderPresent(sdlRenderer_);
+}
+
+int Window::displayRefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 bool Window::SaveScreenshot(const std::filesystem::path& path, std::string* error) {

@@ -31,7 +31,8 @@ class Window {
 
   /// Opens the window, sized to ~85% of the desktop's usable height. The renderer is
   /// accelerated with vsync when possible, else software without vsync. false with `error`
-  /// filled when no window can be made.
+  /// filled when no window can be made, or when the only video driver SDL finds shows
+  /// nothing (no display) and SDL_VIDEODRIVER did not ask for it.
   bool Open(const WindowDef& def, std::string* error);
   bool isOpen() const { return window_ != nullptr; }
   void Close();
@@ -50,8 +51,11 @@ class Window {
 
   void ToggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
-  /// Whether the renderer paces frames to the display (vsync).
+  /// Whether the renderer says it paces frames to the display (vsync). A claim only: some
+  /// drivers make it and present at once.
   bool vsync() const { return vsync_; }
+  /// The display's refresh rate in Hz; 0 when the display does not say.
+  int displayRefreshRate() const;
   Renderer& renderer() { return *renderer_; }
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
