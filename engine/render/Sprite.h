@@ -45,7 +45,23 @@ struct Sprite {
     kBallPanels,       ///< three curved panels (volleyball)
     kBallBand,         ///< one wide band around the middle
     kBallChecker,      ///< checkerboard wrapped on the sphere
+    kBallPlain,        ///< no marks: the finish alone (marble veins, glitter) uses colorB
+    kBallSpiral,       ///< `count` arms swirling from the centre
+    kBallZigzag,       ///< a zigzag band of `count` teeth around the middle
+    kBallTarget,       ///< `count` rings around the centre
+    kBallSoccer,       ///< a pentagon in the middle and five cut at the edge
+    kBallHeart,        ///< one big heart
     kBallPatternCount
+  };
+  /// Surface finishes of Shape::Ball (all look the same at any turn of the ball).
+  enum BallFinish : int {
+    kFinishMatte = 0,  ///< soft round shading
+    kFinishLeather,    ///< pebbled grain
+    kFinishGloss,      ///< bright centre and a glossy rim
+    kFinishMetal,      ///< polished rings, high contrast
+    kFinishGlitter,    ///< scattered sparkles
+    kFinishMarble,     ///< veins of colorB running through
+    kBallFinishCount
   };
 
   Shape shape = Shape::Rect;
@@ -63,6 +79,7 @@ struct Sprite {
   float skew = 0.f;                    ///< Trapezoid: top edge shift, fraction of the width
   uint32_t seed = 0;                   ///< Planks, Crowd: variation
   int variant = 0;                     ///< Ball: BallPattern; Crowd: frame
+  int finish = 0;                      ///< Ball: BallFinish
 
   static Sprite Solid(Color c) { Sprite s; s.shape = Shape::Rect; s.colorA = c; s.texWidth = s.texHeight = 4; return s; }
   static Sprite Disc(Color c, int px = 128) { Sprite s; s.shape = Shape::Circle; s.colorA = c; s.texWidth = s.texHeight = px; return s; }

@@ -73,6 +73,7 @@ size_t SpriteTextureCache::KeyHash::operator()(const Key& k) const {
   Mix(h, Bits(s.skew));
   Mix(h, s.seed);
   Mix(h, static_cast<uint32_t>(s.variant));
+  Mix(h, static_cast<uint32_t>(s.finish));
   Mix(h, static_cast<uint64_t>(k.w) << 32 | static_cast<uint32_t>(k.h));
   return h;
 }

@@ -21,12 +21,14 @@ struct BallLook {
   int pattern = Sprite::kBallClassic;  ///< a Sprite::BallPattern
   Color base = Color::Hex(0xe8731a);
   Color mark = Color::Hex(0x2a1208);
-  int count = 4;                       ///< bands, wedges or checker cells
+  int count = 4;                       ///< bands, wedges, arms, rings or checker cells
+  int finish = Sprite::kFinishMatte;   ///< a Sprite::BallFinish
   bool glow = false;                   ///< a soft halo (the rarest balls)
   Color trail = Color::Hex(0xffffff);  ///< colour of its motion trail
 };
 
-/// 49 looks that tell apart at a glance: patterns × colours, plain ones first, glowing last.
+/// 49 looks that tell apart at a glance: pattern, colours and finish differ from ball to
+/// ball; the glowing ones come last.
 const std::vector<BallLook>& BallLooks();
 /// The sprite of a look (design resolution 128 px).
 Sprite BallSprite(const BallLook& look);

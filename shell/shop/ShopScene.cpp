@@ -8,12 +8,14 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/BallDisplay.h"
 #include "shell/GameScene.h"
+#include "shell/shop/ShopCaptions.h"
 #include "ui/ZShopButton.h"
 
 ShopScene* ShopScene::instance = nullptr;
@@ -84,6 +86,55 @@ void ShopScene::ShowRarity(int32_t item) {
   m_textRarity->color = r == Rarity::RARE ? kRareColor : r == Rarity::EPIC ? kEpicColor : rv::Color::White();
 }
 
+// A locked ball shows the coins its gift will cost; the next gift's ball stands out.
+void ShopScene::ShowLockedButton(ZShopButton& b, int32_t item) {
+  GameScene* game = GameScene::instance;
+  const int32_t unlocked = engine().prefs().GetInt(kUnlockedKey, 0);
+  const auto& order = game->m_listToRandomUnlock;
+  const int32_t price = shop_captions::GiftPrice(order, game->m_listPrices, unlocked, game->m_currentPurchaseCount, item);
+  const bool next = shop_captions::GiftsUntil(order, unlocked, item) == 1;
+  if (b.m_textLabel) {
+    b.m_textLabel->gameObject()->SetActive(true);
+    b.m_textLabel->text = price >= 0 ? std::to_string(price) : "?";
+  }
+  if (b.m_imageButtonImage) {
+    b.m_imageButtonImage->sprite = next && m_spriteNext.shape != rv::Sprite::Shape::None ? m_spriteNext : m_spriteLocked;
+    b.m_imageButtonImage->color = m_colorNotbought;
+  }
+  if (b.m_imageCharacterPortrait) b.m_imageCharacterPortrait->gameObject()->SetActive(false);
+}
+
+void ShopScene::ShowCaptions() {
+  GameScene* game = GameScene::instance;
+  const int32_t balance = game->GetCurrentCoins();
+  SetText(m_textCoins, std::to_string(balance));
+  bool allOwned = true;
+  for (int32_t i = 0, n = game->ItemCount(); i < n && allOwned; ++i) allOwned = game->IsBirdBought(i);
+  SetText(m_textHowTo, shop_captions::HowToCaption(game->GetCurrentShopPrice(), balance, allOwned));
+}
+
+void ShopScene::ShowReveal(int32_t item) {
+  const BallDisplay* display = Display();
+  if (!m_objectReveal || !display || item < 0 || item >= display->BallTypeCount()) return;
+  SetText(m_textReveal, shop_captions::RevealCaption(display->BallTypes()[static_cast<size_t>(item)].ObjName));
+  rv::TweenSystem& tweens = engine().tweens();
+  tweens.CancelAll(m_objectReveal);
+  m_objectReveal->transform().SetLocalScale(rv::Vec3::One());
+  m_objectReveal->SetActive(true);
+  tweens.Scale(m_objectReveal, rv::Vec3::One() * kRevealPulseScale, kRevealPulseSeconds)
+      .SetEase(rv::Ease::InOutCubic)
+      .SetLoopPingPong(4);
+  tweens.DelayedCall(kRevealSeconds, [this] { HideReveal(); }, m_objectReveal);
+  SetShown(m_textHowTo ? m_textHowTo->gameObject() : nullptr, false);
+}
+
+void ShopScene::HideReveal() {
+  if (!m_objectReveal) return;
+  engine().tweens().CancelAll(m_objectReveal);
+  m_objectReveal->SetActive(false);
+  SetShown(m_textHowTo ? m_textHowTo->gameObject() : nullptr, true);
+}
+
 void ShopScene::SetupScene(bool p_isUnlock) {
   GameScene* game = GameScene::instance;
   if (!game) return;
@@ -91,7 +142,9 @@ void ShopScene::SetupScene(bool p_isUnlock) {
   const int32_t selected = SelectedItem();
   const auto buttons = static_cast<int32_t>(m_listButtons.size());
 
-  // The list opens on the page that holds the selected ball.
+  // The list opens on the page that holds the selected ball; the first time the shop opens
+  // its grid has not been laid out yet.
+  rv::Canvas::ForceUpdateCanvases();
   if (selected < buttons && m_listButtons[static_cast<size_t>(selected)] && m_objectScroll) {
     const rv::Vec3 pos = m_listButtons[static_cast<size_t>(selected)]->transform().localPosition();
     rv::log::Debug("POS: ({}, {}, {})", pos.x, pos.y, pos.z);
@@ -122,12 +175,7 @@ void ShopScene::SetupScene(bool p_isUnlock) {
     ZShopButton* b = m_listButtons[static_cast<size_t>(i)];
     if (!b) continue;
     if (!game->IsBirdBought(i)) {
-      if (b->m_textLabel) b->m_textLabel->gameObject()->SetActive(true);
-      if (b->m_imageButtonImage) {
-        b->m_imageButtonImage->sprite = m_spriteLocked;
-        b->m_imageButtonImage->color = m_colorNotbought;
-      }
-      if (b->m_imageCharacterPortrait) b->m_imageCharacterPortrait->gameObject()->SetActive(false);
+      ShowLockedButton(*b, i);
       continue;
     }
     if (b->m_textLabel) b->m_textLabel->gameObject()->SetActive(false);
@@ -141,6 +189,7 @@ void ShopScene::SetupScene(bool p_isUnlock) {
     }
   }
 
+  ShowCaptions();
   if (p_isUnlock) {
     SetShown(m_objectButtonUnlock, false);
     SetShown(m_objectButton, true);
@@ -155,6 +204,8 @@ void ShopScene::SetupScene(bool p_isUnlock) {
     }
     SetShown(m_objCloseButton, true);
   } else {
+    HideReveal();
+    SetText(m_textInfo, "");
     ZObjectMgr::Instance()->ResetAll();
     SetShown(m_objItem, false);
     SetShown(m_objectButton, false);
@@ -210,8 +261,10 @@ void ShopScene::ShowItem() {
   if (!display) return;
   const int32_t selected = SelectedItem();
   display->EnableBall(selected);
-  if (m_textName && selected < display->BallTypeCount())
-    m_textName->text = display->BallTypes()[static_cast<size_t>(selected)].ObjName;
+  if (selected >= display->BallTypeCount()) return;
+  const BallType& type = display->BallTypes()[static_cast<size_t>(selected)];
+  SetText(m_textName, type.ObjName);
+  SetText(m_textInfo, std::string(shop_captions::MaterialCaption(type.Material)) + " BALL  ·  " + type.ObjDesc);
 }
 
 void ShopScene::UnlockNow() {
@@ -255,8 +308,11 @@ void ShopScene::UnlockNow() {
   currentTimer = kFirstPause;
   currentTimerUp = 0.f;
 
+  // Nothing tells the ball before the box bursts; the balance shows the payment at once.
   SetText(m_textRarity, "");
   SetText(m_textName, "");
+  SetText(m_textInfo, "");
+  ShowCaptions();
   Spin();
 }
 
@@ -337,6 +393,7 @@ void ShopScene::FinishUnlock() {
   }
   SetShown(m_objectFlash, false);
   PlayClip(m_audioCelebrate);
+  ShowReveal(SelectedItem());
 }
 
 void ShopScene::Back() {
@@ -349,7 +406,10 @@ void ShopScene::Back() {
     SetShown(game->m_rootMain, true);
   }
   SetShown(m_objCloseButton, false);
+  HideReveal();
   if (!game) return;
   game->m_eState = GAME_STATE::IDLE;
   game->SetupLevel();
+  // The shop is left for the title, where it was opened (or where a gift run ended).
+  game->ShowTitleScreen();
 }

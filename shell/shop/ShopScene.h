@@ -20,7 +20,9 @@ class ZShopButton;
 /// The ball shop. The browse view lists every ball, shows the selected one large with its
 /// name and rarity and returns to play through its close button; the gift view shows a gift
 /// box whose unlock button pays the current price, unlocks the next ball of the unlock order
-/// and plays the box's spin, shake and burst before switching to the browse view.
+/// and plays the box's spin, shake and burst before switching to the browse view, where a
+/// banner names the ball just won. Locked balls show the coins their gift will cost; closing
+/// the browse view returns to the title.
 ///
 /// Placed in the scene once (on the game scene's m_objectShop) and never created by code; it
 /// publishes itself in `instance` when created. Every pointer field is scene data owned by
@@ -61,6 +63,15 @@ class ShopScene : public ZGameScene {
   /// World objects that belong to the shop's look (backdrop, large ball, gift box): shown
   /// while this component is enabled, hidden otherwise. Optional.
   rv::GameObject* m_objectStage = nullptr;
+  /// What the shop tells the player (optional): the coin balance, what the coins are for
+  /// ("50 COINS = NEW BALL"), the selected ball's material and description, and the banner
+  /// that names a ball just won ("You got STREET!") on m_objectReveal.
+  rv::Text* m_textCoins = nullptr;
+  rv::Text* m_textHowTo = nullptr;
+  rv::Text* m_textInfo = nullptr;
+  rv::GameObject* m_objectReveal = nullptr;
+  rv::Text* m_textReveal = nullptr;
+  rv::Sprite m_spriteNext{};                        ///< button image of the next gift's ball
 
   // ---- state -----------------------------------------------------------------------------
   bool m_isUnlocking = false;        ///< true in the browse view: only then does Back act
@@ -102,6 +113,9 @@ class ShopScene : public ZGameScene {
   static constexpr int32_t kBurstExtraSmall = 100;          ///< particles, currentShopRarity 1
   static constexpr int32_t kBurstExtraBig = 200;            ///< particles, currentShopRarity 2
   static constexpr float kRevealDelay = 0.1f;               ///< from the flash to the browse view
+  static constexpr float kRevealSeconds = 3.5f;             ///< the "You got ...!" banner stays
+  static constexpr float kRevealPulseScale = 1.12f;
+  static constexpr float kRevealPulseSeconds = 0.35f;
   static constexpr rv::Color kRareColor{1.f, 0.92f, 0.016f};
   static constexpr rv::Color kEpicColor{1.f, 0.f, 1.f};
 
@@ -133,6 +147,10 @@ class ShopScene : public ZGameScene {
   BallDisplay* Display() const;
   int32_t SelectedItem() const;
   void ShowRarity(int32_t item);
+  void ShowCaptions();
+  void ShowLockedButton(ZShopButton& b, int32_t item);
+  void ShowReveal(int32_t item);
+  void HideReveal();
   void PlayClip(const rv::AudioClip* clip) const;
   void StopClip(const rv::AudioClip* clip) const;
   void Spin();

@@ -1,5 +1,6 @@
 #include "scene/shell/shop/ShopBuilder.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -36,8 +37,27 @@ Sprite Tile(uint32_t fill, uint32_t edge, float outline) {
   return s;
 }
 
+// The marks on the item buttons: a star for rare and epic balls, a coin by a price.
+Sprite RarityStar() {
+  Sprite s;
+  s.shape = Sprite::Shape::Star;
+  s.count = 5;
+  s.outline = 2.f;
+  s.outlineColor = Color::Hex(0x1a1020);
+  s.texWidth = s.texHeight = 48;
+  return s;
+}
+
+Sprite Coin() {
+  Sprite s = Sprite::Disc(kit::color::kGold, 48);
+  s.outline = 5.f;
+  s.outlineColor = Color::Hex(0xb87a10);
+  return s;
+}
+
 void SetTileSprites(ShopScene* shop) {
   shop->m_spriteLocked = Tile(0x1e2740, 0x3a4766, 3.f);
+  shop->m_spriteNext = Tile(0x1f4a3a, 0x5dff9a, 6.f);
   shop->m_spriteUnlocked = Tile(0x34507f, 0x5b7bb0, 3.f);
   shop->m_unlocked = shop->m_spriteUnlocked;
   shop->m_selected = Tile(0xffc928, 0xfff4c0, 6.f);
@@ -59,14 +79,18 @@ ZShopButton* BuildItemButton(GameObject* grid, const ShopScene* shop, int id, co
   portrait->preserveAspect = true;
   item->m_imageCharacterPortrait = portrait;
 
-  Text* label = ui::CreateText(g, At("Label", kCentre, {}, shop::kCellSize), "?", 56.f, Color::Hex(0x6f7fa8));
+  // A locked ball's price: a coin over the number (the label hides both once it is owned).
+  Text* label = ui::CreateText(g, At("Label", kCentre, {0, -22}, {shop::kCellSize.x, 50}), "?", 34.f,
+                               Color::Hex(0xc8d2ee));
   label->bold = true;
+  Image* coin = ui::CreateImage(label->gameObject(), At("Coin", kCentre, {0, 50}, {38, 38}), Color::White(), Coin());
+  coin->raycastTarget = false;
   item->m_textLabel = label;
 
-  // A corner gem tells rare and epic balls apart even before they are owned.
-  Image* gem = ui::CreateImage(g, At("Overlay", kTopRight, {-10, -10}, {22, 22}),
+  // A corner star tells rare and epic balls apart even before they are owned.
+  Image* gem = ui::CreateImage(g, At("Overlay", kTopRight, {-4, -4}, {34, 34}),
                                record.rarity == Rarity::EPIC ? ShopScene::kEpicColor : ShopScene::kRareColor,
-                               Sprite::Disc(Color::White(), 32));
+                               RarityStar());
   gem->raycastTarget = false;
   gem->gameObject()->SetActive(record.rarity != Rarity::COMMON);
   item->m_imageButtonOverlay = gem;
@@ -117,8 +141,63 @@ void BuildBrowseControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
   shop->m_objCloseButton = close->gameObject();
   parts.closeButton = close->gameObject();
 
-  shop->m_textName = kit::ShadowText(root, At("ItemName", kCentre, {0, 185}, {680, 140}), "", 56.f, col::kText);
-  shop->m_textRarity = kit::ShadowText(root, At("ItemRarity", kCentre, {0, 135}, {300, 40}), "", 32.f, col::kText);
+  shop->m_textName = kit::ShadowText(root, At("ItemName", kCentre, {0, 212}, {680, 140}), "", 52.f, col::kText);
+  shop->m_textRarity = kit::ShadowText(root, At("ItemRarity", kCentre, {0, 168}, {300, 36}), "", 30.f, col::kText);
+  shop->m_textInfo = kit::ShadowText(root, At("ItemInfo", kCentre, {0, 136}, {700, 30}), "", 22.f,
+                                     Color::Hex(0xc8d2ee), false);
+}
+
+// The balance at the top left and, under it, what the coins are for.
+void BuildCoinCaptions(ShopScene* shop, GameObject* root) {
+  Image* box = ui::CreateImage(root, At("ShopCoins", kTopLeft, {20, -20}, {240, 96}), col::kPanel,
+                               Sprite::Rounded(Color::White(), 0.3f, 240, 96));
+  box->raycastTarget = false;
+  Image* coin = ui::CreateImage(box->gameObject(), At("Coin", kLeft, {18, 0}, {56, 56}), col::kGold,
+                                Sprite::Disc(Color::White(), 64));
+  coin->raycastTarget = false;
+  shop->m_textCoins = kit::ShadowText(box->gameObject(), At("TextCoins", kLeft, {88, 0}, {140, 70}), "0", 48.f,
+                                      col::kText);
+  shop->m_textCoins->alignment = TextAlign::Left;
+  // With the browse view's buttons: the gift view is opening the gift already.
+  shop->m_textHowTo = kit::ShadowText(shop->m_objectButton, At("ShopHowTo", kCentre, {0, 500}, {700, 44}), "", 30.f, col::kGold);
+
+  Image* reveal = ui::CreateImage(root, At("ShopReveal", kCentre, {0, 500}, {640, 84}), col::kGold,
+                                  Sprite::Rounded(Color::White(), 0.4f, 640, 84));
+  reveal->raycastTarget = false;
+  shop->m_textReveal = ui::CreateText(reveal->gameObject(), At("Text", kCentre, {}, {620, 80}), "", 46.f,
+                                      Color::Hex(0x2a1208));
+  shop->m_textReveal->bold = true;
+  shop->m_objectReveal = reveal->gameObject();
+  reveal->gameObject()->SetActive(false);
+}
+
+// Under the list: what the marks on the balls mean (with the browse view's buttons).
+void BuildLegend(const ShopScene* shop, GameObject* root) {
+  GameObject* legend = ui::CreateRect(root, At("ShopLegend", kCentre, {0, -507}, {700, 44}))->gameObject();
+  struct Entry {
+    Sprite mark;
+    Color tint;
+    Vec2 size;
+    const char* text;
+  };
+  const Entry entries[] = {{shop->m_selected, Color::White(), {34, 34}, "IN USE"},
+                           {shop->m_spriteNext, Color::White(), {34, 34}, "NEXT GIFT"},
+                           {RarityStar(), ShopScene::kRareColor, {32, 32}, "RARE"},
+                           {RarityStar(), ShopScene::kEpicColor, {32, 32}, "EPIC"},
+                           {Coin(), Color::White(), {30, 30}, "PRICE"}};
+  const float widths[] = {138, 192, 116, 116, 130};
+  float x = 10.f;  // from the legend's left edge
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    const Entry& e = entries[i];
+    Image* mark = ui::CreateImage(legend, At("Mark", kLeft, {x + 20.f, 0}, e.size), e.tint, e.mark);
+    mark->gameObject()->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    mark->raycastTarget = false;
+    Text* t = ui::CreateText(legend, At(e.text, kLeft, {x + 44.f, 0}, {widths[i] - 44.f, 40}), e.text, 22.f,
+                             Color::Hex(0xc8d2ee));
+    t->alignment = TextAlign::Left;
+    t->bold = true;
+    x += widths[i];
+  }
 }
 
 void BuildGiftControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
@@ -162,6 +241,8 @@ ShopParts BuildShop(Engine& engine, GameObject* canvasRoot, GameScene* game) {
 
   BuildList(shop, root, game, parts);
   BuildBrowseControls(shop, root, parts);
+  BuildCoinCaptions(shop, root);
+  BuildLegend(shop, shop->m_objectButton);
   BuildGiftControls(shop, root, parts);
 
   Image* flash = ui::CreateImage(root, At("Flash", kCentre, {}, {0, 0}), Color(1, 1, 1, 0.9f));

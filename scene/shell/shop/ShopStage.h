@@ -18,8 +18,8 @@ namespace rv::scene {
 namespace shop {
 inline constexpr Vec3 kStageOrigin{0.f, 20000.f, 0.f};  ///< scene units
 inline constexpr float kStageOrthoSize = 640.f;          ///< half of the 1280-unit view
-inline constexpr Vec3 kItemPosition{0.f, 345.f, 0.f};    ///< large ball, from the origin
-inline constexpr float kItemRadius = 120.f;              ///< scene units
+inline constexpr Vec3 kItemPosition{0.f, 360.f, 0.f};    ///< large ball, from the origin
+inline constexpr float kItemRadius = 110.f;              ///< scene units
 inline constexpr Vec3 kBoxPosition{0.f, -110.f, 0.f};    ///< gift box, from the origin
 inline constexpr float kBoxSide = 2.4f;                  ///< box units; the shop scales it by 120
 inline constexpr int kCelebrationPool = 420;             ///< room for the own burst plus 200

@@ -12,6 +12,7 @@
 #include "scene/shell/ShellData.h"
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/PropBall.h"
+#include "shell/shop/ShopCaptions.h"
 #include "shell/shop/ShopScene.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "ui/ZShopButton.h"
@@ -103,6 +104,39 @@ TEST(ShopScroll, EverySelectedBallIsInViewWhenTheListOpens) {
   }
 }
 
+TEST(ShopScroll, TheFirstOpeningAlreadyShowsTheSelectedBall) {
+  Shop s;
+  const int last = rv::scene::kBallCount - 1;
+  s.Own(last);
+  s.game->UseBird(last);
+  s.Tap(s.Named("btn_shop"));
+  EXPECT_EQ(s.ScrollY(), ShopScene::kScrollStops[3]);
+}
+
+// What the browse view tells: the balance, what the coins are for, the price each locked
+// ball's gift will cost (the next one marked), the selected ball's material.
+TEST(ShopBrowse, ShowsTheBalanceThePricesAndTheNextGift) {
+  Shop s;
+  const auto& order = s.game->m_listToRandomUnlock;
+  const auto& prices = s.game->m_listPrices;
+  s.game->m_currentHits = 37;
+  s.Tap(s.Named("btn_shop"));
+  s.Run(0.5);
+  EXPECT_EQ(s.shop->m_textCoins->text, "37");
+  EXPECT_EQ(s.shop->m_textHowTo->text, std::to_string(prices[0]) + " COINS = NEW BALL");
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const ZShopButton* b = s.shop->m_listButtons[static_cast<size_t>(order[static_cast<size_t>(k)])];
+    EXPECT_EQ(b->m_textLabel->text, std::to_string(prices[static_cast<size_t>(k - 1)]));
+    EXPECT_EQ(b->m_imageButtonImage->sprite, k == 1 ? s.shop->m_spriteNext : s.shop->m_spriteLocked);
+  }
+  EXPECT_NE(s.shop->m_textInfo->text.find("BOUNCY BALL"), std::string::npos);
+
+  s.game->m_currentHits = prices[0];
+  s.game->ShowShop(true);
+  EXPECT_EQ(s.shop->m_textHowTo->text, "GIFT READY! FINISH A RUN TO OPEN IT");
+}
+
 TEST(ShopBrowse, TapsSelectOwnedBallsOnly) {
   Shop s;
   const int rare = Shop::ItemOf(Rarity::RARE);
@@ -152,7 +186,7 @@ TEST(ShopBrowse, RarityCaptions) {
   }
 }
 
-TEST(ShopBack, CloseAndBackKeyReturnToPlayFromTheBrowseViewOnly) {
+TEST(ShopBack, CloseAndBackKeyReturnToTheTitleFromTheBrowseViewOnly) {
   for (bool useKey : {false, true}) {
     SCOPED_TRACE(useKey);
     Shop s;
@@ -162,7 +196,8 @@ TEST(ShopBack, CloseAndBackKeyReturnToPlayFromTheBrowseViewOnly) {
     else s.Tap(s.parts.closeButton);
     EXPECT_FALSE(s.Shown(s.parts.root));
     EXPECT_FALSE(s.Shown(s.parts.stage.root));
-    EXPECT_EQ(s.game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(s.game->m_eState, GAME_STATE::TITLE_SCREEN);
+    EXPECT_TRUE(s.Shown(s.game->m_objTitleButtons));
     EXPECT_TRUE(s.Shown(s.game->m_rootMain));
     EXPECT_TRUE(s.Shown(s.game->m_rootUIBestScore));
   }
@@ -223,6 +258,8 @@ TEST_P(ShopUnlock, SpinsShakesBurstsAndSelectsTheNewBall) {
   EXPECT_EQ(s.prefs().GetInt("birdbought" + std::to_string(item)), 1);
   EXPECT_FALSE(s.Shown(s.parts.unlockButton));
   EXPECT_EQ(s.shop->currentShopRarity, c.rarity == Rarity::COMMON ? 2 : 1);
+  EXPECT_EQ(s.shop->m_textCoins->text, std::to_string(1000 - price));
+  EXPECT_EQ(s.shop->m_textInfo->text, "") << "the box tells nothing before it bursts";
 
   // Count the spins as they start, and watch the pauses between them grow.
   int spins = 1, last = s.shop->unlockCount;
@@ -272,11 +309,19 @@ TEST_P(ShopUnlock, SpinsShakesBurstsAndSelectsTheNewBall) {
   EXPECT_EQ(s.game->GetCurrentSelectedBird(), item);
   EXPECT_EQ(s.Tile(item)->sprite, s.shop->m_selected);
   EXPECT_EQ(s.engine.input().selected(), s.Button(s.game->m_listToRandomUnlock[0]));
+  // The new ball is named on a banner that replaces the coins line for a while.
+  EXPECT_TRUE(s.Shown(s.shop->m_objectReveal));
+  EXPECT_EQ(s.shop->m_textReveal->text, shop_captions::RevealCaption(rv::scene::BallRecords()[static_cast<size_t>(item)].name));
+  EXPECT_FALSE(s.Shown(s.shop->m_textHowTo->gameObject()));
   s.Run(0.5);
   EXPECT_EQ(s.shop->m_textName->text, rv::scene::BallRecords()[static_cast<size_t>(item)].name);
+  s.Run(ShopScene::kRevealSeconds);
+  EXPECT_FALSE(s.Shown(s.shop->m_objectReveal));
+  EXPECT_TRUE(s.Shown(s.shop->m_textHowTo->gameObject()));
 
   s.Tap(s.parts.closeButton);
-  EXPECT_EQ(s.game->m_eState, GAME_STATE::IDLE);
+  EXPECT_EQ(s.game->m_eState, GAME_STATE::TITLE_SCREEN);
+  EXPECT_TRUE(s.Shown(s.game->m_objTitleButtons));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByRarity, ShopUnlock,
