@@ -38,6 +38,10 @@ constexpr const char* kDailyKey = "rewardDaily";
 constexpr const char* kVersionKey = "updateVersion3";
 
 int32_t UpdateNumber() { return ZGameMgr::instance ? ZGameMgr::instance->UPDATE_NUMBER : 0; }
+
+// A video offer waits until the service has a video to play: offered earlier, a tap could
+// only answer with the no-connection notice.
+bool VideoReady() { return rv::platform::VideoAdsService::Get().IsReady(ZRewardsMgr::kRewardedPlacement); }
 rv::PrefStore& Prefs() { return rv::Engine::Get().prefs(); }
 ZAnalytics& Analytics() { return *ZAnalytics::Instance(); }
 
@@ -143,7 +147,9 @@ const ZRewardsMgr::Offer* ZRewardsMgr::FirstDueSuccessOffer() const {
   for (int i = 0; i < kSuccessOffers; ++i) {
     const Offer& o = SuccessOffer(i);
     if (this->*o.timer > 0.f) continue;
-    if (o.type == REWARD_TYPES::RATEUS) {
+    if (o.type == REWARD_TYPES::WATCHVIDEO) {
+      if (!VideoReady()) continue;
+    } else if (o.type == REWARD_TYPES::RATEUS) {
       if (prefs.GetInt(o.completionKey) >= UpdateNumber()) continue;
     } else if (o.completionKey && prefs.GetInt(o.completionKey) > 0) {
       continue;
@@ -175,7 +181,7 @@ void ZRewardsMgr::ShowRewardSuccess() {
 }
 
 void ZRewardsMgr::ShowReward() {
-  if (m_currentIncentifiedAdsTime <= 0.f) {
+  if (m_currentIncentifiedAdsTime <= 0.f && VideoReady()) {
     m_currentIncentifiedAdsTime = static_cast<float>(m_rewardWatchVideo.timeReccuring + kTimerBonus);
     ShowOffer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO);
   } else if (m_currentLeaderboardTime <= 0.f) {

@@ -28,7 +28,8 @@ int Count(const std::string& prefix) {
 TEST(RewardRunnerScenario, AScriptedLostRunEarnsTheOfferedCoins) {
   rv::testing::TempDir dir;
   rv::platform::OutsideRecord::Get().Clear();
-  rv::platform::DesktopVideoAds::Default().SetReadySeconds(2.0);
+  // Ready before the run ends: the results step offers the video only once it can be played.
+  rv::platform::DesktopVideoAds::Default().SetReadySeconds(1.0);
   rv::platform::DesktopVideoAds::Default().SetVideoSeconds(5.0);
   rv::Engine engine(rv::EngineDef{7});
   ASSERT_TRUE(engine.prefs().Open(dir.path));

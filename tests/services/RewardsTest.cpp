@@ -69,6 +69,7 @@ TEST(RewardOffers, CompletedOffersStayAwayUntilTheUpdateNumberRisesForRatingOnly
 }
 
 TEST(RewardOffers, TheWatchVideoTimerGetsTwoMinutesMoreWhenItsOfferIsShown) {
+  servicestest::ReadyVideo video;
   ServicesGame g([](ZRewardsMgr& r) {
     r.m_rewardWatchVideo.timeInitial = 0;
     r.m_rewardWatchVideo.timeReccuring = 30;
@@ -123,6 +124,7 @@ TEST(RewardOffers, NothingDueShowsNothingAndChangesNoTimer) {
 }
 
 TEST(RewardOffers, LabelsAndCoinAmounts) {
+  servicestest::ReadyVideo video;
   ServicesGame g([](ZRewardsMgr& r) {
     r.m_rewardWatchVideo.rewardValue = 7;
     r.m_rewardWatchVideo.displayName = "WATCH A VIDEO";
@@ -237,9 +239,12 @@ TEST(RewardOffers, TheRewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     ServicesGame g([](ZRewardsMgr& r) { r.m_rewardWatchVideo.timeInitial = 0; });
     if (c.waitUntilReady) g.Run(0.6);
     const int32_t before = g.game.game->GetCurrentCoins();
+    // Until a video is ready the offer waits: nothing to tap that could only fail.
+    EXPECT_EQ(g.rewards->WillShowRewardSuccess(), c.waitUntilReady);
     g.rewards->ShowRewardSuccess();
-    g.rewards->ActionButton();
-    EXPECT_EQ(g.game.game->m_objectNoInternet->activeSelf(), !c.waitUntilReady);
+    EXPECT_EQ(g.OfferShown(), c.waitUntilReady);
+    if (g.OfferShown()) g.rewards->ActionButton();
+    EXPECT_FALSE(g.game.game->m_objectNoInternet->activeSelf());
     if (c.skip) ads.Skip();
     g.Run(1.1);
     g.Run(0.6);

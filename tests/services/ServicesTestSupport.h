@@ -7,11 +7,22 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
+#include "platform/DesktopVideoAds.h"
 #include "scene/services/ServicesScene.h"
 #include "services/ZRewardsMgr.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace servicestest {
+
+/// A video service whose placements are ready from the first frame, installed while it lives.
+struct ReadyVideo {
+  rv::platform::DesktopVideoAds ads;
+  ReadyVideo() {
+    ads.SetReadySeconds(0);
+    rv::platform::VideoAdsService::Install(&ads);
+  }
+  ~ReadyVideo() { rv::platform::VideoAdsService::Install(nullptr); }
+};
 
 /// Every offer far in the future, so a test makes due exactly what it wants.
 inline void AllOffersLater(ZRewardsMgr& r) {
