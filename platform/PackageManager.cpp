@@ -1,7 +1,6 @@
 #include "platform/PackageManager.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
@@ -102,11 +101,11 @@ bool DesktopPackageManager::SetInstalled(std::string_view bundleId, bool install
   fs::path temp = file;
   temp += ".tmp";
   {
-    std::ofstream out(temp, std::ios::trunc);
-    out << "# Packages installed on this computer, one identifier a line.\n";
-    for (const std::string& p : list) out << p << '\n';
-    if (!out) {
-      log::Warn("package list {} cannot be written", temp.string());
+    std::string text = "# Packages installed on this computer, one identifier a line.\n";
+    for (const std::string& p : list) text += p + '\n';
+    std::string why;
+    if (!WriteWholeFile(temp, text, &why)) {  // never through a link planted at the temporary name
+      log::Warn("package list: {}", why);
       return false;
     }
   }

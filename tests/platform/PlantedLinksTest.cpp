@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/TextFile.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/PngFile.h"
 #include "platform/GameServicesStore.h"
 #include "platform/Outbox.h"
+#include "platform/PackageManager.h"
 #include "tests/support/RunBinary.h"
 
 namespace {
@@ -142,6 +144,25 @@ TEST(PlantedLinks, AScreenshotIsNeverWrittenThroughALink) {
   EXPECT_EQ(ReadFile(dir / "plain.png").substr(1, 3), "PNG");
   ASSERT_TRUE(rv::WritePng(dir.path / "plain.png", px, 1, 1, 4, &error)) << error;  // over an old one
   EXPECT_LT(fs::file_size(dir.path / "plain.png"), 100u);
+}
+
+TEST(PlantedLinks, RecordsAreNeverWrittenThroughALink) {
+  TempDir dir;
+  WriteFile(dir / "victim", "keep me");
+  fs::create_symlink(dir.path / "victim", dir.path / "dump.json");
+  std::string error;
+  EXPECT_FALSE(rv::WriteWholeFile(dir.path / "dump.json", "{}", &error));
+  EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+
+  rv::platform::DesktopPackageManager pm;
+  pm.SetDataDirectory(dir.path);
+  const fs::path list = dir.path / rv::platform::DesktopPackageManager::kFileName;
+  fs::create_symlink(dir.path / "victim", list.string() + ".tmp");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(pm.SetInstalled("com.tuvo.skyhopper", true));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(dir / "victim"), "keep me");
+  EXPECT_FALSE(fs::exists(list));
 }
 
 }  // namespace
