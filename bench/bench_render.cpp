@@ -2,6 +2,10 @@
 // SDL loop that issues exactly the same fills, copies and triangles (recorded from one frame
 // of the renderer) on the same software renderer. The difference is the renderer's own work:
 // the drawable list, transforms, camera mapping, texture lookups and text layout.
+//
+// Then the whole cost of a frame of the game's idle title (the real game scene: arena, crowd,
+// title and interface) against a bare SDL loop that shows one full-screen texture, on the same
+// renderer at the same size: what a frame costs over the least any frame can cost.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -18,9 +22,13 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawRecord.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/window/OffscreenRenderer.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/prefs/PrefStore.h"
+#include "scene/Scenes.h"
 #include "scene/looks/PlayScreenLook.h"
 
 namespace {
@@ -72,10 +80,8 @@ void Replay(SDL_Renderer* r, const rv::DrawRecord& rec, SDL_Color clear) {
   SDL_RenderFlush(r);
 }
 
-}  // namespace
-
-int main() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+// The play screen's look against a replay of its own draw calls.
+void PlayScreenAgainstReplay() {
   rv::EngineDef def;
   def.screenWidth = kWidth;
   def.screenHeight = kHeight;
@@ -86,7 +92,7 @@ int main() {
   std::string error;
   if (!offscreen.Open(kWidth, kHeight, &error)) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
-    return 1;
+    std::exit(1);
   }
   // The ball flies a loop so its trail and turning sprite are part of every frame.
   int frame = 0;
@@ -144,5 +150,71 @@ int main() {
               static_cast<unsigned long long>(newTextures));
   std::printf("RATIO render_vs_bare_sdl %.3f target <= 1.5\n", render / bare);
   std::printf("ALLOCS render_frame %llu target == 0\n", static_cast<unsigned long long>(allocations));
+}
+
+// The game's idle title, drawn whole, against one full-screen texture shown by bare SDL.
+void TitleAgainstOneTexture() {
+  rv::EngineDef def;
+  def.screenWidth = kWidth;
+  def.screenHeight = kHeight;
+  rv::Engine engine(def);
+  engine.resources().SetRoots({std::string(RIMVALE_SOURCE_DIR) + "/resources"});
+  engine.prefs().SetInt("PrivacyOk", 1);  // the bare title, no privacy question over it
+  rv::ClipSynth::SynthesizeAll(engine.clips());
+  rv::scene::RegisterScenes(engine);
+  engine.LoadSceneNow(rv::scene::kGameScene);
+
+  rv::OffscreenRenderer offscreen;
+  std::string error;
+  if (!offscreen.Open(kWidth, kHeight, &error)) {
+    std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+    std::exit(1);
+  }
+  // Past the first seconds (sign-in notice, first crowd flips), every cache warm.
+  for (int i = 0; i < 400; ++i) {
+    engine.Frame(1.f / 60.f);
+    if (i % 10 == 0) offscreen.Render(engine);
+  }
+  SDL_Renderer* sdl = offscreen.sdlRenderer();
+  SDL_Texture* full = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+  std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0xff203040u);
+  SDL_UpdateTexture(full, nullptr, pixels.data(), kWidth * 4);
+  SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
+  auto bare = [&] {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, full, nullptr, nullptr);
+    SDL_RenderFlush(sdl);
+  };
+
+  // Whole seconds, so that the crowd's flips (a new composition each) count at their pace.
+  constexpr int kTitleFrames = 240;
+  double frameNs = 0, bareNs = 0;
+  for (int k = 0; k < kTitleFrames / 30; ++k) {  // interleaved so drift hits both alike
+    auto t0 = Clock::now();
+    for (int f = 0; f < 30; ++f) {
+      engine.Frame(1.f / 60.f);
+      offscreen.Render(engine);
+    }
+    auto t1 = Clock::now();
+    for (int f = 0; f < 30; ++f) bare();
+    auto t2 = Clock::now();
+    frameNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+  }
+  const double frame = frameNs / kTitleFrames, one = bareNs / kTitleFrames;
+  std::printf("title frame %dx%d: %.2f ms on average over %d frames (%d calls, %d drawn), one full-screen texture %.2f ms\n",
+              kWidth, kHeight, frame / 1e6, kTitleFrames, offscreen.renderer().lastCopies(),
+              offscreen.renderer().frameCache().lastMade(), one / 1e6);
+  std::printf("RATIO window_frame_vs_single_texture %.3f target <= 3\n", frame / one);
+  SDL_DestroyTexture(full);
+}
+
+}  // namespace
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  PlayScreenAgainstReplay();
+  TitleAgainstOneTexture();
   return 0;
 }

@@ -35,6 +35,7 @@ DrawContext& Renderer::drawContext() { return *canvas_; }
 int Renderer::lastCopies() const { return canvas_->stats().copies; }
 int Renderer::lastFills() const { return canvas_->stats().fills; }
 void Renderer::SetRecord(DrawRecord* record) { canvas_->SetRecord(record); }
+FrameCache& Renderer::frameCache() { return canvas_->frameCache(); }
 
 void Renderer::Render(Engine& engine) {
   const Screen& screen = engine.screen();
@@ -46,20 +47,13 @@ void Renderer::Render(Engine& engine) {
   SDL_RenderSetClipRect(sdl_, nullptr);
   int logicalW = 0, logicalH = 0;
   SDL_RenderGetLogicalSize(sdl_, &logicalW, &logicalH);
-  auto to8 = [](float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); };
   if (logicalW > 0) {
-    // Letterbox bars stay black; the view gets the camera's colour.
+    // Letterbox bars stay black; the view gets the camera's colour (the canvas's first call).
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, to8(bg.r), to8(bg.g), to8(bg.b), 255);
-    SDL_RenderFillRect(sdl_, nullptr);
-  } else {
-    SDL_SetRenderDrawColor(sdl_, to8(bg.r), to8(bg.g), to8(bg.b), 255);
     SDL_RenderClear(sdl_);
   }
 
-  canvas_->BeginFrame(view, Light2D::GlobalTint(), rasterScale_);
+  canvas_->BeginFrame(view, Light2D::GlobalTint(), rasterScale_, bg);
   for (WorldDrawable* d : WorldDrawable::Listed())
     if (d->drawEngine() == &engine) d->DrawWorld(*canvas_);
 
@@ -68,7 +62,7 @@ void Renderer::Render(Engine& engine) {
     canvas_->ClearClip();
     overlays[i]->DrawOverlay(*canvas_);
   }
-  canvas_->ClearClip();
+  canvas_->EndFrame();
 }
 
 }  // namespace rv

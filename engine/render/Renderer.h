@@ -7,6 +7,7 @@ namespace rv {
 
 class Engine;
 class DrawContext;
+class FrameCache;
 class SdlCanvas;
 class SpriteTextureCache;
 class TextCache;
@@ -15,8 +16,9 @@ struct DrawRecord;
 /// Draws frames of an Engine into an SDL_Renderer (a window's or a software one): clears to
 /// the main camera's background, draws the listed world drawables in (sorting order,
 /// creation) order through the camera and the global light, then the engine's overlays in
-/// ascending order over the same renderer. Owns its texture caches; the SDL_Renderer is not
-/// owned and must outlive this object.
+/// ascending order over the same renderer. The calls a frame shares from its start with the
+/// frame before (the arena, a resting screen) are drawn from one composed texture (FrameCache).
+/// Owns its texture caches; the SDL_Renderer is not owned and must outlive this object.
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* sdl);
@@ -41,6 +43,8 @@ class Renderer {
   int lastFills() const;
   /// Records every SDL call of the following frames into `record` (nullptr: stop).
   void SetRecord(DrawRecord* record);
+  /// What keeps the unchanged start of a frame composed for the next (on by default).
+  FrameCache& frameCache();
 
  private:
   SDL_Renderer* sdl_;

@@ -62,16 +62,24 @@ int ForEachLine(std::string_view text, Fn&& fn) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextCache& texts)
-    : renderer_(renderer), sprites_(sprites), texts_(texts) {
+    : renderer_(renderer), sprites_(sprites), texts_(texts), frames_(renderer) {
   stripVerts_.reserve(4 * 130);
   stripIndices_.reserve(18 * 130);
 }
 
-void SdlCanvas::BeginFrame(const ViewMapping& view, Color light, float rasterScale) {
+void SdlCanvas::BeginFrame(const ViewMapping& view, Color light, float rasterScale, Color background) {
   view_ = view;
   light_ = light;
   rasterScale_ = std::max(0.25f, rasterScale);
   stats_ = {};
+  frames_.Begin(static_cast<int>(std::lround(view.screenW)), static_cast<int>(std::lround(view.screenH)), rasterScale_,
+                sprites_.texturesDestroyed() + texts_.texturesDestroyed());
+  FillRect({0, 0, view.screenW, view.screenH}, background.WithAlpha(1.f));
+}
+
+void SdlCanvas::EndFrame() {
+  ClearClip();
+  frames_.End();
 }
 
 void SdlCanvas::Copy(const Blit& b) {
@@ -90,14 +98,9 @@ void SdlCanvas::Copy(const Blit& b) {
   const SDL_FRect dst{b.x, b.y, b.w, b.h};
   const SDL_FPoint center{b.cx, b.cy};
   const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (b.angle == 0.f && flip == 0)
-    SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(renderer_, b.texture, nullptr, &dst, b.angle, &center, static_cast<SDL_RendererFlip>(flip));
   ++stats_.copies;
-  if (record_)
-    record_->ops.push_back({DrawRecord::Op::Copy, b.texture, dst, b.angle, center,
-                            static_cast<SDL_RendererFlip>(flip), SDL_Color{r, g, bl, a}, mode, 0, 0, {}});
+  frames_.Take({DrawRecord::Op::Copy, b.texture, dst, b.angle, center, static_cast<SDL_RendererFlip>(flip),
+                SDL_Color{r, g, bl, a}, mode, 0, 0, {}});
 }
 
 // ---- interface: screen pixels -------------------------------------------------------------
@@ -106,12 +109,9 @@ void SdlCanvas::FillRect(const Rect& rc, Color c) {
   if (rc.w <= 0.f || rc.h <= 0.f || c.a <= 0.f) return;
   const SDL_Color col{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
   const SDL_BlendMode mode = col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_SetRenderDrawBlendMode(renderer_, mode);
-  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
   const SDL_FRect dst{rc.x, rc.y, rc.w, rc.h};
-  SDL_RenderFillRectF(renderer_, &dst);
   ++stats_.fills;
-  if (record_) record_->ops.push_back({DrawRecord::Op::Fill, nullptr, dst, 0, {}, SDL_FLIP_NONE, col, mode, 0, 0, {}});
+  frames_.Take({DrawRecord::Op::Fill, nullptr, dst, 0, {}, SDL_FLIP_NONE, col, mode, 0, 0, {}});
 }
 
 void SdlCanvas::DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, float angleDeg) {
@@ -179,13 +179,11 @@ void SdlCanvas::SetClip(const Rect& r) {
   const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
   const SDL_Rect ir{x0, y0, std::max(0, static_cast<int>(std::ceil(r.x + r.w)) - x0),
                     std::max(0, static_cast<int>(std::ceil(r.y + r.h)) - y0)};
-  SDL_RenderSetClipRect(renderer_, &ir);
-  if (record_) record_->ops.push_back({DrawRecord::Op::Clip, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, {}, 0, 0, ir});
+  frames_.Take({DrawRecord::Op::Clip, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, {}, 0, 0, ir});
 }
 
 void SdlCanvas::ClearClip() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (record_) record_->ops.push_back({DrawRecord::Op::Unclip, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, {}, 0, 0, {}});
+  frames_.Take({DrawRecord::Op::Unclip, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, {}, 0, 0, {}});
 }
 
 // ---- world: scene units -------------------------------------------------------------------
@@ -269,18 +267,9 @@ void SdlCanvas::DrawStrip(const StripPoint* pts, int n, BlendMode blend) {
   const SDL_BlendMode mode = blend == BlendMode::Additive   ? SDL_BLENDMODE_ADD
                              : blend == BlendMode::Multiply ? SDL_BLENDMODE_MUL
                                                             : SDL_BLENDMODE_BLEND;
-  SDL_SetRenderDrawBlendMode(renderer_, mode);
-  SDL_RenderGeometry(renderer_, nullptr, stripVerts_.data(), static_cast<int>(stripVerts_.size()),
-                     stripIndices_.data(), static_cast<int>(stripIndices_.size()));
   ++stats_.geometry;
-  if (record_) {
-    const int first = static_cast<int>(record_->indices.size());
-    const int base = static_cast<int>(record_->vertices.size());
-    record_->vertices.insert(record_->vertices.end(), stripVerts_.begin(), stripVerts_.end());
-    for (int idx : stripIndices_) record_->indices.push_back(base + idx);
-    record_->ops.push_back({DrawRecord::Op::Geometry, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, mode, first,
-                            static_cast<int>(stripIndices_.size()), {}});
-  }
+  frames_.Take({DrawRecord::Op::Geometry, nullptr, {}, 0, {}, SDL_FLIP_NONE, {}, mode, 0, 0, {}}, stripVerts_.data(),
+               static_cast<int>(stripVerts_.size()), stripIndices_.data(), static_cast<int>(stripIndices_.size()));
 }
 
 }  // namespace rv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/WorldPainter.h"
 
 namespace rv {
@@ -26,9 +27,15 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
 
   SdlCanvas(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextCache& texts);
 
-  void BeginFrame(const ViewMapping& view, Color light, float rasterScale);
+  /// Starts a frame of `view`'s size: fills it with `background` (its first call) and lights the
+  /// world with `light`.
+  void BeginFrame(const ViewMapping& view, Color light, float rasterScale, Color background);
+  /// Ends the frame (what did not move since the last frame is kept composed for the next).
+  void EndFrame();
+  /// Draw calls asked for in the last frame (also those the composed frame stood in for).
   const Stats& stats() const { return stats_; }
-  void SetRecord(DrawRecord* record) { record_ = record; }
+  void SetRecord(DrawRecord* record) { record_ = record; frames_.SetRecord(record); }
+  FrameCache& frameCache() { return frames_; }
 
   // DrawContext (screen pixels)
   void FillRect(const Rect& r, Color c) override;
@@ -71,6 +78,7 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
   float rasterScale_ = 1.f;
   Stats stats_;
   DrawRecord* record_ = nullptr;
+  FrameCache frames_;
   std::vector<SDL_Vertex> stripVerts_;  // kept between frames: no allocation in steady state
   std::vector<int> stripIndices_;
 };

@@ -88,6 +88,7 @@ SpriteTextureCache::~SpriteTextureCache() { Clear(); }
 void SpriteTextureCache::Clear() {
   for (Node& n : lru_)
     if (n.entry.texture) SDL_DestroyTexture(n.entry.texture);
+  destroyed_ += lru_.size();
   lru_.clear();
   index_.clear();
   bytes_ = 0;
@@ -132,6 +133,7 @@ void SpriteTextureCache::Evict() {
     Node& n = lru_.back();
     bytes_ -= static_cast<size_t>(n.entry.width) * n.entry.height * 4;
     SDL_DestroyTexture(n.entry.texture);
+    ++destroyed_;
     index_.erase(n.key);
     lru_.pop_back();
   }

@@ -40,6 +40,9 @@ class SpriteTextureCache {
   void SetLinearFiltering(bool on) { linear_ = on; }
   /// Textures made since the cache was created (a steady frame makes none).
   uint64_t texturesCreated() const { return created_; }
+  /// Textures destroyed so far (evicted or cleared): a texture pointer seen before may since
+  /// name another look.
+  uint64_t texturesDestroyed() const { return destroyed_; }
   size_t size() const { return lru_.size(); }
   size_t bytes() const { return bytes_; }
   void Clear();
@@ -68,6 +71,7 @@ class SpriteTextureCache {
   bool adaptive_ = true;
   bool linear_ = false;
   uint64_t created_ = 0;
+  uint64_t destroyed_ = 0;
   std::list<Node> lru_;  // most recent first
   std::unordered_map<Key, std::list<Node>::iterator, KeyHash> index_;
   RasterCanvas canvas_;

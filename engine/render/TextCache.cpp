@@ -125,6 +125,7 @@ const TextCache::Line* TextCache::GetLine(std::string_view line, int rasterPx, b
   while (lru_.size() > maxLines_) {
     Node& old = lru_.back();
     SDL_DestroyTexture(old.line.texture);
+    ++destroyed_;
     index_.erase(old.key);
     lru_.pop_back();
   }

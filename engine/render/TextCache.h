@@ -43,6 +43,8 @@ class TextCache {
 
   void SetLinearFiltering(bool on) { linear_ = on; }
   uint64_t texturesCreated() const { return created_; }
+  /// Line textures evicted so far: a texture pointer seen before may since name another line.
+  uint64_t texturesDestroyed() const { return destroyed_; }
   size_t size() const { return lru_.size(); }
 
  private:
@@ -86,6 +88,7 @@ class TextCache {
   std::unordered_map<Key, std::list<Node>::iterator, KeyHash, KeyEq> index_;
   std::string scratch_;
   uint64_t created_ = 0;
+  uint64_t destroyed_ = 0;
   bool linear_ = false;
 };
 

@@ -1,0 +1,82 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawRecord.h"
+
+namespace rv {
+
+/// Keeps what does not move out of the next frame's drawing. Every draw call of a frame goes
+/// through Take, in order. The calls at the start of a frame that are exactly those of the frame
+/// before (same textures, places, colours, blending and clips: the backdrop, the stands, a
+/// resting screen) are composed once into a texture of the frame's size, and later frames that
+/// begin with the same calls copy that one texture instead of making them; the calls after it
+/// (what moves) are made as usual. The result is pixel for pixel what the calls make, since the
+/// texture is made by the very same calls. The first call of a frame must fill the whole frame
+/// opaquely, or nothing is composed. Owns its texture; the SDL_Renderer is not owned.
+class FrameCache {
+ public:
+  explicit FrameCache(SDL_Renderer* renderer);
+  ~FrameCache();
+  FrameCache(const FrameCache&) = delete;
+  FrameCache& operator=(const FrameCache&) = delete;
+
+  /// Starts a frame of `width` × `height` logical pixels drawn at `scale` output pixels each.
+  /// `textureEpoch` counts the textures the caches have destroyed: a change means an old
+  /// texture pointer may now name another look, so nothing composed is reused.
+  void Begin(int width, int height, float scale, uint64_t textureEpoch);
+  /// One draw call of the frame: made now, or left to the composed texture. Geometry ops take
+  /// their vertices and indices (op.first and op.count are ignored here).
+  void Take(const DrawRecord::Op& op, const SDL_Vertex* vertices = nullptr, int vertexCount = 0,
+            const int* indices = nullptr, int indexCount = 0);
+  /// Ends the frame; may compose the calls it shares with the frame before.
+  void End();
+
+  /// Off: every call is made at once and nothing is composed.
+  void SetEnabled(bool on);
+  /// Every SDL call made is also appended here (nullptr: none).
+  void SetRecord(DrawRecord* record) { record_ = record; }
+  /// Calls of the last frame that the composed texture stood in for, and how many were made.
+  int lastReused() const { return lastReused_; }
+  int lastMade() const { return lastMade_; }
+  /// How many times calls were composed into the texture.
+  uint64_t compositions() const { return compositions_; }
+
+ private:
+  struct List {
+    std::vector<DrawRecord::Op> ops;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    void Clear() {
+      ops.clear();
+      vertices.clear();
+      indices.clear();
+    }
+  };
+  bool Same(const List& a, size_t i, const List& b, size_t j) const;
+  size_t CommonStart(const List& a, const List& b) const;
+  void Make(const List& list, size_t i);
+  void Compose(size_t count);
+  void CopyComposed();
+  bool StartsOpaque(const List& list) const;
+  void Drop();
+
+  SDL_Renderer* renderer_;
+  DrawRecord* record_ = nullptr;
+  bool enabled_ = true;
+  List current_, previous_, composed_;
+  SDL_Texture* texture_ = nullptr;
+  int texW_ = 0, texH_ = 0;
+  int width_ = 0, height_ = 0;
+  float scale_ = 1.f;
+  uint64_t epoch_ = 0;
+  size_t composedCount_ = 0;  // calls the texture holds; 0: none
+  bool matching_ = false;     // the frame so far is the composed calls
+  bool copied_ = false;       // the texture was copied this frame
+  int lastReused_ = 0, lastMade_ = 0, made_ = 0;
+  uint64_t compositions_ = 0;
+};
+
+}  // namespace rv
