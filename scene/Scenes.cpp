@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
+#include "foundation/HomeScene.h"
+#include "foundation/PauseScene.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZSplash.h"
 #include "scene/GameSettings.h"
@@ -22,6 +24,7 @@
 #include "scene/looks/TitleLook.h"
 #include "scene/shell/ShellScene.h"
 #include "scene/shell/shop/ShopBuilder.h"
+#include "shell/shop/ShopScene.h"
 #include "shell/GameScene.h"
 
 namespace rv::scene {
@@ -72,10 +75,17 @@ void BuildGameScene(Engine& engine) {
   ShellParts parts = BuildShell(engine, shell);
   court->m_textModeIndicator = parts.game->m_textModes;
   AttachBasketballPlay(engine, play, parts.game, parts.canvas);
-  BuildShop(engine, parts.canvas, parts.game);
-  // After the shell (it fills the reward manager) and the shop (it needs the shop object).
-  BuildServices(engine, {parts.canvas, parts.game, nullptr});
+  ShopParts shop = BuildShop(engine, parts.game);
+  // After the shell (it fills the reward manager) and the shop (it needs the shop object);
+  // its panels open over the title's buttons.
+  BuildServices(engine, {parts.panels, parts.game, nullptr});
   mgr->m_pauseObject = parts.pauseScreen;
+  // The screens the game manager switches: the home screen (the title's buttons), the shop
+  // and the pause screen. The game screen itself is no registered screen: showing it hides
+  // them all.
+  mgr->AddScene(parts.home->GetComponent<HomeScene>());
+  mgr->AddScene(shop.shop);
+  mgr->AddScene(parts.pauseScreen->GetComponent<PauseScene>());
 }
 
 }  // namespace rv::scene

@@ -146,6 +146,9 @@ void GameScene::Start() {
   ZAdsMgr::Instance()->RequestInterstitial();
   m_currentAdsTime = 35.f;
   m_eState = GAME_STATE::TITLE_SCREEN;
+  // The title's buttons are the home screen, which the game manager's first frame (before
+  // this one) hides with every other registered screen.
+  SetShown(m_objTitleButtons, true);
 }
 
 void GameScene::Update() {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/PauseScene.h"
 #include "scene/looks/BallLook.h"
 #include "scene/looks/CourtStyle.h"
 #include "scene/looks/TitleLook.h"
@@ -24,6 +25,7 @@
 #include "shell/ModeSelectManager.h"
 #include "shell/ModesEntry.h"
 #include "shell/ZUnlockManager.h"
+#include "ui/ZButton.h"
 
 namespace rv::scene {
 
@@ -183,12 +185,19 @@ void BuildUnlockScreen(Engine& engine, GameScene* game) {
 }
 
 GameObject* BuildPauseScreen(Engine& engine, GameScene* game) {
-  Canvas* canvas = ui::CreateCanvas(engine, "PauseCanvas", kPauseCanvasOrder);
-  GameObject* card = kit::ModalCard(canvas->gameObject(), "PauseScreen", {560, 420}, false);
+  // The pause screen is a screen of the game manager: its canvas is what is shown and hidden.
+  Canvas* canvas = ui::CreateCanvas(engine, "PauseScene", kPauseCanvasOrder);
+  GameObject* root = canvas->gameObject();
+  root->AddComponent<PauseScene>();
+  GameObject* card = kit::ModalCard(root, "PauseScreen", {560, 420}, true);
   kit::ShadowText(card, At("Title", kTop, {0, -90}, {520, 90}), "PAUSED", 72.f, col::kGold);
-  LabelButton(card, At("btn_resume", kBottom, {0, 80}, {300, 110}), col::kPrimary, "RESUME", 48.f,
-              [game] { game->Resume(); });
-  return card->parent();
+  // Resumes the game (time scale) and, through the pause screen, shows the game screen again.
+  LabelButton(card, At("btn_play", kBottom, {0, 80}, {300, 110}), col::kPrimary, "RESUME", 48.f,
+              [game] { game->Resume(); })
+      ->gameObject()
+      ->AddComponent<ZButton>();
+  root->SetActive(false);
+  return root;
 }
 
 }  // namespace rv::scene

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/HomeScene.h"
 #include "foundation/ZGameMgr.h"
 #include "scene/basketball/TutorialBuilder.h"
 #include "scene/shell/HudLayout.h"
@@ -24,6 +25,7 @@
 #include "shell/GameScene.h"
 #include "shell/PropBall.h"
 #include "ui/CustomStandaloneInputModule.h"
+#include "ui/ZButton.h"
 #include "ui/UIPlaceWhileShown.h"
 
 namespace rv::scene {
@@ -36,6 +38,9 @@ namespace col = kit::color;
 
 using namespace kit::anchor;
 using hud::kBannerSpace;
+constexpr int kGameCanvasOrder = 0;
+constexpr int kHomeCanvasOrder = 1;
+constexpr int kPanelsCanvasOrder = 2;
 // The strip for a new player's hints (HudLayout.h), rows from the top of the screen.
 constexpr float kLevelBannerTop = hud::kHudBottom + 2.f;
 constexpr float kTutorialTop = hud::kHudBottom + 60.f;
@@ -110,7 +115,15 @@ void BuildTopBar(GameObject* main, GameScene* game) {
   game->m_objHomeBtn = home->gameObject();
 }
 
-void BuildTitle(GameObject* main, GameScene* game) {
+// A button that also reports to its screen (the ZGameScene on its canvas) by name.
+Button* ScreenButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
+                     std::function<void()> onClick) {
+  Button* b = LabelButton(parent, def, color, label, fontSize, std::move(onClick));
+  b->gameObject()->AddComponent<ZButton>();
+  return b;
+}
+
+void BuildTitle(GameObject* main, GameObject* home, GameScene* game) {
   GameObject* title = Group(main, "TitleGroup");
   game->m_objTitleGroup = title;
   kit::ShadowText(title, At("Logo", kTop, {0, -345}, {680, 130}), "RIMVALE", 112.f, col::kGold);
@@ -126,14 +139,15 @@ void BuildTitle(GameObject* main, GameScene* game) {
                               [game] { game->ShowModeSelect(); });
   game->m_objectChangeModeBtn = modes->gameObject();
 
-  GameObject* buttons = Group(main, "TitleButtons");
-  game->m_objTitleButtons = buttons;
-  LabelButton(buttons, At("btn_play", kBottom, {0, kBannerSpace + 155}, {400, 120}), col::kPrimary, "PLAY", 64.f,
-              [game] { game->StartGame(); });
-  LabelButton(buttons, At("btn_shop", kBottom, {-105, kBannerSpace + 45}, {180, 86}), col::kSecondary, "SHOP", 36.f,
-              [game] { game->ShowShop(true); });
-  LabelButton(buttons, At("btn_leaderboard", kBottom, {105, kBannerSpace + 45}, {180, 86}), col::kSecondary, "RANKS",
-              36.f, [game] { game->OpenLeaderboard(); });
+  // The home screen's own canvas holds the title's buttons; the game manager switches it.
+  home->AddComponent<HomeScene>();
+  game->m_objTitleButtons = home;
+  ScreenButton(home, At("btn_play", kBottom, {0, kBannerSpace + 155}, {400, 120}), col::kPrimary, "PLAY", 64.f,
+               [game] { game->StartGame(); });
+  ScreenButton(home, At("btn_shop", kBottom, {-105, kBannerSpace + 45}, {180, 86}), col::kSecondary, "SHOP", 36.f,
+               [game] { game->ShowShop(true); });
+  ScreenButton(home, At("btn_leaderboard", kBottom, {105, kBannerSpace + 45}, {180, 86}), col::kSecondary, "RANKS",
+               36.f, [game] { game->OpenLeaderboard(); });
   Button* credits = LabelButton(main, At("btn_credits", kBottomLeft, {20, kBannerSpace + 50}, {130, 56}), col::kNeutral,
                                 "CREDITS", 22.f, [game] { game->ShowCredits(); });
   game->m_objCreditsBtn = credits->gameObject();
@@ -264,15 +278,21 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   GameScene* game = hub->AddComponent<GameScene>();
   parts.game = game;
 
-  Canvas* canvas = ui::CreateCanvas(engine, "GameCanvas", 0);
+  Canvas* canvas = ui::CreateCanvas(engine, "GameCanvas", kGameCanvasOrder);
   parts.canvas = canvas->gameObject();
   GameObject* root = canvas->gameObject();
+  // Over the game's canvas the home screen's buttons, and over those the panels that open
+  // from the title and must cover its buttons.
+  GameObject* home = ui::CreateCanvas(engine, "HomeScene", kHomeCanvasOrder)->gameObject();
+  GameObject* panels = ui::CreateCanvas(engine, "GamePanels", kPanelsCanvasOrder)->gameObject();
+  parts.home = home;
+  parts.panels = panels;
   BuildPlayArea(root, game);
   BuildScoreBoard(root, game);
   BuildBestAndTries(root, game);
   GameObject* main = Group(root, "RootMain");
   game->m_rootMain = main;
-  BuildTitle(main, game);
+  BuildTitle(main, home, game);
   BuildTopBar(main, game);
   BuildPlayTexts(main, game);
   BuildReadyUnlock(root, game);
@@ -281,9 +301,9 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   auto* rewardsMgr = rewards->AddComponent<ZRewardsMgr>();
   rewardsMgr->m_objectButtons = Group(root, "RewardButtons", false);
 
-  BuildModeList(root, game, def.modes);
-  BuildCredits(root, game);
-  BuildPrivacyPanel(root, game);
+  BuildModeList(panels, game, def.modes);
+  BuildCredits(panels, game);
+  BuildPrivacyPanel(panels, game);
   BuildUnlockScreen(engine, game);
   parts.pauseScreen = BuildPauseScreen(engine, game);
 

@@ -37,11 +37,13 @@ struct ShellDef {
 /// The shell's screens as built (engine-owned objects).
 struct ShellParts {
   GameScene* game = nullptr;
-  GameObject* canvas = nullptr;
-  GameObject* pauseScreen = nullptr;
+  GameObject* canvas = nullptr;       ///< the game's canvas: play area, score, title, play texts
+  GameObject* home = nullptr;         ///< the home screen (HomeScene): the title's buttons
+  GameObject* panels = nullptr;       ///< the canvas of the panels over the title (modes, credits, ...)
+  GameObject* pauseScreen = nullptr;  ///< the pause screen (PauseScene), hidden
 };
 
-/// Builds the game scene's interface on a 720 x 1280 canvas (title, play screen, messages,
+/// Builds the game scene's interface on 720 x 1280 canvases (title, play screen, messages,
 /// mode list, unlock screen, credits, privacy panel, pause screen) and the GameScene hub
 /// wired to it, plus the rewards manager and the unlock manager. The GameScene's object is
 /// activated last, so its creation sees every field; the shop is attached afterwards by the

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/BackTarget.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "shell/GameScene.h"
 #include "shell/PropBall.h"
 #include "shell/shop/ShopScene.h"
+#include "ui/ZButton.h"
 #include "ui/ZShopButton.h"
 
 namespace rv::scene {
@@ -96,6 +98,7 @@ ZShopButton* BuildItemButton(GameObject* grid, const ShopScene* shop, int id, co
   item->m_imageButtonOverlay = gem;
 
   if (game) b->onClick.AddListener([game, id] { game->UseBird(id); });
+  g->AddComponent<ZButton>();
   return item;
 }
 
@@ -138,6 +141,7 @@ void BuildBrowseControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
   shop->m_objectButton = buttons;
   Button* close = kit::LabelButton(buttons, At("btn_shop_close", kTopRight, {-20, -20}, {96, 96}), col::kNeutral, "X",
                                    48.f, [shop] { shop->Back(); });
+  close->gameObject()->AddComponent<ZButton>();
   shop->m_objCloseButton = close->gameObject();
   parts.closeButton = close->gameObject();
 
@@ -204,6 +208,7 @@ void BuildGiftControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
   Button* unlock = kit::LabelButton(root, At("btn_shop_unlock", kCentre, {0, -400}, {400, 130}), col::kPrimary, "",
                                     0.f, [shop] { shop->UnlockNow(); });
   GameObject* u = unlock->gameObject();
+  u->AddComponent<ZButton>();
   kit::ShadowText(u, At("Caption", kCentre, {0, 24}, {380, 56}), "OPEN", 46.f, col::kText);
   Image* coin = ui::CreateImage(u, At("Coin", kCentre, {-44, -30}, {36, 36}), col::kGold, Sprite::Disc(Color::White(), 64));
   coin->raycastTarget = false;
@@ -224,15 +229,19 @@ void SetClips(Engine& engine, ShopScene* shop) {
 }
 }  // namespace
 
-ShopParts BuildShop(Engine& engine, GameObject* canvasRoot, GameScene* game) {
+ShopParts BuildShop(Engine& engine, GameScene* game) {
   ShopParts parts;
   parts.stage = BuildShopStage(engine);
 
-  // Built active so the shop publishes itself at once; hidden at the end.
-  Image* screen = ui::CreateImage(canvasRoot, At("Shop", kCentre, {}, {0, 0}), Color::Clear());
-  screen->gameObject()->GetComponent<RectTransform>()->StretchToParent();
-  GameObject* root = screen->gameObject();
+  // The shop is a screen of its own: its canvas, named as the game manager knows it. Built
+  // active so the shop publishes itself at once; hidden at the end.
+  GameObject* root = ui::CreateCanvas(engine, "ShopScene", shop::kCanvasOrder)->gameObject();
   parts.root = root;
+  // Under everything the shop shows, a surface that keeps the pointer from the play area.
+  ui::CreateImage(root, At("ShopBlocker", kCentre, {}, {0, 0}), Color::Clear())
+      ->gameObject()
+      ->GetComponent<RectTransform>()
+      ->StretchToParent();
   auto* shop = root->AddComponent<ShopScene>();
   parts.shop = shop;
   root->AddComponent<BackTarget>([shop] { shop->Back(); });

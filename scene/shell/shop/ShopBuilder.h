@@ -25,23 +25,25 @@ inline constexpr float kGridCentreDepth = 480;  ///< from the content's top to t
 inline constexpr Vec2 kGridSize{680, 944};      ///< its top is the first row's top
 inline constexpr float kContentHeight = 1373;   ///< 10 rows, 8 above, 30 below
 inline constexpr Vec2 kPanelSize{700, 590};
+inline constexpr int kCanvasOrder = 10;  ///< over the game's canvases, under the unlock screen
 }  // namespace shop
 
 /// What BuildShop made; every object belongs to the engine.
 struct ShopParts {
   ShopScene* shop = nullptr;     ///< on `root`
-  GameObject* root = nullptr;    ///< the shop's screen (hidden), the game scene's m_objectShop
+  GameObject* root = nullptr;    ///< the shop's screen, a canvas named "ShopScene" (hidden): m_objectShop
   ShopStageParts stage;          ///< the world stage (shown with the shop)
   GameObject* scroll = nullptr;  ///< the scrolled content
   GameObject* unlockButton = nullptr;
   GameObject* closeButton = nullptr;
 };
 
-/// Builds the shop's screen as the last child of `canvasRoot` (so it draws over the game's
-/// screens and blocks the pointer from the play area while open) and its world stage, then
-/// hides both. With `game`, wires the shop into it: m_objectShop, m_objectBox,
-/// m_listShopBirds and the shop and gift camera poses; item buttons call game->UseBird.
-/// Call after the game scene exists (GameScene::instance is read when buttons are pressed).
-ShopParts BuildShop(Engine& engine, GameObject* canvasRoot, GameScene* game);
+/// Builds the shop's screen on its own canvas (over the game's canvases, so it blocks the
+/// pointer from the play area while open; its ZButtons report to the ShopScene on it) and its
+/// world stage, then hides both. With `game`, wires the shop into it: m_objectShop,
+/// m_objectBox, m_listShopBirds and the shop and gift camera poses; item buttons call
+/// game->UseBird. Call after the game scene exists (GameScene::instance is read when buttons
+/// are pressed). Registering the screen with the game manager is the caller's.
+ShopParts BuildShop(Engine& engine, GameScene* game);
 
 }  // namespace rv::scene

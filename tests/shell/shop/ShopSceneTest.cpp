@@ -28,7 +28,7 @@ struct Shop : Game {
   Shop() : Game({{"TestMode"}}) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    parts = rv::scene::BuildShop(engine, engine.Find("GameCanvas"), game);
+    parts = rv::scene::BuildShop(engine, game);
     shop = parts.shop;
     game->TurnOffPrivacyPolicy();  // the first start's panel would cover the title
     Frame();                       // the game scene's first frame: the title
