@@ -23,6 +23,9 @@ namespace {
 constexpr const char* kDismissals[] = {
     "btn_ad_close", "btn_video_skip", "btn_services_close", "btn_leaderboard_close", "btn_achievements_close",
     "btn_share_close", "btn_credits_close", "btn_modes_close", "btn_unlock_play", "btn_unlock_close", "btn_restart",
+    // The gift a finished run offers: opened when the coins are there (a player would), else
+    // the shop it falls back to is closed.
+    "btn_shop_unlock", "btn_shop_close",
 };
 
 // The centre of `obj` on screen when the pointer would land on it there (shown, on top and

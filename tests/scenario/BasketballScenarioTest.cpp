@@ -111,6 +111,45 @@ TEST_P(EveryMode, AutoplayScores) {
   }
 }
 
+// With the coins for a gift, a finished run offers one ("UNLOCK NEW GIFT!"): the bot opens it,
+// goes through the unlock screen and plays on (it once stood on that screen for good). The
+// modes whose run ends at a miss give the bot holds far too short, so that it ends soon; the
+// timed ones end by the clock.
+TEST_P(EveryMode, AutoplayPlaysOnPastTheGiftScreen) {
+  const ModeCase& c = GetParam();
+  if (c.position > 3) GTEST_SKIP() << "a run of this mode lasts longer than the test";
+  TempDir dir;
+  std::string weak;
+  const bool endsAtAMiss = c.position == 0 || c.position == 2;
+  for (int level = -1; level <= 300 && endsAtAMiss; ++level)
+    weak += "mode=" + std::to_string(c.position) + " level=" + std::to_string(level) + " windows=0.300-0.350\n";
+  if (endsAtAMiss) WriteFile(dir / "shot_windows.txt", weak);
+  rv::platform::OutsideRecord::Get().Clear();
+  rv::Engine engine;
+  rv::ClipSynth::SynthesizeAll(engine.clips());
+  engine.resources().SetRoots({dir.path, std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
+  engine.prefs().SetInt("Mode", c.position);
+  engine.prefs().SetInt("Hit", 400);  // coins for a few gifts
+  rv::scene::RegisterScenes(engine);
+  engine.LoadSceneNow(rv::scene::kGameScene);
+  rv::basketball::Autoplay bot;
+  int giftScreens = 0, shotsWhenLeft = -1;
+  bool onGift = false;
+  for (int frame = 0; frame < 60 * 120; ++frame) {
+    bot.BeforeFrame(engine);
+    engine.Frame(1.f / 60);
+    const bool gift = GameScene::instance && GameScene::instance->m_eState == GAME_STATE::UNLOCK;
+    if (gift && !onGift) ++giftScreens;
+    if (!gift && onGift) shotsWhenLeft = bot.shots();
+    onGift = gift;
+    if (shotsWhenLeft >= 0 && bot.shots() >= shotsWhenLeft + 3) break;  // playing the next run
+  }
+  ASSERT_GE(giftScreens, 1) << "no run offered a gift";
+  ASSERT_GE(shotsWhenLeft, 0) << "the bot stood on the gift screen";
+  EXPECT_GE(bot.shots(), shotsWhenLeft + 3) << "no run after the gift screen";
+  EXPECT_GE(engine.prefs().GetInt("currentUnlockedBird", 0), 1) << "the gift was not opened";
+}
+
 INSTANTIATE_TEST_SUITE_P(BasketballScenario, EveryMode, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<ModeCase>& i) { return "Mode" + std::to_string(i.param.position); });
 
