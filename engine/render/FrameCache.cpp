@@ -17,15 +17,19 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 }  // namespace
 
 FrameCache::FrameCache(SDL_Renderer* renderer) : renderer_(renderer) {
-  for (List* l : {&current_, &previous_, &composed_}) {
-    l->ops.reserve(512);
-    l->vertices.reserve(1024);
-    l->indices.reserve(4096);
-  }
+  auto reserve = [](List& l) {
+    l.ops.reserve(512);
+    l.vertices.reserve(1024);
+    l.indices.reserve(4096);
+  };
+  reserve(current_);
+  reserve(previous_);
+  for (Slot& s : slots_) reserve(s.list);
 }
 
 FrameCache::~FrameCache() {
-  if (texture_) SDL_DestroyTexture(texture_);
+  for (Slot& s : slots_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
 }
 
 void FrameCache::SetEnabled(bool on) {
@@ -34,8 +38,10 @@ void FrameCache::SetEnabled(bool on) {
 }
 
 void FrameCache::Drop() {
-  composedCount_ = 0;
-  composed_.Clear();
+  for (Slot& s : slots_) {
+    s.count = 0;
+    s.list.Clear();
+  }
 }
 
 void FrameCache::Begin(int width, int height, float scale, uint64_t textureEpoch) {
@@ -48,8 +54,12 @@ void FrameCache::Begin(int width, int height, float scale, uint64_t textureEpoch
   scale_ = scale;
   epoch_ = textureEpoch;
   current_.Clear();
-  matching_ = enabled_ && composedCount_ > 0;
-  copied_ = false;
+  ++frame_;
+  matching_ = 0;
+  if (enabled_)
+    for (int k = 0; k < kSlots; ++k)
+      if (slots_[k].count > 0) matching_ |= 1u << k;
+  copied_ = nullptr;
   made_ = 0;
 }
 
@@ -133,16 +143,17 @@ void FrameCache::Make(const List& l, size_t i) {
   record_->ops.push_back(copy);
 }
 
-void FrameCache::CopyComposed() {
-  SDL_SetTextureColorMod(texture_, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture_, 255);
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+void FrameCache::CopyComposed(Slot& slot) {
+  SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(slot.texture, 255);
+  SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_NONE);
   const SDL_FRect dst{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-  SDL_RenderCopyF(renderer_, texture_, nullptr, &dst);
+  SDL_RenderCopyF(renderer_, slot.texture, nullptr, &dst);
   ++made_;
-  copied_ = true;
+  copied_ = &slot;
+  slot.used = frame_;
   if (record_)
-    record_->ops.push_back({DrawRecord::Op::Copy, texture_, dst, 0, {}, SDL_FLIP_NONE, SDL_Color{255, 255, 255, 255},
+    record_->ops.push_back({DrawRecord::Op::Copy, slot.texture, dst, 0, {}, SDL_FLIP_NONE, SDL_Color{255, 255, 255, 255},
                             SDL_BLENDMODE_NONE, 0, 0, {}});
 }
 
@@ -159,34 +170,34 @@ void FrameCache::Take(const DrawRecord::Op& op, const SDL_Vertex* vertices, int 
   current_.ops.push_back(kept);
   const size_t i = current_.ops.size() - 1;
   if (matching_) {
-    if (i < composedCount_ && Same(current_, i, composed_, i)) {
-      if (i + 1 == composedCount_) {
-        CopyComposed();
-        matching_ = false;
-      }
-      return;
+    for (int k = 0; k < kSlots; ++k) {
+      const unsigned bit = 1u << k;
+      if ((matching_ & bit) && !(i < slots_[k].count && Same(current_, i, slots_[k].list, i))) matching_ &= ~bit;
     }
-    // The frame parts from the composed calls here: make the ones held back so far.
-    matching_ = false;
-    Drop();
+    for (int k = 0; k < kSlots; ++k)
+      if ((matching_ & (1u << k)) && slots_[k].count == i + 1) {
+        CopyComposed(slots_[k]);
+        matching_ = 0;
+        return;
+      }
+    if (matching_) return;  // held back while a composition may still stand in for it
+    // The frame parts from every composition here: make the calls held back so far.
     for (size_t k = 0; k < i; ++k) Make(current_, k);
   }
   Make(current_, i);
 }
 
-void FrameCache::Compose(size_t count) {
+void FrameCache::Compose(Slot& slot, size_t count) {
   const int w = std::max(1, static_cast<int>(std::lround(width_ * scale_)));
   const int h = std::max(1, static_cast<int>(std::lround(height_ * scale_)));
-  if (!texture_ || texW_ != w || texH_ != h) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    texW_ = w;
-    texH_ = h;
+  if (!slot.texture || slot.texW != w || slot.texH != h) {
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    slot.texW = w;
+    slot.texH = h;
   }
-  if (!texture_ || SDL_SetRenderTarget(renderer_, texture_) != 0) {
-    Drop();
-    return;
-  }
+  slot.count = 0;
+  if (!slot.texture || SDL_SetRenderTarget(renderer_, slot.texture) != 0) return;
   SDL_RenderSetScale(renderer_, scale_, scale_);
   DrawRecord* record = record_;
   record_ = nullptr;  // composing is not part of the frame's calls
@@ -195,27 +206,37 @@ void FrameCache::Compose(size_t count) {
   made_ = made;
   record_ = record;
   SDL_SetRenderTarget(renderer_, nullptr);
-  composed_.Clear();
-  composed_.ops.assign(current_.ops.begin(), current_.ops.begin() + static_cast<long>(count));
-  composed_.vertices = current_.vertices;
-  composed_.indices = current_.indices;
-  composedCount_ = count;
+  slot.list.ops.assign(current_.ops.begin(), current_.ops.begin() + static_cast<long>(count));
+  slot.list.vertices = current_.vertices;
+  slot.list.indices = current_.indices;
+  slot.count = count;
+  slot.used = frame_;
   ++compositions_;
 }
 
 void FrameCache::End() {
   if (matching_) {
     // The frame ended inside the composed calls: it is only their start.
-    matching_ = false;
-    Drop();
+    matching_ = 0;
     for (size_t k = 0; k < current_.ops.size(); ++k) Make(current_, k);
   }
   lastMade_ = made_;
-  lastReused_ = copied_ ? static_cast<int>(composedCount_) : 0;
+  lastReused_ = copied_ ? static_cast<int>(copied_->count) : 0;
   if (enabled_ && StartsOpaque(current_)) {
     const size_t shared = CommonStart(current_, previous_);
-    // Compose what two frames in a row began with, once it is more than the texture holds.
-    if (shared >= kMinComposed && shared > (copied_ ? composedCount_ : 0)) Compose(shared);
+    // Compose what two frames in a row began with, once it is more than the copy held: into
+    // the slot that was copied (it grows), else into the least recently used.
+    if (shared >= kMinComposed && shared > (copied_ ? copied_->count : 0)) {
+      Slot* target = copied_;
+      if (!target) {
+        target = &slots_[0];
+        for (Slot& s : slots_)
+          if (s.count == 0 || s.used < target->used) target = &s;
+        for (Slot& s : slots_)
+          if (s.count == 0) target = &s;
+      }
+      Compose(*target, shared);
+    }
   }
   std::swap(previous_, current_);
 }

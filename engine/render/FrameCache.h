@@ -15,7 +15,9 @@ namespace rv {
 /// begin with the same calls copy that one texture instead of making them; the calls after it
 /// (what moves) are made as usual. The result is pixel for pixel what the calls make, since the
 /// texture is made by the very same calls. The first call of a frame must fill the whole frame
-/// opaquely, or nothing is composed. Owns its texture; the SDL_Renderer is not owned.
+/// opaquely, or nothing is composed. A few compositions are kept (the least recently used
+/// makes way), so a scene that alternates between looks (a crowd's two frames) copies each.
+/// Owns its textures; the SDL_Renderer is not owned.
 class FrameCache {
  public:
   explicit FrameCache(SDL_Renderer* renderer);
@@ -55,26 +57,34 @@ class FrameCache {
       indices.clear();
     }
   };
+  struct Slot {
+    List list;                  // the composed calls
+    size_t count = 0;           // how many; 0: empty
+    SDL_Texture* texture = nullptr;
+    int texW = 0, texH = 0;
+    uint64_t used = 0;          // the frame it was last copied or composed
+  };
+  static constexpr int kSlots = 3;
+
   bool Same(const List& a, size_t i, const List& b, size_t j) const;
   size_t CommonStart(const List& a, const List& b) const;
   void Make(const List& list, size_t i);
-  void Compose(size_t count);
-  void CopyComposed();
+  void Compose(Slot& slot, size_t count);
+  void CopyComposed(Slot& slot);
   bool StartsOpaque(const List& list) const;
   void Drop();
 
   SDL_Renderer* renderer_;
   DrawRecord* record_ = nullptr;
   bool enabled_ = true;
-  List current_, previous_, composed_;
-  SDL_Texture* texture_ = nullptr;
-  int texW_ = 0, texH_ = 0;
+  List current_, previous_;
+  Slot slots_[kSlots];
   int width_ = 0, height_ = 0;
   float scale_ = 1.f;
   uint64_t epoch_ = 0;
-  size_t composedCount_ = 0;  // calls the texture holds; 0: none
-  bool matching_ = false;     // the frame so far is the composed calls
-  bool copied_ = false;       // the texture was copied this frame
+  uint64_t frame_ = 0;
+  unsigned matching_ = 0;     // slots whose calls the frame so far is
+  Slot* copied_ = nullptr;    // the slot copied this frame
   int lastReused_ = 0, lastMade_ = 0, made_ = 0;
   uint64_t compositions_ = 0;
 };
