@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "platform/Network.h"
 #include "platform/OutsideRecord.h"
 
 namespace rv::platform {
@@ -56,6 +58,20 @@ DesktopGameServices::DesktopGameServices() {
 DesktopGameServices::~DesktopGameServices() {
   screen_.reset();
   toast_.reset();
+}
+
+bool DesktopGameServices::RememberPlayer() {
+  if (dataDir_.empty()) return true;  // nothing kept between launches: each is a first
+  const std::filesystem::path file = dataDir_ / "gameservices-player";
+  {
+    std::ifstream in(file);
+    std::string known;
+    if (in && std::getline(in, known) && known == playerName_) return false;
+  }
+  std::ofstream out(file, std::ios::trunc);
+  out << playerName_ << "\n";
+  if (!out.flush()) log::Warn("game services: could not remember the player in '{}'", file.string());
+  return true;
 }
 
 void DesktopGameServices::SetDataDirectory(std::filesystem::path dir) {
@@ -158,7 +174,9 @@ void DesktopGameServices::Authenticate(std::function<void(bool)> done) {
       authenticated_ = true;
       Record("gameservices.authenticated result=1");
       Trace("signed in as " + playerName_);
-      Notify("Signed in as " + playerName_);
+      // The notice is for a sign-in the player has not seen: the first of this player here.
+      // Later launches sign in quietly, and offline nothing is reached that could sign in.
+      if (!Network::forcedOffline() && RememberPlayer()) Notify("Signed in as " + playerName_);
     }
     if (done) done(!fails);
   });

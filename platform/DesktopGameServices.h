@@ -37,7 +37,8 @@ class DesktopGameServices final : public GameServicesClient {
   static DesktopGameServices& Default();
 
   // ---- settings (kept across runs) -----------------------------------------------------
-  /// Where `services.sqlite3` is kept (the folder must exist). Takes effect at the next use.
+  /// Where `services.sqlite3` and the remembered player are kept (the folder must exist).
+  /// Takes effect at the next use.
   void SetDataDirectory(std::filesystem::path dir);
   void SetSignInSeconds(double seconds) { signInSeconds_ = seconds; }
   /// Every later sign-in is refused while set.
@@ -110,6 +111,9 @@ class DesktopGameServices final : public GameServicesClient {
   std::string screenLeaderboard_;
 
   GameServicesStore store_;
+  // True the first time this player signs in with this data directory, which it then
+  // remembers ("gameservices-player"); always true without one.
+  bool RememberPlayer();
   std::filesystem::path dataDir_;
   std::filesystem::path openedFor_;
   bool storeTried_ = false;

@@ -8,8 +8,10 @@
 namespace rv::platform {
 
 ServicesToast::ServicesToast(GameObject* canvasRoot) {
-  Image* bg = ui::CreateImage(canvasRoot, {"GameServicesToast", {0.5f, 1.f}, {0, -24}, {560, 72}},
-                              Color(0.12f, 0.14f, 0.2f, 0.92f));
+  // In the bottom strip the game keeps for the banner advertisement: over the ad for a
+  // moment, never over the game's own controls, scores or panels.
+  Image* bg = ui::CreateImage(canvasRoot, {"GameServicesToast", {0.5f, 0.f}, {0, 18}, {560, 72}},
+                              Color(0.12f, 0.14f, 0.2f, 0.96f));
   bg->raycastTarget = false;
   root_ = bg->gameObject();
   text_ = ui::CreateText(root_, {"Text", {0.5f, 0.5f}, {0, 0}, {540, 60}}, "", 30.f, Color::Hex(0x7DD3FC));

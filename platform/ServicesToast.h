@@ -8,8 +8,8 @@ class Text;
 
 namespace rv::platform {
 
-/// The game-services client's short notice at the top of the screen ("Signed in as ...",
-/// "Achievement unlocked"). It lets every press through to the game.
+/// The game-services client's short notice at the bottom of the screen, in the banner's strip
+/// ("Signed in as ...", "Achievement unlocked"). It lets every press through to the game.
 class ServicesToast {
  public:
   static constexpr double kSeconds = 2.5;  ///< real seconds on screen

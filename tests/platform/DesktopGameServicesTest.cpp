@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DesktopGameServices.h"
+#include "platform/Network.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/RunBinary.h"
 
@@ -47,6 +48,26 @@ TEST(DesktopGameServices, SignInCompletesAfterItsDelayOrIsRefused) {
     EXPECT_EQ(client.services.IsAuthenticated(), c.expected);
     EXPECT_EQ(client.services.toastShown().has_value(), c.expected);
   }
+}
+
+// The notice is for a sign-in the player has not seen: the first one with this data
+// directory, never a quiet sign-in of a later launch, never an offline one.
+TEST(DesktopGameServices, OnlyTheFirstSignInHereShowsTheNotice) {
+  rv::testing::TempDir dir, offlineDir;
+  auto launch = [](const std::filesystem::path& data) {
+    Client client;
+    client.services.SetDataDirectory(data);
+    rvtest::GameScreen s;
+    client.SignIn(s);
+    EXPECT_EQ(client.signedIn, true);
+    return client.services.toastShown().has_value();
+  };
+  EXPECT_TRUE(launch(dir.path));
+  EXPECT_FALSE(launch(dir.path));
+  rv::platform::Network::SetForcedOffline(true);
+  EXPECT_FALSE(launch(offlineDir.path));
+  rv::platform::Network::SetForcedOffline(false);
+  EXPECT_TRUE(launch(offlineDir.path)) << "the first sign-in that reached anything";
 }
 
 TEST(DesktopGameServices, ScoresPersistAcrossLaunchesAndKeepTheBest) {
