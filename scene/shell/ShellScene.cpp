@@ -23,6 +23,7 @@
 #include "services/ZRewardsMgr.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
+#include "shell/LevelStepper.h"
 #include "shell/PropBall.h"
 #include "ui/CustomStandaloneInputModule.h"
 #include "ui/ZButton.h"
@@ -70,6 +71,17 @@ void BuildScoreBoard(GameObject* canvas, GameScene* game) {
   game->m_textScore->bold = true;
   game->m_textLevel = ui::CreateText(group, At("TextLevel", kCentre, {0, -78}, {200, 36}), "BEST", 28.f, col::kGold);
   game->m_textLevel->bold = true;
+
+  // Either side of the level: back to a level already passed, and forward again.
+  auto* stepper = canvas->engine().CreateObject("LevelStepper")->AddComponent<LevelStepper>();
+  Button* prev = LabelButton(group, At("btn_level_prev", kCentre, {-108, 0}, {64, 64}), col::kNeutral, "<", 36.f,
+                             [stepper] { stepper->Prev(); });
+  Button* next = LabelButton(group, At("btn_level_next", kCentre, {108, 0}, {64, 64}), col::kNeutral, ">", 36.f,
+                             [stepper] { stepper->Next(); });
+  stepper->m_objectPrev = prev->gameObject();
+  stepper->m_objectNext = next->gameObject();
+  prev->gameObject()->SetActive(false);
+  next->gameObject()->SetActive(false);
 }
 
 void BuildBestAndTries(GameObject* canvas, GameScene* game) {

@@ -14,7 +14,9 @@
 #include "foundation/PauseScene.h"
 #include "foundation/ZGameMgr.h"
 #include "scene/Scenes.h"
+#include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
+#include "shell/LevelStepper.h"
 #include "shell/shop/ShopScene.h"
 #include "tests/support/RunBinary.h"
 #include "ui/ZButton.h"
@@ -102,6 +104,44 @@ TEST_F(GameScreens, ThePauseScreenResumesThroughItsButton) {
   EXPECT_FALSE(mgr->isPause);
   EXPECT_FALSE(Shown(PauseScene::instance));
   EXPECT_EQ(engine.time().timeScale, 1.f);
+}
+
+// The level mode's buttons by the level: back down to level 1, forward up to the highest
+// level reached, only while the run waits for its first shot.
+TEST_F(GameScreens, TheLevelModeStepsThroughLevelsAlreadyPassed) {
+  GameScene* game = GameScene::instance;
+  ASSERT_TRUE(game->IsLevelBased()) << "mode 0 is the level mode";
+  game->m_scriptGamesceneInstance->UpdateScore(3, true);  // levels 1 and 2 passed
+  auto shown = [this](const char* name) { return rv::ui::ScreenRectOfNamed(engine, name).has_value(); };
+  Frames(1);
+  EXPECT_FALSE(shown("btn_level_prev")) << "not on the title";
+  Tap("btn_play");
+  Frames(1);
+  ASSERT_EQ(game->GetLevel(), 3);
+  EXPECT_TRUE(shown("btn_level_prev"));
+  EXPECT_FALSE(shown("btn_level_next")) << "level 3 is the highest reached";
+  struct Step {
+    const char* button;
+    int level;
+    bool prev, next;
+  };
+  for (const Step& s : {Step{"btn_level_prev", 2, true, true}, Step{"btn_level_prev", 1, false, true},
+                        Step{"btn_level_next", 2, true, true}, Step{"btn_level_next", 3, true, false}}) {
+    SCOPED_TRACE(s.button);
+    Tap(s.button);
+    Frames(1);
+    EXPECT_EQ(game->GetLevel(), s.level);
+    EXPECT_EQ(shown("btn_level_prev"), s.prev);
+    EXPECT_EQ(shown("btn_level_next"), s.next);
+  }
+  game->NextLevel();  // the stepper never offers this: past the highest level reached
+  EXPECT_EQ(engine.prefs().GetInt(LevelStepper::ReachedKey(game->m_scriptGamesceneInstance->GameName)), 3);
+  Frames(1);
+  EXPECT_EQ(engine.prefs().GetInt(LevelStepper::ReachedKey(game->m_scriptGamesceneInstance->GameName)), 4)
+      << "a level reached is recorded";
+  engine.input().Queue({rv::InputEvent::Type::PointerDown, engine.input().playAreaPoint()});
+  Frames(2);
+  EXPECT_FALSE(shown("btn_level_prev")) << "hidden once a shot is charged";
 }
 
 }  // namespace
