@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Engine.h"
@@ -40,10 +41,6 @@ FrameCache& Renderer::frameCache() { return canvas_->frameCache(); }
 void Renderer::Render(Engine& engine) {
   const Screen& screen = engine.screen();
   const float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
-  const Camera* cam = Camera::main();
-  const Color bg = cam ? cam->backgroundColor : Color::Black();
-  const ViewMapping view = cam ? cam->Mapping(sw, sh) : ViewMapping::Make({}, 0.f, sh * 0.5f, sw, sh);
-
   SDL_RenderSetClipRect(sdl_, nullptr);
   int logicalW = 0, logicalH = 0;
   SDL_RenderGetLogicalSize(sdl_, &logicalW, &logicalH);
@@ -52,11 +49,18 @@ void Renderer::Render(Engine& engine) {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
   }
+  // A frame wider than the interface (a wide window) shows more of the world at the sides;
+  // the interface stays in the middle.
+  const float frameW = logicalW > 0 && logicalH == screen.height ? std::max(sw, static_cast<float>(logicalW)) : sw;
+  const Camera* cam = Camera::main();
+  const Color bg = cam ? cam->backgroundColor : Color::Black();
+  const ViewMapping view = cam ? cam->Mapping(frameW, sh) : ViewMapping::Make({}, 0.f, sh * 0.5f, frameW, sh);
 
   canvas_->BeginFrame(view, Light2D::GlobalTint(), rasterScale_, bg);
   for (WorldDrawable* d : WorldDrawable::Listed())
     if (d->drawEngine() == &engine) d->DrawWorld(*canvas_);
 
+  canvas_->SetInterfaceOffset((frameW - sw) * 0.5f);
   const auto& overlays = engine.overlays();
   for (size_t i = 0; i < overlays.size(); ++i) {
     canvas_->ClearClip();

@@ -72,6 +72,7 @@ void SdlCanvas::BeginFrame(const ViewMapping& view, Color light, float rasterSca
   light_ = light;
   rasterScale_ = std::max(0.25f, rasterScale);
   stats_ = {};
+  interfaceX_ = 0.f;
   frames_.Begin(static_cast<int>(std::lround(view.screenW)), static_cast<int>(std::lround(view.screenH)), rasterScale_,
                 sprites_.texturesDestroyed() + texts_.texturesDestroyed());
   FillRect({0, 0, view.screenW, view.screenH}, background.WithAlpha(1.f));
@@ -105,8 +106,9 @@ void SdlCanvas::Copy(const Blit& b) {
 
 // ---- interface: screen pixels -------------------------------------------------------------
 
-void SdlCanvas::FillRect(const Rect& rc, Color c) {
-  if (rc.w <= 0.f || rc.h <= 0.f || c.a <= 0.f) return;
+void SdlCanvas::FillRect(const Rect& r, Color c) {
+  if (r.w <= 0.f || r.h <= 0.f || c.a <= 0.f) return;
+  const Rect rc{r.x + interfaceX_, r.y, r.w, r.h};
   const SDL_Color col{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
   const SDL_BlendMode mode = col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   const SDL_FRect dst{rc.x, rc.y, rc.w, rc.h};
@@ -121,7 +123,7 @@ void SdlCanvas::DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, fl
   if (!e) return;
   float angle = NormalAngle(angleDeg);
   if (TurnFree(sprite) && std::fabs(w - h) < 0.5f) angle = 0.f;
-  Copy({e->texture, dst.x, dst.y, w, h, angle, w * 0.5f, h * 0.5f, false, false, tint, BlendMode::Alpha, e->opaque});
+  Copy({e->texture, dst.x + interfaceX_, dst.y, w, h, angle, w * 0.5f, h * 0.5f, false, false, tint, BlendMode::Alpha, e->opaque});
 }
 
 void SdlCanvas::Lines(std::string_view text, int rasterPx, bool bold, float ax, float ay, float kx, float ky,
@@ -157,9 +159,10 @@ void SdlCanvas::DrawText(std::string_view text, const Rect& box, float sizePx, C
   if (text.empty() || sizePx <= 0.f || c.a <= 0.f) return;
   const int rasterPx = TextCache::LadderSize(sizePx * rasterScale_);
   const float k = sizePx / rasterPx;
-  float ax = box.x + box.w * 0.5f;
-  if (align == TextAlign::Left) ax = box.x;
-  if (align == TextAlign::Right) ax = box.x + box.w;
+  const float left = box.x + interfaceX_;
+  float ax = left + box.w * 0.5f;
+  if (align == TextAlign::Left) ax = left;
+  if (align == TextAlign::Right) ax = left + box.w;
   Lines(text, rasterPx, bold, ax, box.y + box.h * 0.5f, k, k, align, 0.f, c, BlendMode::Alpha);
 }
 
@@ -175,7 +178,8 @@ Vec2 SdlCanvas::MeasureText(std::string_view text, float sizePx, bool bold) {
   return {maxW * k, ((n - 1) * texts_.LineSkip(rasterPx, bold) + fontH) * k};
 }
 
-void SdlCanvas::SetClip(const Rect& r) {
+void SdlCanvas::SetClip(const Rect& clip) {
+  const Rect r{clip.x + interfaceX_, clip.y, clip.w, clip.h};
   const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
   const SDL_Rect ir{x0, y0, std::max(0, static_cast<int>(std::ceil(r.x + r.w)) - x0),
                     std::max(0, static_cast<int>(std::ceil(r.y + r.h)) - y0)};

@@ -32,6 +32,9 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
   void BeginFrame(const ViewMapping& view, Color light, float rasterScale, Color background);
   /// Ends the frame (what did not move since the last frame is kept composed for the next).
   void EndFrame();
+  /// Where the interface's left edge lies in the frame (a frame wider than the interface keeps
+  /// it in the middle): interface calls are moved right by this many logical pixels.
+  void SetInterfaceOffset(float x) { interfaceX_ = x; }
   /// Draw calls asked for in the last frame (also those the composed frame stood in for).
   const Stats& stats() const { return stats_; }
   void SetRecord(DrawRecord* record) { record_ = record; frames_.SetRecord(record); }
@@ -76,6 +79,7 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
   ViewMapping view_;
   Color light_ = Color::White();
   float rasterScale_ = 1.f;
+  float interfaceX_ = 0.f;
   Stats stats_;
   DrawRecord* record_ = nullptr;
   FrameCache frames_;

@@ -83,10 +83,9 @@ bool Window::Open(const WindowDef& def, std::string* error) {
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   log::Info("window {}x{}, renderer {}{}", w, h, info.name ? info.name : "?", vsync_ ? " with vsync" : "");
 
-  SDL_RenderSetLogicalSize(sdlRenderer_, def.logicalWidth, def.logicalHeight);
   SDL_SetWindowMinimumSize(window_, def.logicalWidth / 4, def.logicalHeight / 4);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
-  UpdateRasterScale();
+  UpdateFrameWidth();
   return true;
 }
 
@@ -101,11 +100,26 @@ void Window::Close() {
   lastEngine_ = nullptr;
 }
 
+void Window::UpdateFrameWidth() {
+  if (!sdlRenderer_) return;
+  int ow = 0, oh = 0;
+  int width = def_.logicalWidth;
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh) == 0 && ow > 0 && oh > 0 &&
+      static_cast<long long>(ow) * def_.logicalHeight > static_cast<long long>(oh) * def_.logicalWidth)
+    width = static_cast<int>(std::lround(static_cast<double>(def_.logicalHeight) * ow / oh));
+  if (width != frameWidth_) {
+    frameWidth_ = width;
+    SDL_RenderSetLogicalSize(sdlRenderer_, frameWidth_, def_.logicalHeight);
+  }
+  UpdateRasterScale();
+}
+
 void Window::UpdateRasterScale() {
   if (!sdlRenderer_ || !renderer_) return;
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
-  const float scale = std::min(static_cast<float>(ow) / def_.logicalWidth, static_cast<float>(oh) / def_.logicalHeight);
+  const float frameW = static_cast<float>(std::max(frameWidth_, def_.logicalWidth));
+  const float scale = std::min(static_cast<float>(ow) / frameW, static_cast<float>(oh) / def_.logicalHeight);
   renderer_->SetRasterScale(std::clamp(scale, 0.5f, 4.f));
 }
 
@@ -113,13 +127,16 @@ void Window::ToggleFullscreen() {
   if (!window_) return;
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  UpdateRasterScale();
+  UpdateFrameWidth();
 }
 
 int Window::PumpEvents(Engine& engine) {
   Input& input = engine.input();
   int inputs = 0;
-  const float lw = static_cast<float>(def_.logicalWidth), lh = static_cast<float>(def_.logicalHeight);
+  const float lh = static_cast<float>(def_.logicalHeight);
+  // Pointer positions arrive over the whole frame; the interface area sits in its middle.
+  const float fw = static_cast<float>(std::max(frameWidth_, def_.logicalWidth));
+  const float ox = (fw - static_cast<float>(def_.logicalWidth)) * 0.5f;
   // Motion is coalesced: one move per run of motion events keeps the input queue short.
   bool moved = false;
   Vec2 movedTo{};
@@ -172,7 +189,7 @@ int Window::PumpEvents(Engine& engine) {
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            UpdateRasterScale();
+            UpdateFrameWidth();
             break;
           case SDL_WINDOWEVENT_CLOSE:
             engine.Quit();
@@ -187,12 +204,12 @@ int Window::PumpEvents(Engine& engine) {
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-                {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                {static_cast<float>(e.button.x) - ox, static_cast<float>(e.button.y)});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         moved = true;
-        movedTo = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        movedTo = {static_cast<float>(e.motion.x) - ox, static_cast<float>(e.motion.y)};
         break;
       // The wheel acts where the pointer is (Input keeps that; the event's own position is
       // not in logical pixels).
@@ -209,17 +226,17 @@ int Window::PumpEvents(Engine& engine) {
       case SDL_FINGERDOWN:
         if (fingerId_ != -1) break;
         fingerId_ = static_cast<long long>(e.tfinger.fingerId);
-        pointer(InputEvent::Type::PointerDown, {e.tfinger.x * lw, e.tfinger.y * lh});
+        pointer(InputEvent::Type::PointerDown, {e.tfinger.x * fw - ox, e.tfinger.y * lh});
         break;
       case SDL_FINGERMOTION:
         if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
         moved = true;
-        movedTo = {e.tfinger.x * lw, e.tfinger.y * lh};
+        movedTo = {e.tfinger.x * fw - ox, e.tfinger.y * lh};
         break;
       case SDL_FINGERUP:
         if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
         fingerId_ = -1;
-        pointer(InputEvent::Type::PointerUp, {e.tfinger.x * lw, e.tfinger.y * lh});
+        pointer(InputEvent::Type::PointerUp, {e.tfinger.x * fw - ox, e.tfinger.y * lh});
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;

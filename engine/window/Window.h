@@ -19,8 +19,10 @@ struct WindowDef {
   bool fullscreen = false;   ///< desktop fullscreen
 };
 
-/// The desktop window: portrait, resizable, letterboxed to the logical size (mouse
-/// coordinates arrive in logical pixels), sharp on HiDPI. Owns the SDL window, its renderer
+/// The desktop window: portrait, resizable, sharp on HiDPI. A window taller than the logical
+/// size's shape is letterboxed; a wider one keeps the logical interface area in its middle and
+/// shows more of the world at the sides. Pointer coordinates arrive in the interface area's
+/// logical pixels. Owns the SDL window, its renderer
 /// and the Renderer that draws into it; starts SDL's video subsystem and stops it again.
 class Window {
  public:
@@ -57,17 +59,23 @@ class Window {
   /// The display's refresh rate in Hz; 0 when the display does not say.
   int displayRefreshRate() const;
   Renderer& renderer() { return *renderer_; }
+  /// Logical width of the drawn frame: the interface's, or more in a wide window.
+  int frameWidth() const { return frameWidth_; }
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
 
  private:
   void UpdateRasterScale();
+  /// Fits the drawn frame to the window's shape: as wide as the window is, never narrower
+  /// than the interface.
+  void UpdateFrameWidth();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   Engine* lastEngine_ = nullptr;
   WindowDef def_;
+  int frameWidth_ = 0;  ///< logical width of the drawn frame (≥ the interface's)
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool minimized_ = false;

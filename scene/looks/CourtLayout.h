@@ -7,7 +7,9 @@
 namespace rv::looks::court {
 inline constexpr float kOrthoSize = 889.f;      ///< half the view height
 inline constexpr float kViewWidth = 1000.f;     ///< at the 720 × 1280 reference screen
-inline constexpr float kExtent = 1500.f;        ///< half width of backdrop, stands and floor
+/// Half width of backdrop, stands and floor: wide enough for a wide window's sides at the
+/// widest play framing.
+inline constexpr float kExtent = 2400.f;
 inline constexpr float kFloorFarEdge = -600.f;  ///< top edge of the visible floor
 inline constexpr float kFloorLine = -690.f;     ///< where a resting ball touches the floor
 inline constexpr float kFloorBottom = -1500.f;  ///< the floor sprite reaches down to here

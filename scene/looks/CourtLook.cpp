@@ -61,7 +61,8 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
   c.wall = SpriteNode(engine, "Wall", root, {0, (wallBottom + wallTop) * 0.5f, 0}, WallSprite(style),
                       {kExtent * 2.f, wallTop - wallBottom}, layer::kBackdrop);
   // Arena lights glowing high up, and their soft wash on the wall.
-  for (int i = -2; i <= 2; ++i) {
+  const int lights = static_cast<int>(kExtent / 380.f);
+  for (int i = -lights; i <= lights; ++i) {
     SpriteNode(engine, "LightWash", root, {i * 380.f, 640, 0}, Sprite::Glow(Color::Hex(0xfff4d6), 96),
                {620, 420}, layer::kBackdrop + 1, Color(1, 1, 1, 0.16f))
         ->blend = BlendMode::Additive;
@@ -100,8 +101,10 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
   c.crowd = BuildCrowd(engine, root, style);
 
   // Courtside boards: dark panels with glowing words.
-  for (int i = 0; i < 5; ++i) {
-    const float x = (i - 2) * 520.f;
+  constexpr int kBoardWordCount = static_cast<int>(sizeof(kBoardWords) / sizeof(kBoardWords[0]));
+  const int boardsEachSide = static_cast<int>(kExtent / 520.f);
+  for (int i = 0; i <= 2 * boardsEachSide; ++i) {
+    const float x = (i - boardsEachSide) * 520.f;
     Sprite panel = Sized(Sprite::Rounded(Color::Hex(0x0b0d16), 0.12f), 360, 48);
     panel.outline = 2.f;
     panel.outlineColor = Shade(style.accent, 0.7f);
@@ -109,7 +112,7 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
     c.accents.push_back(SpriteNode(engine, "AdBoardLight", root, {x, kBoardTop - 4.f, 0},
                                    Sprite::Solid(style.accent), {480, 3}, layer::kAdBoard + 1,
                                    Color(1, 1, 1, 0.8f)));
-    TextLabel* t = TextNode(engine, "AdBoardText", root, {x, kBoardTop - 33.f, 0}, kBoardWords[i], 34,
+    TextLabel* t = TextNode(engine, "AdBoardText", root, {x, kBoardTop - 33.f, 0}, kBoardWords[((i - boardsEachSide + 2) % kBoardWordCount + kBoardWordCount) % kBoardWordCount], 34,
                             style.accent, layer::kAdBoard + 2);
     c.boardTexts.push_back(t);
   }

@@ -11,27 +11,31 @@ namespace rv::looks {
 namespace {
 constexpr float kStandsHeight = court::kStandsTop - court::kFloorFarEdge;
 constexpr float kDeckHeight = court::kUpperDeckTop - court::kUpperDeckBottom;
+// People keep their size whatever the stands' width: so many per 1000 units of a row.
+constexpr float kPeoplePer1000 = 18.f;
+constexpr float kDeckPeoplePer1000 = 40.f;
+int People(float perThousand, float width) { return static_cast<int>(perThousand * width / 1000.f + 0.5f); }
 
 Sprite UpperDeck(const CourtStyle& style) {
   Sprite s;
   s.shape = Sprite::Shape::Crowd;
-  s.count = 120;
+  s.count = People(kDeckPeoplePer1000, court::kExtent * 2.f);
   s.colorA = style.crowdTint;
   s.colorB = Shade(style.stands, 0.8f);
   s.seed = style.crowdSeed * 7u + 3u;
-  return Sized(s, 2160, static_cast<int>(kDeckHeight * 0.72f));
+  return Sized(s, static_cast<int>(court::kExtent * 1.44f), static_cast<int>(kDeckHeight * 0.72f));
 }
 }  // namespace
 
 Sprite CrowdFrame(const CourtStyle& style, int frame) {
   Sprite s;
   s.shape = Sprite::Shape::Crowd;
-  s.count = 27;
+  s.count = People(kPeoplePer1000, court::kExtent);
   s.colorA = style.crowdTint;
   s.colorB = style.stands;
   s.seed = style.crowdSeed;
   s.variant = frame & 1;
-  return Sized(s, 1080, static_cast<int>(kStandsHeight * 0.72f));
+  return Sized(s, static_cast<int>(court::kExtent * 0.72f), static_cast<int>(kStandsHeight * 0.72f));
 }
 
 CrowdParts BuildCrowd(Engine& engine, GameObject* parent, const CourtStyle& style) {

@@ -219,5 +219,40 @@ TEST_F(WindowTest, ScreenshotReadsTheFrameBack) {
   stbi_image_free(px);
 }
 
+// A window wider than the portrait shape draws a wider frame (the world fills the sides) and
+// keeps the interface area in its middle: pointer positions stay in interface pixels.
+TEST_F(WindowTest, AWideWindowWidensTheFrameAndKeepsTheInterfaceInTheMiddle) {
+  SDL_SetWindowSize(window.sdlWindow(), 1600, 900);
+  WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  Step();
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(window.sdlRenderer(), &lw, &lh);
+  EXPECT_EQ(lh, 1280);
+  EXPECT_NEAR(lw, 1280 * 1600 / 900, 1);
+  EXPECT_EQ(window.frameWidth(), lw);
+  const float ox = (lw - 720) * 0.5f;
+  int wx = 0, wy = 0;
+  SDL_RenderLogicalToWindow(window.sdlRenderer(), ox + 180.f, 960.f, &wx, &wy);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.windowID = WindowId();
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = wx;
+  down.button.y = wy;
+  Push(down);
+  Step();
+  ASSERT_TRUE(engine->input().GetPointerDown());
+  EXPECT_NEAR(engine->input().pointerPosition().x, 180.f, 3.f);
+  EXPECT_NEAR(engine->input().pointerPosition().y, 960.f, 3.f);
+
+  // Back to a tall window: the frame is the interface again, letterboxed.
+  SDL_SetWindowSize(window.sdlWindow(), 450, 900);
+  WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  Step();
+  SDL_RenderGetLogicalSize(window.sdlRenderer(), &lw, &lh);
+  EXPECT_EQ(lw, 720);
+  EXPECT_EQ(lh, 1280);
+}
+
 }  // namespace
 }  // namespace rv
