@@ -143,6 +143,31 @@ TEST(StoresOnAFullDisk, ScoresAndAchievementsAreKeptAndSavedWithTheNextWrite) {
   ExpectNothingMovedAside(dir.path);
 }
 
+TEST(StoresOnAFullDisk, ADiskThatFillsDuringPlayKeepsTheScoresFileWholeUntilSpaceIsBack) {
+  TempDir dir;
+  FullDiskVfs disk;
+  GameServicesStore store;
+  ASSERT_TRUE(store.Open(dir.path));
+  ASSERT_TRUE(store.ReportScore("lb", 30, 1));
+  disk.SetFull(true);
+  EXPECT_EQ(store.ReportScore("lb", 50, 2), (ScoreEntry{50, 2}));
+  EXPECT_EQ(store.Best("lb"), (ScoreEntry{50, 2}));
+  {
+    disk.SetFull(false);  // another reader of the file meanwhile sees the last good save
+    GameServicesStore reader;
+    ASSERT_TRUE(reader.Open(dir.path));
+    EXPECT_EQ(reader.Best("lb"), (ScoreEntry{30, 1}));
+    EXPECT_TRUE(reader.movedAside().empty());
+    reader.Close();
+  }
+  EXPECT_TRUE(store.ReportScore("lb", 40, 3));
+  store.Close();
+  GameServicesStore again;
+  ASSERT_TRUE(again.Open(dir.path));
+  EXPECT_EQ(again.TopScores("lb").size(), 3u);
+  ExpectNothingMovedAside(dir.path);
+}
+
 TEST(StoresOnAFullDisk, TheOutboxIsSavedAtTheEndOnceSpaceIsBack) {
   TempDir dir;
   {
