@@ -25,6 +25,7 @@
 #include "shell/ModeSelectManager.h"
 #include "shell/ModesEntry.h"
 #include "shell/ZUnlockManager.h"
+#include "ui/UIWidthLimiter.h"
 #include "ui/ZButton.h"
 
 namespace rv::scene {
@@ -35,6 +36,8 @@ using kit::LabelButton;
 namespace col = kit::color;
 using namespace kit::anchor;
 constexpr float kRowHeight = 84.f;
+constexpr float kModeCardWidth = 640.f;   // canvas units
+constexpr float kModeCardMargins = 40.f;  // canvas units left to the screen's sides
 constexpr int kUnlockCanvasOrder = 20;
 constexpr int kPauseCanvasOrder = 40;
 // The unlock screen's item holder grows to ZUnlockManager::kItemFinalScale: items are drawn
@@ -44,9 +47,14 @@ constexpr float kUnlockItemSize = 260.f;
 
 void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGamesceneInstance*>& modes) {
   const float listHeight = kRowHeight * static_cast<float>(modes.size());
-  GameObject* card = kit::ModalCard(canvas, "ModeSelect", {640, 330 + listHeight}, false);
+  GameObject* card = kit::ModalCard(canvas, "ModeSelect", {kModeCardWidth, 330 + listHeight}, false);
   GameObject* panel = card->parent();
   game->m_objectModeSelect = panel;
+  // The card keeps a margin to the screen's sides.
+  auto* limiter = card->AddComponent<UIWidthLimiter>();
+  limiter->m_CanvasReference = canvas->GetComponent<RectTransform>();
+  limiter->m_widthLimit = kModeCardWidth;
+  limiter->m_Margins = kModeCardMargins;
   auto* manager = panel->AddComponent<ModeSelectManager>();
 
   kit::ShadowText(card, At("Title", kTop, {0, -50}, {600, 70}), "MODES", 52.f, col::kGold);

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "ui/ButtonInteractionObj.h"
+#include "ui/ButtonWithShadow.h"
 
 namespace rv::scene::kit {
 
@@ -21,10 +23,27 @@ GameObject* Group(GameObject* parent, std::string name, bool active) {
 
 Button* LabelButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
                     std::function<void()> onClick) {
-  Sprite face = Sprite::Rounded(Color::White(), 0.3f, static_cast<int>(def.size.x), static_cast<int>(def.size.y));
+  const int w = static_cast<int>(def.size.x), h = static_cast<int>(def.size.y);
+  Sprite face = Sprite::Rounded(Color::White(), 0.3f, w, h);
   Button* b = ui::CreateButton(parent, def, color, face, label, fontSize, color::kText);
-  if (auto* t = b->gameObject()->FindChild("Text"))
+  GameObject* g = b->gameObject();
+  Image* image = g->GetComponent<Image>();
+  // The pressed look: the face swaps to its darker sprite and the label sinks with it; while
+  // the finger holds it the drop shadow goes and the face is drawn pressed.
+  b->transition = Transition::SpriteSwap;
+  b->spriteState.pressedSprite = Sprite::Rounded(Color(0.78f, 0.78f, 0.78f), 0.3f, w, h);
+  b->spriteState.disabledSprite = Sprite::Rounded(Color(0.5f, 0.5f, 0.5f, 0.55f), 0.3f, w, h);
+  auto* shadow = g->AddComponent<Shadow>();
+  shadow->effectColor = Color(0.f, 0.f, 0.f, 0.4f);
+  shadow->effectDistance = {0, -5};
+  g->AddComponent<ButtonWithShadow>();
+  if (GameObject* t = g->FindChild("Text")) {
     if (auto* text = t->GetComponent<Text>()) text->bold = true;
+    auto* sink = g->AddComponent<ButtonInteractionObj>();
+    sink->m_ButtonComponent = b;
+    sink->m_ButtonImg = image;
+    sink->m_ParentObjRect = t->GetComponent<RectTransform>();
+  }
   if (onClick) b->onClick.AddListener(std::move(onClick));
   return b;
 }

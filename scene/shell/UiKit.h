@@ -42,7 +42,8 @@ inline constexpr Vec2 kBottomLeft{0.f, 0.f};
 ui::RectDef At(std::string name, Vec2 anchor, Vec2 pos, Vec2 size);
 /// An empty element filling `parent`; `active` false hides it from the start.
 GameObject* Group(GameObject* parent, std::string name, bool active = true);
-/// A rounded button with a label; `onClick` runs on every click.
+/// A rounded button with a label and a drop shadow that looks pressed while held
+/// (ButtonWithShadow, ButtonInteractionObj); `onClick` runs on every click.
 Button* LabelButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
                     std::function<void()> onClick);
 /// A full-screen dimmed panel with a rounded card of `cardSize` in the middle; returns the

@@ -21,6 +21,8 @@
 #include "shell/GameScene.h"
 #include "shell/PropBall.h"
 #include "shell/shop/ShopScene.h"
+#include "ui/UIGridHorizontalRectFix.h"
+#include "ui/UIWidthLimiter.h"
 #include "ui/ZButton.h"
 #include "ui/ZShopButton.h"
 
@@ -107,6 +109,11 @@ void BuildList(ShopScene* shop, GameObject* root, GameScene* game, ShopParts& pa
                                           shop::kPanelSize),
                                  col::kPanel, Sprite::Rounded(Color::White(), 0.06f, 140, 118));
   shop->m_objectShopContainer = panel->gameObject();
+  // The panel keeps a margin to the screen's sides.
+  auto* limiter = panel->gameObject()->AddComponent<UIWidthLimiter>();
+  limiter->m_CanvasReference = root->GetComponent<RectTransform>();
+  limiter->m_widthLimit = shop::kPanelSize.x;
+  limiter->m_Margins = shop::kPanelMargins;
 
   RectTransform* view = ui::CreateRect(panel->gameObject(), At("ShopScroll", kTop, {0, -15}, shop::kViewportSize));
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
@@ -130,6 +137,14 @@ void BuildList(ShopScene* shop, GameObject* root, GameScene* game, ShopParts& pa
   grid->constraint = GridConstraint::FixedColumnCount;
   grid->constraintCount = shop::kColumns;
   grid->childAlignment = ChildAlignment::UpperCenter;
+  // Five square cells a row, a fifth of the list's width and at most the design size.
+  auto* fix = gridRect->gameObject()->AddComponent<UIGridHorizontalRectFix>();
+  fix->m_RectBasis = view;
+  fix->m_RectTransform = gridRect;
+  fix->m_rectWidthLimit = {shop::kCellSize.x * shop::kColumns * 0.5f, shop::kCellSize.x * shop::kColumns};
+  fix->m_GridLayoutGroup = grid;
+  fix->m_FixedElementCount = shop::kColumns;
+  fix->Apply();
 
   const auto& records = BallRecords();
   for (size_t i = 0; i < records.size(); ++i)

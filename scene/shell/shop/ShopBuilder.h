@@ -25,6 +25,7 @@ inline constexpr float kGridCentreDepth = 480;  ///< from the content's top to t
 inline constexpr Vec2 kGridSize{680, 944};      ///< its top is the first row's top
 inline constexpr float kContentHeight = 1373;   ///< 10 rows, 8 above, 30 below
 inline constexpr Vec2 kPanelSize{700, 590};
+inline constexpr float kPanelMargins = 20;  ///< the panel's width leaves this to the screen's sides
 inline constexpr int kCanvasOrder = 10;  ///< over the game's canvases, under the unlock screen
 }  // namespace shop
 
