@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ZAudioMgr.h"
 #include "platform/AddressOpener.h"
@@ -30,6 +31,11 @@ void ZPrivacyMgr::buttonCallback(int32_t _getIndex) {
     gameObject()->SetActive(false);
     engine().prefs().SetInt("PrivacyOk", 1);
   } else if (_getIndex == 1) {
-    rv::platform::AddressOpener::Get().Open(m_policyUrl);
+    const rv::platform::OpenOutcome outcome = rv::platform::AddressOpener::Get().Open(m_policyUrl);
+    if (m_textAddress) {
+      // A browser may still fail after it was started: the address stays readable either way.
+      m_textAddress->text = (outcome == rv::platform::OpenOutcome::Launched ? "Opening " : "Read it at ") + m_policyUrl;
+      m_textAddress->gameObject()->SetActive(true);
+    }
   }
 }

@@ -7,6 +7,7 @@
 namespace rv {
 struct AudioClip;
 class Button;
+class Text;
 class Toggle;
 }  // namespace rv
 
@@ -18,11 +19,15 @@ class ZPrivacyMgr : public rv::Component {
   rv::Button* m_OkButton = nullptr;
   /// The privacy-policy page (a setting).
   std::string m_policyUrl = "https://rimvale.example/privacy";
+  /// Under the policy link: the address, once the link was pressed, so that it can be read
+  /// or typed elsewhere when no browser opens it. Optional.
+  rv::Text* m_textAddress = nullptr;
 
   /// A fresh panel cannot be accepted before the box is ticked.
   void Awake() override;
   /// The check box changed: OK is interactable exactly while it is ticked.
   void okToggleChange(const rv::Toggle& _checkToggle);
-  /// 0: accept (hide the panel, store consent); 1: open the policy page; others: nothing.
+  /// 0: accept (hide the panel, store consent); 1: open the policy page and show its address;
+  /// others: nothing.
   void buttonCallback(int32_t _getIndex);
 };

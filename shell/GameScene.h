@@ -213,6 +213,11 @@ class GameScene : public rv::Component {
   // ---- modes -----------------------------------------------------------------------------
   /// Next mode (false) or previous mode (true), wrapping around.
   void ChangeMode(bool p_changeByReverse);
+  /// Switches to the mode at `position` (as the arrows do, but directly); a position out of
+  /// range does nothing.
+  void ChangeModeTo(int32_t position);
+  /// A row of the mode list was tapped: that mode, and back to the title.
+  void PickMode(int32_t position);
   void ShowModeSelect();
   void CloseModeSelect();
   void NextLevel();

@@ -7,6 +7,7 @@
 #include "shell/CourtDirector.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
+#include "shell/ModeSelectManager.h"
 
 void GameScene::ChangeMode(bool p_changeByReverse) {
   const auto n = static_cast<int32_t>(m_listGamesceneInstance.size());
@@ -16,7 +17,12 @@ void GameScene::ChangeMode(bool p_changeByReverse) {
   int32_t next = p_changeByReverse ? current - 1 : current + 1;
   if (next < 0) next = n - 1;
   if (next >= n) next = 0;
+  ChangeModeTo(next);
+}
 
+void GameScene::ChangeModeTo(int32_t next) {
+  if (next < 0 || next >= static_cast<int32_t>(m_listGamesceneInstance.size())) return;
+  CancelTransition();
   ActivateOnlyMode(next);
   if (m_court) m_court->SetupCourt(next);
   ZAnalytics::Instance()->SendModesButton();
@@ -36,6 +42,14 @@ void GameScene::ChangeMode(bool p_changeByReverse) {
   if (m_onModeChanged) m_onModeChanged();
   PlayButtonSound();
   SetupLevel();
+  // The open list's highlight follows the mode.
+  if (IsShown(m_objectModeSelect))
+    if (auto* list = m_objectModeSelect->GetComponent<ModeSelectManager>()) list->Refresh();
+}
+
+void GameScene::PickMode(int32_t position) {
+  if (position != ModeIndex()) ChangeModeTo(position);
+  CloseModeSelect();
 }
 
 void GameScene::ShowModeSelect() {

@@ -7,7 +7,7 @@
 #include "shell/GameScene.h"
 #include "shell/ModesEntry.h"
 
-void ModeSelectManager::OnEnable() {
+void ModeSelectManager::Refresh() {
   m_idx = -1;
   const int32_t current = GameScene::instance ? GameScene::instance->ModeIndex() : 0;
   rv::log::Debug("mode list: {} entries", m_listOfModeEntries.size());

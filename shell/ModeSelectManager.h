@@ -23,5 +23,7 @@ class ModeSelectManager : public rv::Component {
   static constexpr float kPulseGrow = 0.03f;    ///< added to the scale on every axis
   static constexpr float kPulseSeconds = 0.7f;
 
-  void OnEnable() override;
+  void OnEnable() override { Refresh(); }
+  /// Every row's best again, and the highlight (and pulse) on the current mode only.
+  void Refresh();
 };

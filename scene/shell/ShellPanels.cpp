@@ -60,9 +60,11 @@ void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGame
   kit::ShadowText(card, At("Title", kTop, {0, -50}, {600, 70}), "MODES", 52.f, col::kGold);
   for (size_t i = 0; i < modes.size(); ++i) {
     const float y = -120.f - kRowHeight * static_cast<float>(i);
-    Image* row = ui::CreateImage(card, At("Mode" + std::to_string(i), kTop, {0, y}, {580, kRowHeight - 10}),
+    Image* row = ui::CreateImage(card, At("btn_mode_" + std::to_string(i), kTop, {0, y}, {580, kRowHeight - 10}),
                                  manager->m_defaultColor, Sprite::Rounded(Color::White(), 0.3f, 580, 74));
-    row->raycastTarget = false;
+    // A tap on the row picks its mode.
+    auto* pick = row->gameObject()->AddComponent<Button>();
+    pick->onClick.AddListener([game, i] { game->PickMode(static_cast<int32_t>(i)); });
     auto* entry = row->gameObject()->AddComponent<ModesEntry>();
     entry->m_objectImage = row->gameObject();
     const std::string name = modes[i] ? modes[i]->GameName : std::string();
@@ -105,8 +107,10 @@ void BuildPrivacyPanel(GameObject* canvas, GameScene* game) {
                  "Rimvale keeps your progress on this\ncomputer only. Please read our\nprivacy policy before playing.", 28.f);
   auto* privacy = panel->AddComponent<ZPrivacyMgr>();
   privacy->m_audioBtn = canvas->engine().clips().Get("button_click");
-  LabelButton(card, At("btn_privacy_policy", kCentre, {0, -40}, {360, 70}), col::kSecondary, "READ THE POLICY", 28.f,
+  LabelButton(card, At("btn_privacy_policy", kCentre, {0, -30}, {360, 64}), col::kSecondary, "READ THE POLICY", 28.f,
               [privacy] { privacy->buttonCallback(1); });
+  privacy->m_textAddress = ui::CreateText(card, At("PolicyAddress", kCentre, {0, -84}, {600, 30}), "", 20.f, col::kGold);
+  privacy->m_textAddress->gameObject()->SetActive(false);
 
   // The check box: a box with a tick that shows while it is on.
   Image* box = ui::CreateImage(card, At("toggle_privacy", kCentre, {-200, -140}, {70, 70}), Color::White(),

@@ -80,4 +80,20 @@ TEST(ShellScenario, RanksShowsTheModesName) {
   EXPECT_FALSE(title.empty());
 }
 
+// With no browser to open it (none in a test run), the policy's address is on the panel.
+TEST(ShellScenario, ThePolicyLinkShowsItsAddress) {
+  TempDir dir;
+  WriteFile(dir / "run.txt", "5 tap btn_privacy_policy\n");
+  std::string err;
+  int code = RunRimvale("--headless --frames 20 --data-dir '" + (dir / "data") + "' --script '" + (dir / "run.txt") +
+                            "' --dump-state '" + (dir / "state.json") + "'",
+                        &err);
+  ASSERT_EQ(code, 0) << err;
+  auto state = nlohmann::json::parse(ReadFile(dir / "state.json"));
+  std::string shown;
+  for (const auto& t : state["texts"])
+    if (t["name"] == "PolicyAddress") shown = t["text"];
+  EXPECT_NE(shown.find("https://"), std::string::npos) << shown;
+}
+
 }  // namespace

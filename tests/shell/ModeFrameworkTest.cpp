@@ -136,6 +136,33 @@ TEST(ModeList, ShowsEveryBestAndMarksTheCurrentMode) {
   EXPECT_EQ(g.game->m_eState, GAME_STATE::IDLE);
 }
 
+// The highlight follows the list's arrows, and a tap on a row picks that row's mode.
+TEST(ModeList, TheHighlightFollowsTheArrowsAndARowTapPicks) {
+  Game g(kModes);
+  g.Frame();
+  g.game->ShowModeSelect();
+  auto* list = g.game->m_objectModeSelect->GetComponent<ModeSelectManager>();
+  auto color = [&](int i) { return list->m_listOfModeEntries[i]->m_objectImage->GetComponent<rv::Image>()->color; };
+  g.Run(0.5);
+  g.game->ChangeMode(false);
+  EXPECT_EQ(g.game->GetCurrentMode(), 1);
+  EXPECT_EQ(color(1), list->m_selcetedColor);
+  EXPECT_EQ(color(0), list->m_defaultColor);
+  EXPECT_FLOAT_EQ(list->m_listOfModeEntries[0]->gameObject()->transform().localScale().x, 1.f)
+      << "the old row stops pulsing";
+
+  auto row = rv::ui::ScreenRectOfNamed(g.engine, "btn_mode_2");
+  ASSERT_TRUE(row);
+  g.engine.input().Queue({rv::InputEvent::Type::PointerMove, row->Center()});
+  g.engine.input().Queue({rv::InputEvent::Type::PointerDown, row->Center()});
+  g.Frame();
+  g.engine.input().Queue({rv::InputEvent::Type::PointerUp, row->Center()});
+  g.Frame();
+  EXPECT_EQ(g.game->GetCurrentMode(), 2);
+  EXPECT_EQ(g.prefs().GetInt("Mode", -1), 2);
+  EXPECT_FALSE(g.game->m_objectModeSelect->activeSelf()) << "picked: the list closes";
+}
+
 TEST(ModeInput, APressOnTheGameAreaIsNotAButtonPress) {
   Game g(kModes);
   g.StartRun();
