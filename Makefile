@@ -33,14 +33,18 @@ test-asan: deps
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
 
-# Builds the libFuzzer targets with clang and runs each on its seed corpus for a while.
+# Builds the libFuzzer targets with clang and runs each on its seed corpus for FUZZ_SECONDS;
+# the first crash stops it (the input is left in build-fuzz/).
 FUZZ_SECONDS ?= 30
-fuzz: deps
+fuzz:
+	@bash tools/install-deps.sh fuzz
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIMVALE_FUZZ=ON \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 	@cmake --build build-fuzz
 	@set -e; for f in build-fuzz/bin/fuzz_*; do n=$${f##*/fuzz_}; mkdir -p build-fuzz/corpus/$$n; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$n tools/fuzz/corpus/$$n; done
+	  echo "== fuzz_$$n ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -artifact_prefix=build-fuzz/ \
+	    build-fuzz/corpus/$$n tools/fuzz/corpus/$$n; done
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-fuzz

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the game need.
 # Idempotent: does nothing when everything is present. Uses sudo when not root.
+# `install-deps.sh fuzz` also installs clang 14 with its libFuzzer runtime (for `make fuzz`).
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,9 @@ PACKAGES=(
   libcurl4-openssl-dev
   xvfb xauth
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
