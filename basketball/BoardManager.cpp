@@ -1,7 +1,10 @@
 #include "basketball/BoardManager.h"
 
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZAudioMgr.h"
@@ -12,7 +15,19 @@ struct MainSlot {
 };
 // The main hoop of the loaded scene; it goes with the scene.
 MainSlot& Main() { return rv::Engine::Get().SceneState<MainSlot>(); }
+
+struct LiveHoops {
+  std::array<BoardManager*, BoardManager::kMaxHoops> hoops{};
+  size_t count = 0;
+};
+// Every hoop of the loaded scene; they go with the scene.
+LiveHoops& Hoops() { return rv::Engine::Get().SceneState<LiveHoops>(); }
 }  // namespace
+
+std::span<BoardManager* const> BoardManager::Live() {
+  LiveHoops& h = Hoops();
+  return {h.hoops.data(), h.count};
+}
 
 BoardManager* BoardManager::Instance() {
   if (BoardManager* m = Main().hoop) return m;
@@ -21,11 +36,24 @@ BoardManager* BoardManager::Instance() {
 
 void BoardManager::Awake() {
   if (m_isMainHoop) Main().hoop = this;
+  LiveHoops& h = Hoops();
+  if (h.count < h.hoops.size()) {
+    h.hoops[h.count++] = this;
+  } else {
+    rv::log::Warn("BoardManager: more than {} hoops; baskets in '{}' are not seen", h.hoops.size(), gameObject()->name());
+  }
   if (!m_boardCollider && m_objBoard) m_boardCollider = m_objBoard->GetComponentInChildren<rv::Collider2D>(true);
 }
 
 void BoardManager::OnDestroy() {
   if (Main().hoop == this) Main().hoop = nullptr;
+  LiveHoops& h = Hoops();
+  for (size_t i = 0; i < h.count; ++i) {
+    if (h.hoops[i] != this) continue;
+    for (size_t j = i + 1; j < h.count; ++j) h.hoops[j - 1] = h.hoops[j];
+    h.hoops[--h.count] = nullptr;
+    break;
+  }
   ZSingleton<BoardManager>::OnDestroy();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -53,6 +54,10 @@ class BoardManager : public ZSingleton<BoardManager> {
 
   /// The main hoop of the running engine (nullptr when the scene has none).
   static BoardManager* Instance();
+  /// Every hoop of the running engine (the main one and the drifting basket), in creation
+  /// order; a ball looks for baskets through them. At most kMaxHoops.
+  static std::span<BoardManager* const> Live();
+  static constexpr size_t kMaxHoops = 4;
 
   // ---- operations -----------------------------------------------------------------------------
   /// Known state: glide cancelled, both zones on, net at rest, backboard present.

@@ -41,13 +41,22 @@ struct HoopPhysicsDef {
   // The rim bracket between the back rim and the board (the further "Board" collider).
   float bracketHeight = 0.02f;
   float bracketY = -0.02f;
-  // Trigger zones: "Entrance" just above the ring across its opening, "Exit" a narrow box in
-  // the net, so only a ball that dropped through the ring can reach it.
+  // The net ("Net"): two walls from the rim points down and in to a bottom opening the ball
+  // drops out of, and across that opening a drop-through bar, so nothing comes up into the
+  // net from below and nothing leaves it through the side. The opening stays wider than the
+  // ball at the smallest hoop scale of the tables (90).
+  float netDepth = 0.36f;            ///< below the ring
+  float netBottomHalfWidth = 0.17f;  ///< wall centres at the bottom
+  float netThickness = 0.02f;
+  float netFriction = 0.3f;
+  float netBounciness = 0.f;
+  // Zones: the ball's centre must cross the middle line of "Entrance" (just above the ring,
+  // across its opening) and then of "Exit" (inside the net), both downward (BasketLine).
   float entranceY = 0.06f;
-  float entranceWidth = 0.3f;
+  float entranceWidth = 0.39f;
   float entranceHeight = 0.04f;
-  float exitY = -0.16f;
-  float exitWidth = 0.08f;
+  float exitY = -0.2f;
+  float exitWidth = 0.3f;
   float exitHeight = 0.03f;
 };
 
@@ -62,4 +71,9 @@ struct CourtPhysicsDef {
   float gravity = 100.f;           ///< world gravity (0, −gravity), units/s²; the level
                                    ///< table's "Gravity" column replaces it (100 = normal)
   float bounceThreshold = 40.f;    ///< units/s: slower approaches do not bounce
+  /// The play area: a ball in flight that leaves it can never come back (nothing beyond the
+  /// hoop or behind the spots to bounce off), so its shot is over. Scene units.
+  float playLeft = -600.f;
+  float playRight = 600.f;
+  float playTop = 3000.f;
 };

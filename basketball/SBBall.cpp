@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "basketball/BasketLine.h"
+#include "basketball/BoardManager.h"
 #include "basketball/ParticleShootManager.h"
 #include "basketball/ShootOutStreak.h"
 #include "engine/core/Engine.h"
@@ -100,6 +102,9 @@ void SBBall::ResetBall() {
   m_DidScore = false;
   m_IsStillAlive = true;
   m_tag.clear();
+  tracking_ = false;
+  fromBelow_ = false;
+  restSeconds_ = 0.f;
 }
 
 void SBBall::AnimateBall(float p_curSensistivity) {
@@ -145,13 +150,52 @@ void SBBall::OnDisable() { m_IsStillAlive = false; }
 
 // ---- basket detection and scoring ---------------------------------------------------------------
 
-void SBBall::OnTriggerEnter2D(rv::Collider2D& other) {
-  const rv::GameObject* zone = other.gameObject();
-  if (zone->CompareTag("Entrance") && m_tag.empty()) {
-    m_tag = "Entrance";
+void SBBall::FixedUpdate() {
+  if (m_isProps || !m_rigidbody) return;
+  if (m_rigidbody->bodyType() != rv::BodyType::Dynamic) {
+    tracking_ = false;
     return;
   }
-  if (!zone->CompareTag("Exit") || m_tag != "Entrance" || !m_IsStillAlive) return;
+  const rv::Vec3 p = transform().position();
+  const rv::Vec2 at{p.x, p.y};
+  if (tracking_) FollowPath(lastCentre_, at);
+  lastCentre_ = at;
+  tracking_ = true;
+}
+
+void SBBall::FollowPath(rv::Vec2 from, rv::Vec2 to) {
+  if (m_tag != "EXIT") {
+    for (BoardManager* hoop : BoardManager::Live()) {
+      const std::optional<BasketLine> entrance = BasketLine::Of(hoop->m_objEnterNet);
+      const std::optional<BasketLine> exit = BasketLine::Of(hoop->m_objExitNet);
+      if (m_tag.empty() && exit && exit->CrossedUp(from, to)) fromBelow_ = true;
+      if (fromBelow_) continue;
+      // Entrance then exit, on the same path if the ball is fast enough to cross both.
+      if (m_tag.empty() && entrance && entrance->CrossedDown(from, to)) m_tag = "Entrance";
+      if (m_tag == "Entrance" && m_IsStillAlive && exit && exit->CrossedDown(from, to)) {
+        Score();
+        break;
+      }
+    }
+  }
+  if (!m_IsStillAlive) return;
+  if (!m_playArea.Contains(to)) {
+    EndShot();
+    return;
+  }
+  const float dt = engine().time().deltaTime;
+  const rv::Vec2 v = m_rigidbody->velocity();
+  restSeconds_ = v.x * v.x + v.y * v.y < kRestSpeed * kRestSpeed ? restSeconds_ + dt : 0.f;
+  if (restSeconds_ >= kRestSeconds) EndShot();
+}
+
+void SBBall::EndShot() {
+  Die();
+  if (m_IsStillAlive) StartFadeOut();
+  m_IsStillAlive = false;
+}
+
+void SBBall::Score() {
   m_tag = "EXIT";
   const bool levelBased = Scene() && Scene()->IsLevelBased();
   const int32_t v = (m_isRingless && !levelBased) ? 3 : 1;
@@ -298,6 +342,8 @@ void SBBall::OnCollisionEnter2D(const rv::Collision2D& c) {
   } else if ((c.CompareTag("Board") || c.CompareTag("Ring")) && m_rigidbody) {
     m_rigidbody->SetVelocity(m_rigidbody->velocity() / GetValue());
     m_isRingless = false;
+  } else if (c.CompareTag("Net")) {
+    return;  // the net only catches the ball: a swish stays clean and makes no bounce sound
   }
   if (!m_rigidbody) return;
   const float vy = m_rigidbody->velocity().y;

@@ -6,6 +6,7 @@
 #include "basketball/BallType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Bounds2D.h"
 #include "shell/BallDisplay.h"
 #include "shell/PooledBall.h"
 
@@ -21,11 +22,14 @@ struct AudioClip;
 /// (AnimateBall: squash and sink) → in flight (ShootBall: dynamic, trail on) → scored and/or
 /// dead (first floor contact) → fading (1.5 s wait, 0.1 s shrink) → pooled again.
 ///
-/// In flight it decides the shot by itself: "Entrance" then "Exit" trigger entries make a
-/// basket worth 3 when clean (no "Ring"/"Board" contact) in the endless modes, 1 otherwise;
-/// it reports points through GameScene::Score by the current mode position, reports a miss
-/// through GameScene::Die on the floor ("Die"), damps rebounds, plays bounce sounds and
-/// sparks and drives its floor shadow.
+/// In flight it decides the shot by itself. A basket is the ball's centre coming down through
+/// a hoop: across the line of its "Entrance" zone, then of its "Exit" zone, both downward,
+/// judged on each physics step's path (BasketLine), so neither a rising nor a fast ball can
+/// fake one, and a ball that came up into the net from below never scores. A basket is worth
+/// 3 when clean (no "Ring"/"Board" contact) in the endless modes, 1 otherwise; points go
+/// through GameScene::Score by the current mode position. The shot ends as a miss when the
+/// ball lands on the floor ("Die"), leaves m_playArea or comes to rest anywhere else without
+/// having scored; it damps rebounds, plays bounce sounds and sparks and drives its shadow.
 ///
 /// Owned by its object. Every pointer field is scene data (objects owned by the engine,
 /// clips by its ClipLibrary) held without ownership. Prop balls (m_isProps) only show looks.
@@ -51,6 +55,8 @@ class SBBall final : public rv::Component, public BallDisplay, public PooledBall
   rv::Rigidbody2D* m_rigidbody = nullptr;
   rv::CircleCollider2D* m_collider = nullptr;
   rv::TrailRenderer* m_trail = nullptr;
+  /// World box of the court, scene units: a ball in flight outside it can never come back.
+  rv::Bounds2D m_playArea{{-1e9f, -1e9f}, {1e9f, 1e9f}};
 
   // ---- constants (scene units, seconds, degrees) --------------------------------------------
   static constexpr float kHeldScale = 85.f;              ///< uniform local scale, held and flying
@@ -74,6 +80,8 @@ class SBBall final : public rv::Component, public BallDisplay, public PooledBall
   static constexpr float kMaxRandomDivisor = 1.3f;
   static constexpr float kMidDivisor = 1.1f;
   static constexpr float kFastDivisor = 0.95f;
+  static constexpr float kRestSpeed = 5.f;               ///< units/s: slower than this is at rest ...
+  static constexpr float kRestSeconds = 1.f;             ///< ... for this long: the shot is over
 
   // ---- operations -----------------------------------------------------------------------------
   /// Shows look `p_ball` (index inside m_listOfBallTypes) and, for a playing ball, takes a
@@ -119,13 +127,22 @@ class SBBall final : public rv::Component, public BallDisplay, public PooledBall
   // ---- lifecycle ------------------------------------------------------------------------------
   void Awake() override;
   void Update() override;
+  void FixedUpdate() override;  ///< basket lines and the end of a shot, on the last step's path
   void OnDisable() override;
   void OnCollisionEnter2D(const rv::Collision2D& c) override;
-  void OnTriggerEnter2D(rv::Collider2D& other) override;
 
  private:
+  void FollowPath(rv::Vec2 from, rv::Vec2 to);
+  void Score();
+  /// The shot is over without a floor contact (lost or at rest): a miss unless it scored.
+  void EndShot();
   void StreakScore(int32_t modePosition);
   void StartFadeOut();
   void PlayBounceSound();
   void SetTrail(bool on);
+
+  rv::Vec2 lastCentre_{};    // where the previous fixed step left the ball
+  bool tracking_ = false;    // lastCentre_ belongs to this flight
+  bool fromBelow_ = false;   // the centre came up into a net: this shot never scores
+  float restSeconds_ = 0.f;  // how long the ball has been at rest off the floor
 };

@@ -55,52 +55,66 @@ std::optional<HoldWindow> BestWindow(const std::vector<HoldWindow>& windows) {
   return best;
 }
 
+int LineResult::swishFrames() const {
+  int w = 0;
+  for (const HoldWindow& h : swishes) w = std::max(w, h.width());
+  return w;
+}
+
+namespace {
+std::vector<HoldWindow> Runs(const std::vector<signed char>& marks, int firstFrame) {
+  std::vector<HoldWindow> runs;
+  std::optional<HoldWindow> open;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    const int k = firstFrame + static_cast<int>(i);
+    if (marks[i] != 1) continue;
+    if (open && open->lastFrame == k - 1) {
+      open->lastFrame = k;
+    } else {
+      if (open) runs.push_back(*open);
+      open = HoldWindow{k, k};
+    }
+  }
+  if (open) runs.push_back(*open);
+  return runs;
+}
+}  // namespace
+
 LineResult CheckLine(ShotLab& lab, const ShotLine& line, const ShotSampling& sampling) {
   LineResult result;
   result.line = line;
   result.problem = lab.LineProblem(line);
   if (!result.problem.empty()) return result;
+  result.layout = lab.Describe(line);
   const float period = lab.GlidePeriod(line);
   const std::vector<Sample> samples = SamplesFor(line, period, sampling);
   const bool still = period <= 0.f;
-  // Every second hold first; the ones between only next to a scoring one. A window of two
-  // frames or more is thus found whole; a lone scoring frame between two misses may be missed.
   const int n = sampling.maxHoldFrames - sampling.minHoldFrames + 1;
   if (n <= 0) return result;
-  std::vector<signed char> scores(static_cast<size_t>(n), -1);  // -1 not tried, 0 misses, 1 scores
-  auto tryHold = [&](int k) {
-    signed char& slot = scores[static_cast<size_t>(k - sampling.minHoldFrames)];
-    if (slot >= 0) return slot == 1;
-    int clean = 0;
-    slot = 1;
+  // Every hold is thrown until one of its samples misses: each must end its shot, and a hold
+  // scores only if all of them score.
+  std::vector<signed char> scores(static_cast<size_t>(n), 0);
+  std::vector<signed char> clean(static_cast<size_t>(n), 0);
+  for (int k = sampling.minHoldFrames; k <= sampling.maxHoldFrames; ++k) {
+    const size_t at = static_cast<size_t>(k - sampling.minHoldFrames);
+    int cleanThrows = 0;
+    bool all = true, allClean = true;
     for (const Sample& s : samples) {
       ShotOutcome o = lab.Shoot(line, k, s.waitFrames, s.seed);
+      if (o.unresolved) result.unresolvedHolds.push_back(k);
       if (!o.scored) {
-        slot = 0;
+        all = false;
         break;
       }
+      allClean = allClean && o.clean;
       // Two clean baskets at two step phases: nothing random touched the ball.
-      if (still && o.clean && ++clean == 2) break;
+      if (still && o.clean && ++cleanThrows == 2) break;
     }
-    return slot == 1;
-  };
-  for (int k = sampling.minHoldFrames; k <= sampling.maxHoldFrames; k += 2) tryHold(k);
-  for (int k = sampling.minHoldFrames + 1; k <= sampling.maxHoldFrames; k += 2) {
-    const bool before = scores[static_cast<size_t>(k - 1 - sampling.minHoldFrames)] == 1;
-    const bool after = k < sampling.maxHoldFrames && scores[static_cast<size_t>(k + 1 - sampling.minHoldFrames)] == 1;
-    if (before || after) tryHold(k);
+    scores[at] = all ? 1 : 0;
+    clean[at] = all && allClean ? 1 : 0;
   }
-  std::optional<HoldWindow> open;
-  for (int k = sampling.minHoldFrames; k <= sampling.maxHoldFrames; ++k) {
-    if (scores[static_cast<size_t>(k - sampling.minHoldFrames)] != 1) continue;
-    if (open && open->lastFrame == k - 1) {
-      open->lastFrame = k;
-    } else {
-      if (open) result.windows.push_back(*open);
-      open = HoldWindow{k, k};
-    }
-  }
-  if (open) result.windows.push_back(*open);
+  result.windows = Runs(scores, sampling.minHoldFrames);
+  result.swishes = Runs(clean, sampling.minHoldFrames);
   return result;
 }
 
@@ -215,6 +229,7 @@ std::vector<LineResult> ParseReport(std::string_view text, std::string_view sour
   for (std::string_view line : CSVReaderPlus::SplitLines(text)) {
     ++number;
     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    if (line.starts_with(kSummaryPrefix)) continue;  // a FormatSummary line
     std::string why;
     if (auto r = ParseLine(line, &why))
       out.push_back(std::move(*r));
@@ -222,6 +237,23 @@ std::vector<LineResult> ParseReport(std::string_view text, std::string_view sour
       errors->push_back(fmt::format("{}: line {}: {}", source, number, why));
   }
   return out;
+}
+
+std::string FormatSummary(const LineResult& r) {
+  const std::optional<HoldWindow> best = BestWindow(r.windows);
+  int holds = 0;
+  for (const HoldWindow& w : r.windows) holds += w.width();
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%smode=%d level=%d width=%d centre=%.3f swish=%d holds=%d", kSummaryPrefix.data(), r.line.mode,
+                r.line.level, best ? best->width() : 0, best ? best->centreSeconds() : 0.0, r.swishFrames(), holds);
+  std::string s = buf;
+  s += " swishes=";
+  for (size_t i = 0; i < r.swishes.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%s%.3f-%.3f", i ? "," : "", r.swishes[i].firstSeconds(), r.swishes[i].lastSeconds());
+    s += buf;
+  }
+  if (!r.layout.empty()) s += " " + r.layout;
+  return s;
 }
 
 int CheckShots(const ShotCheckOptions& options, std::ostream& out,
@@ -243,8 +275,11 @@ int CheckShots(const ShotCheckOptions& options, std::ostream& out,
     // were checked before it.
     ShotLab lab(options.resourceRoots);
     LineResult r = CheckLine(lab, line, options.sampling);
-    out << FormatLine(r) << "\n" << std::flush;
+    out << FormatLine(r) << "\n" << FormatSummary(r) << "\n" << std::flush;
     if (!r.problem.empty()) log::Error("check-shots: mode {} level {}: {}", line.mode, line.level, r.problem);
+    if (!r.unresolvedHolds.empty())
+      std::fprintf(stderr, "rimvale: check-shots: mode %d level %d: a hold of %d frames left its ball in play with no basket and no miss\n",
+                   line.mode, line.level, r.unresolvedHolds.front());
     allPass = allPass && r.meetsRule();
     if (onLine) onLine(r);
   }

@@ -43,7 +43,7 @@ std::optional<HoldWindow> BestWindow(const std::vector<HoldWindow>& windows);
 /// How densely the checker samples.
 struct ShotSampling {
   int minHoldFrames = 6;    ///< 0.1 s
-  int maxHoldFrames = 120;  ///< 2 s
+  int maxHoldFrames = 360;  ///< 6 s: the hold is not capped, so long holds must end their shot too
   /// Throws per hold for a still layout (each with its own seed and fixed-step phase); a
   /// hold counts only if all of them score. A throw that scores without touching ring or
   /// board draws nothing random that matters, so one such throw settles the hold.
@@ -57,8 +57,15 @@ struct ShotSampling {
 struct LineResult {
   ShotLine line;
   std::vector<HoldWindow> windows;
+  /// Runs of holds (frames) whose every throw scored clean: the swishes a player can aim for.
+  std::vector<HoldWindow> swishes;
+  /// Holds whose ball was still in play at the timeout: no basket and no miss ever came.
+  std::vector<int> unresolvedHolds;
   std::string problem;  ///< why the line could not be laid out; "" when it could
-  bool meetsRule() const { return problem.empty() && MeetsRule(windows); }
+  std::string layout;   ///< ShotLab::Describe of the line
+  bool meetsRule() const { return problem.empty() && unresolvedHolds.empty() && MeetsRule(windows); }
+  /// The widest swish run, in frames (0 when no hold swishes).
+  int swishFrames() const;
 };
 
 /// The scoring hold windows of `line`, sampled as `sampling` says. The verdict depends on the
@@ -76,9 +83,17 @@ inline constexpr int32_t kMaxReportLevel = 1'000'000;
 /// with `error` (when given) saying what was wrong, e.g. "mode 99999999999 is out of range
 /// (0 to 999)".
 std::optional<LineResult> ParseLine(std::string_view text, std::string* error = nullptr);
-/// Every line of a whole report; blank lines are skipped, and each line that cannot be read
+/// Every line of a whole report; blank lines and summary lines (FormatSummary) are skipped, and each line that cannot be read
 /// is left out with an error "<source>: line <n>: <what was wrong>" (lines count from 1).
 std::vector<LineResult> ParseReport(std::string_view text, std::string_view source, std::vector<std::string>* errors);
+/// How a summary line starts.
+inline constexpr std::string_view kSummaryPrefix = "curve ";
+/// The difficulty of a line, for plotting the curve: `curve mode=<N> level=<L> width=<frames>
+/// centre=<s> swish=<frames> holds=<scoring frames> swishes=<a>-<b>[,...] <layout>`: width and
+/// centre of the window to aim for (BestWindow; 0 when none meets the rule), the widest swish
+/// run, the holds that score, the swish runs in seconds as the windows are written. Starts
+/// with "curve", so readers of the report skip it (see ParseReport).
+std::string FormatSummary(const LineResult& result);
 
 /// What to check.
 struct ShotCheckOptions {
@@ -88,9 +103,10 @@ struct ShotCheckOptions {
   ShotSampling sampling;
 };
 
-/// Checks every selected line in a fresh ShotLab, writing each line to `out` as it is done
-/// (and handing it to `onLine` when given). Returns 0 when every line meets the rule, 1
-/// otherwise, 2 for a mode position that does not exist (with a message on stderr).
+/// Checks every selected line in a fresh ShotLab, writing each line and its summary to `out`
+/// as it is done (and handing it to `onLine` when given). Returns 0 when every line meets the
+/// rule and every hold ended its shot, 1 otherwise (an unresolved hold is also reported on
+/// stderr), 2 for a mode position that does not exist (with a message on stderr).
 int CheckShots(const ShotCheckOptions& options, std::ostream& out,
                const std::function<void(const LineResult&)>& onLine = {});
 

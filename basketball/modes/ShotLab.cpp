@@ -1,6 +1,7 @@
 #include "basketball/modes/ShotLab.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "basketball/BoardManager.h"
 #include "basketball/PhysicalSetup.h"
@@ -15,6 +16,7 @@
 #include "basketball/modes/CourtShotMode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -45,30 +47,18 @@ class LabDriver : public Component {
 
 bool Glides(const std::string& direction) { return direction == "X" || direction == "Y" || direction == "Z"; }
 
-// A thrown ball can still reach a zone only if its energy lifts it there. Rebounds lose
-// energy, except that a rim or board contact may speed a ball up by up to 1/0.95: the bound
-// allows for that, plus a margin, plus the vertical glide of a moving hoop.
-constexpr float kEnergyAllowance = 1.25f;
-constexpr float kReachMargin = 40.f;     // scene units
-constexpr float kGlideMargin = 120.f;    // covers every vertical glide of the tables
-constexpr int kLaunchFrames = 3;         // frames after the release before the ball has its speed
-
-float ZoneBottom(const GameObject* zone) {
-  const Collider2D* c = zone ? zone->GetComponent<Collider2D>() : nullptr;
-  return c ? c->Bounds().min.y : -1e9f;
-}
-
-// Whether `ball`, flying, can never enter the zone it needs next.
-bool OutOfReach(const SBBall& ball, const BoardManager& hoop, float gravity, float margin) {
-  const Rigidbody2D* rb = ball.m_rigidbody;
-  if (!rb || rb->bodyType() != BodyType::Dynamic) return false;
-  const Vec2 v = rb->velocity();
-  const float g = gravity * rb->gravityScale();
-  if (g <= 0.f) return false;
-  const float reach = ball.transform().position().y + kEnergyAllowance * (v.x * v.x + v.y * v.y) / (2.f * g);
-  const GameObject* zone = ball.m_tag.empty() ? hoop.m_objEnterNet : hoop.m_objExitNet;
-  const float radius = ball.m_collider ? ball.m_collider->Bounds().size().y * 0.5f : 0.f;
-  return reach + radius < ZoneBottom(zone) - margin;
+// The ring as the lab sees it: the line between the rim points' centres, in world units.
+struct RingLine {
+  float y = 0, left = 0, right = 0;
+};
+std::optional<RingLine> RingOf(const BoardManager& hoop) {
+  const GameObject* front = hoop.gameObject()->FindChild("Model/RimFront");
+  const GameObject* back = hoop.gameObject()->FindChild("Model/RimBack");
+  const Collider2D* f = front ? front->GetComponent<Collider2D>() : nullptr;
+  const Collider2D* k = back ? back->GetComponent<Collider2D>() : nullptr;
+  if (!f || !k) return std::nullopt;
+  const Vec2 a = f->Bounds().center(), c = k->Bounds().center();
+  return RingLine{(a.y + c.y) * 0.5f, std::min(a.x, c.x), std::max(a.x, c.x)};
 }
 }  // namespace
 
@@ -198,6 +188,31 @@ void ShotLab::LayOut(const ShotLine& line) {
 
 SBBall* ShotLab::HeldBall() const { return HeldBallOf(parts_->driver->mode); }
 
+std::string ShotLab::Describe(const ShotLine& line) {
+  using namespace rv::scene::modes;
+  if (!LineProblem(line).empty()) return "";
+  char buf[160];
+  auto words = [&buf](float gravity, float scale, const std::string& glide, float speed, float tilt, bool boardless) {
+    std::snprintf(buf, sizeof buf, "gravity=%g scale=%g glide=%s leg=%g tilt=%g board=%d", gravity, scale,
+                  Glides(glide) ? glide.c_str() : "-", Glides(glide) ? speed : 0.f, tilt, boardless ? 0 : 1);
+    return std::string(buf);
+  };
+  const CourtPhysicsDef court;
+  if (line.mode == kLevelMode) {
+    FDZaviraBasket* z = parts_->play.levelMode;
+    auto r = LevelRow::Read(z->m_data, static_cast<size_t>(*z->RowOfLevel(line.level)), nullptr);
+    return words(r->Gravity, FDZaviraBasket::kLevelScale, r->IsMoving, r->MovementSpeed, r->RotateX, r->Boardless);
+  }
+  if (line.mode == kShooterMode) {
+    auto r = ShooterRow::Read(parts_->play.shooterMode->m_data, static_cast<size_t>(line.level), nullptr);
+    return words(court.gravity, static_cast<float>(r->BoardSize), r->IsMoving, r->MovementSpeed, 0, r->Boardless);
+  }
+  LayOut(line);
+  const BoardManager* hoop = line.mode == kAccuracyCourt ? parts_->play.driftBasket : parts_->play.hoop;
+  const bool glides = GlidePeriod(line) > 0.f;
+  return words(court.gravity, hoop->transform().localScale().x, glides ? "X" : "", GlidePeriod(line) / 2, 0, false);
+}
+
 ShotOutcome ShotLab::Shoot(const ShotLine& line, int holdFrames, int waitFrames, uint64_t seed, int timeoutFrames) {
   Engine& e = *engine_;
   e.random().Seed(seed);
@@ -212,17 +227,25 @@ ShotOutcome ShotLab::Shoot(const ShotLine& line, int holdFrames, int waitFrames,
   for (int i = 0; i < holdFrames; ++i) Frame();
   in.Queue({InputEvent::Type::PointerUp, at});
   const BoardManager* hoop = line.mode == rv::scene::modes::kAccuracyCourt ? parts_->play.driftBasket : parts_->play.hoop;
-  const float margin = kReachMargin + (GlidePeriod(line) > 0.f ? kGlideMargin : 0.f);
+  bool cameDown = false;
+  std::optional<RingLine> lastRing = RingOf(*hoop);
+  Vec2 last{ball->transform().position().x, ball->transform().position().y};
   for (int f = 0; f < timeoutFrames; ++f) {
     Frame();
-    if (f >= kLaunchFrames && !ball->m_DidScore && ball->m_IsStillAlive &&
-        OutOfReach(*ball, *hoop, -e.physics().gravity().y, margin)) {
-      out.flightFrames = f + 1;
-      return out;
+    const Vec2 now{ball->transform().position().x, ball->transform().position().y};
+    // Against the ring as it was and as it is: a gliding hoop moves between the two frames.
+    const std::optional<RingLine> ring = RingOf(*hoop);
+    if (ring && lastRing && last.y > lastRing->y && now.y <= ring->y) {
+      const float x = last.x + (now.x - last.x) * 0.5f;
+      cameDown = cameDown || (x > ring->left && x < ring->right);
     }
+    lastRing = ring;
+    last = now;
     if (ball->m_DidScore) {
-      out.scored = true;
-      out.clean = ball->m_isRingless;
+      out.scored = cameDown;
+      if (!cameDown) log::Warn("shot lab: mode {} level {} hold {}: a basket that never came down through the ring",
+                               line.mode, line.level, holdFrames);
+      out.clean = out.scored && ball->m_isRingless;
       out.flightFrames = f + 1;
       return out;
     }
@@ -231,6 +254,7 @@ ShotOutcome ShotLab::Shoot(const ShotLine& line, int holdFrames, int waitFrames,
       return out;
     }
   }
+  out.unresolved = true;
   out.flightFrames = timeoutFrames;
   return out;
 }

@@ -27,8 +27,9 @@ struct ShotLine {
 
 /// What became of one throw.
 struct ShotOutcome {
-  bool scored = false;
+  bool scored = false;   ///< a real basket: the ball said so and was seen coming down through the ring
   bool clean = false;    ///< scored without touching ring or board: no random draw mattered
+  bool unresolved = false;  ///< still in play at the timeout: neither a basket nor a miss came
   int flightFrames = 0;  ///< frames from the release to the outcome
 };
 
@@ -59,11 +60,15 @@ class ShotLab {
   float GlidePeriod(const ShotLine& line);
   /// Why `line` cannot be laid out (a missing or broken row), or "" when it can.
   std::string LineProblem(const ShotLine& line);
+  /// What makes `line` hard, as `key=value` words: gravity, hoop scale, glide, tilt, board.
+  std::string Describe(const ShotLine& line);
 
   /// Lays `line` out as a new run does, waits `waitFrames` frames, presses, holds for
-  /// `holdFrames` frames and releases; runs until the ball scores, dies or `timeoutFrames`
-  /// pass. `seed` seeds the game's random generator first (the throw's torque, rebounds).
-  ShotOutcome Shoot(const ShotLine& line, int holdFrames, int waitFrames, uint64_t seed, int timeoutFrames = 360);
+  /// `holdFrames` frames and releases; runs until the ball scores, its shot ends as a miss or
+  /// `timeoutFrames` pass. `seed` seeds the game's random generator first (the throw's torque,
+  /// rebounds). A basket counts only if the lab, watching the ball's centre every frame, saw it
+  /// come down through the ring between the rims.
+  ShotOutcome Shoot(const ShotLine& line, int holdFrames, int waitFrames, uint64_t seed, int timeoutFrames = 600);
 
   Engine& engine() { return *engine_; }
   /// The court and modes as built (for tests and tools that inspect or vary them).

@@ -21,7 +21,8 @@ Collider2D::Collider2D(Shape shape, const Collider2DDef& def)
       isTrigger_(def.isTrigger),
       material_(def.material),
       density_(def.density),
-      offset_(def.offset) {}
+      offset_(def.offset),
+      dropThrough_(def.dropThrough) {}
 
 Collider2D::~Collider2D() {
   // OnDestroy normally did this; a collider deleted without it must not leave a fixture behind.

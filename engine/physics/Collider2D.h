@@ -25,6 +25,9 @@ struct Collider2DDef {
   /// Mass per square scene unit: a 100 × 100 square of density 1e-4 has mass 1.
   float density = 1e-4f;
   Vec2 offset{};  ///< shape centre in the object's local frame (scaled with the object)
+  /// A one-way floor: it holds only bodies whose centre is below the middle of its shape (in
+  /// world y), so things drop through it from above and nothing comes up through it.
+  bool dropThrough = false;
 };
 
 /// Base of the 2D collision shapes. A collider attaches to the nearest enabled Rigidbody2D on
@@ -56,6 +59,8 @@ class Collider2D : public Component {
   void SetDensity(float massPerSquareUnit);
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 localUnits);
+  /// See Collider2DDef::dropThrough.
+  bool dropThrough() const { return dropThrough_; }
 
   /// World bounding box in scene units: of the simulated shape while in the simulation, else of
   /// the shape placed at the object's transform.
@@ -101,6 +106,7 @@ class Collider2D : public Component {
   PhysicsMaterial2D material_;
   float density_;
   Vec2 offset_;
+  bool dropThrough_;
 
   PhysicsWorld* world_ = nullptr;
   b2Fixture* fixture_ = nullptr;

@@ -49,6 +49,23 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
   events_.push_back(e);
 }
 
+namespace {
+// Whether `body`'s centre is above the middle of `floor`'s shape.
+bool Above(const b2Body* body, const b2Fixture* floor) {
+  const b2AABB& box = floor->GetAABB(0);
+  return body->GetWorldCenter().y > 0.5f * (box.lowerBound.y + box.upperBound.y);
+}
+}  // namespace
+
+void ContactRecorder::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  auto* ca = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
+  auto* cb = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+  if ((ca && ca->dropThrough() && Above(fb->GetBody(), fa)) || (cb && cb->dropThrough() && Above(fa->GetBody(), fb)))
+    contact->SetEnabled(false);
+}
+
 void ContactRecorder::Sort() {
   // std::sort works in place; a stable sort would need a buffer, so recording order breaks ties.
   std::sort(events_.begin(), events_.end(), [](const ContactEvent& l, const ContactEvent& r) {

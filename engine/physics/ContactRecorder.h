@@ -25,7 +25,8 @@ struct ContactEvent {
   Vec2 velocityOfBFromA{};  ///< units/s at the point, before the solve (solid contacts only)
 };
 
-/// Box2D's contact listener for the engine's world: it only records begin events, because
+/// Box2D's contact listener for the engine's world: it records begin events (and lets
+/// drop-through colliders pass bodies from above), because
 /// Box2D calls it inside the step while the world is locked and the velocities are not yet
 /// solved. Owned by PhysicsWorld; the event buffer is reserved up front so recording does not
 /// allocate in steady state.
@@ -33,6 +34,9 @@ class ContactRecorder final : public b2ContactListener {
  public:
   explicit ContactRecorder(size_t reserve);
   void BeginContact(b2Contact* contact) override;
+  /// Switches a contact with a drop-through collider off for this step while the other body's
+  /// centre is above the collider's middle.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
   std::vector<ContactEvent>& events() { return events_; }
   /// Puts the events into delivery order: by the pair of collider ids, then recording order.

@@ -102,7 +102,7 @@ GameObject* BuildSpark(Engine& engine) {
 }
 }  // namespace
 
-SBBall* BuildPlayingBall(Engine& engine, const BallPhysicsDef& def) {
+SBBall* BuildPlayingBall(Engine& engine, const BallPhysicsDef& def, const CourtPhysicsDef& court) {
   GameObject* root = engine.CreateObject(kBallTemplate);
   root->SetActive(false);
   root->SetTag("BALL");
@@ -133,6 +133,8 @@ SBBall* BuildPlayingBall(Engine& engine, const BallPhysicsDef& def) {
   ball->m_rigidbody = rb;
   ball->m_collider = col;
   ball->m_trail = trail;
+  // Below the floor's surface only a ball that passed its end can be.
+  ball->m_playArea = {{court.playLeft, court.floorTop - court.floorThickness}, {court.playRight, court.playTop}};
   ball->m_listOfBallTypes = BuildLooks(engine, root, def.radius, true);
   ball->m_audioRingSfx = engine.clips().Get("rim_clank");
   ball->m_audioShoot = engine.clips().Get("whoosh");
@@ -176,10 +178,10 @@ PoolAnchors BuildPoolAnchors(Engine& engine, const CourtPhysicsDef& court) {
   return a;
 }
 
-void RegisterBallPrefabs(Engine& engine, const BallPhysicsDef& def) {
+void RegisterBallPrefabs(Engine& engine, const BallPhysicsDef& def, const CourtPhysicsDef& court) {
   Resources& res = engine.resources();
   res.RegisterPrefab(std::string("Prefabs/") + kBallTemplate,
-                     [def](Engine& e) { return BuildPlayingBall(e, def)->gameObject(); });
+                     [def, court](Engine& e) { return BuildPlayingBall(e, def, court)->gameObject(); });
   const float r = def.radius;
   res.RegisterPrefab(std::string("Prefabs/") + kShadowTemplate, [r](Engine& e) { return BuildShadow(e, r); });
   res.RegisterPrefab(std::string("Prefabs/") + kSparkTemplate, [](Engine& e) { return BuildSpark(e); });

@@ -18,7 +18,7 @@ inline constexpr const char kSparkTemplate[] = "BallSpark";
 
 /// Registers "Prefabs/BasketBall" (a playing ball with every look), "Prefabs/BallShadow" and
 /// "Prefabs/BallSpark" (the impact spark) with the engine's resources.
-void RegisterBallPrefabs(Engine& engine, const BallPhysicsDef& def = {});
+void RegisterBallPrefabs(Engine& engine, const BallPhysicsDef& def = {}, const CourtPhysicsDef& court = {});
 
 /// The objects whose names give GameScene its three pools (m_prefabBall, m_prefabShadow,
 /// m_prefabHitParticle). They are empty, active nodes: the pool puts its copies under them.
@@ -31,9 +31,9 @@ struct PoolAnchors {
 PoolAnchors BuildPoolAnchors(Engine& engine, const CourtPhysicsDef& court = {});
 
 /// A playing ball at the top level, inactive, as the ball template makes it: SBBall with the
-/// 49 looks (BallType list), kinematic Rigidbody2D, CircleCollider2D, trail; tag "BALL".
-/// Owned by the engine.
-SBBall* BuildPlayingBall(Engine& engine, const BallPhysicsDef& def = {});
+/// 49 looks (BallType list), kinematic Rigidbody2D, CircleCollider2D, trail; tag "BALL"; its
+/// play area from `court`. Owned by the engine.
+SBBall* BuildPlayingBall(Engine& engine, const BallPhysicsDef& def = {}, const CourtPhysicsDef& court = {});
 /// A display ball (m_isProps) under `parent` at local `position`: looks only, no body. Its
 /// visual radius is `radius` scene units at the held scale. Owned by the engine.
 SBBall* BuildPropBall(Engine& engine, GameObject* parent, Vec3 position, float radius = 10.f);

@@ -1,6 +1,7 @@
 #include "scene/basketball/HoopBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "basketball/BoardManager.h"
 #include "basketball/FlatCard.h"
@@ -28,14 +29,36 @@ GameObject* Solid(Engine& engine, const char* name, const char* tag, GameObject*
   return o;
 }
 
-void AddBox(GameObject* o, Vec2 size, bool trigger, float friction, float bounciness, Vec2 offset = {}) {
+BoxCollider2D* AddBox(GameObject* o, Vec2 size, bool trigger, float friction, float bounciness, Vec2 offset = {},
+                      float angle = 0, bool dropThrough = false) {
   BoxCollider2DDef d;
+  d.angle = angle;
+  d.dropThrough = dropThrough;
   d.size = size;
   d.isTrigger = trigger;
   d.material.friction = friction;
   d.material.bounciness = bounciness;
   d.offset = offset;
-  o->AddComponent<BoxCollider2D>(d);
+  return o->AddComponent<BoxCollider2D>(d);
+}
+
+// The net's walls and its drop-through bottom, under `model` (the hoop's unturned frame).
+void BuildNetShapes(Engine& engine, GameObject* model, const HoopPhysicsDef& def) {
+  const float half = def.ringInnerWidth * 0.5f;
+  const float bottomY = def.ringY - def.netDepth;
+  for (float side : {-1.f, 1.f}) {
+    const Vec2 top{def.ringX + side * half, def.ringY - def.rimRadius};
+    const Vec2 bottom{def.ringX + side * def.netBottomHalfWidth, bottomY};
+    const Vec2 mid = (top + bottom) * 0.5f;
+    const Vec2 d = bottom - top;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    const float angle = std::atan2(d.y, d.x) * 57.2957795f;
+    GameObject* wall = Solid(engine, side < 0 ? "NetFront" : "NetBack", "Net", model, {mid.x, mid.y, 0});
+    AddBox(wall, {length, def.netThickness}, false, def.netFriction, def.netBounciness, {}, angle);
+  }
+  GameObject* bottom = Solid(engine, "NetBottom", "Net", model, {def.ringX, bottomY, 0});
+  AddBox(bottom, {def.netBottomHalfWidth * 2.f, def.netThickness}, false, def.netFriction, def.netBounciness, {}, 0,
+         true);
 }
 }  // namespace
 
@@ -75,6 +98,8 @@ BoardManager* BuildHoop(Engine& engine, const HoopPhysicsDef& def, Vec3 position
     c.material.bounciness = def.rimBounciness;
     rim->AddComponent<CircleCollider2D>(c);
   }
+
+  BuildNetShapes(engine, model, def);
 
   GameObject* entrance = Solid(engine, "EnterNet", "Entrance", model, {def.ringX, def.entranceY, 0});
   AddBox(entrance, {def.entranceWidth, def.entranceHeight}, true, 0, 0);

@@ -115,10 +115,10 @@ struct Court {
   ParticleShootManager& fx() { return *looks.effects; }
   TimedMode& timed(int position) { return *static_cast<TimedMode*>(modes[static_cast<size_t>(position)]); }
 
-  /// The middle of the ring in world units.
-  rv::Vec2 RingCentre() const {
+  /// The middle of the ring in world units, for the hoop at kHoopAt scaled `scale`.
+  rv::Vec2 RingCentre(float scale = kHoopScale) const {
     const HoopPhysicsDef d;
-    return {kHoopAt.x + d.ringX * kHoopScale, kHoopAt.y + d.ringY * kHoopScale};
+    return {kHoopAt.x + d.ringX * scale, kHoopAt.y + d.ringY * scale};
   }
 
   /// A ball from the pool, held at `spot` the way the modes hold it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "basketball/BallContainer.h"
@@ -109,28 +110,88 @@ TEST(BallScoring, PositionsAfterSixScoreNothingButTheShotStillCountsAsScored) {
 
 // ---- the order of the zones ----------------------------------------------------------------
 
-TEST(BallZones, ExitBeforeEntranceNeverScoresAndAShotScoresOnce) {
+// Real balls under the court's gravity: only one that comes down through the ring scores,
+// whatever its speed, and nothing gets into the net from below or out through its side.
+TEST(BallZones, OnlyABallComingDownThroughTheRingScores) {
+  const float g = BallPhysicsDef{}.gravityScale;
+  struct Case {
+    const char* what;
+    float scale;      // hoop scale
+    rv::Vec2 from;    // from the ring's middle
+    rv::Vec2 velocity;
+    bool scores;
+  } cases[] = {
+      {"up into the net from below", 130, {0, -90}, {0, 520}, false},
+      {"up into the net from below at the level scale", 90, {4, -70}, {0, 480}, false},
+      {"rising out of the net at the level scale", 90, {0, -12}, {-120, 420}, false},
+      {"in under the front rim", 100, {-70, -40}, {260, 240}, false},
+      {"dropped in", 100, {0, 60}, {0, -100}, true},
+      {"straight down at 3000 units/s", 100, {0, 80}, {0, -3000}, true},
+      {"straight down at 6000 units/s", 90, {0, 150}, {0, -6000}, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Court c(4);
+    c.hoop().transform().SetLocalScale({k.scale, k.scale, k.scale});
+    c.Frame();
+    const rv::Vec2 ring = c.RingCentre(k.scale);
+    SBBall* b = c.Release(ring + k.from, k.velocity, g);
+    float highest = -1e9f;
+    for (int i = 0; i < 240 && b->m_IsStillAlive && !b->m_DidScore; ++i) {
+      c.Frame();
+      highest = std::max(highest, b->transform().position().y);
+    }
+    EXPECT_EQ(b->m_DidScore, k.scores);
+    EXPECT_EQ(c.modes[4]->scores, k.scores ? 1 : 0);
+    if (k.from.y < -40) EXPECT_LT(highest, ring.y) << "nothing comes up through the net";
+  }
+}
+
+TEST(BallZones, ASwishDropsOutOfTheBottomOfTheNetAndScoresOnce) {
   Court c(4);
   const rv::Vec2 ring = c.RingCentre();
-  // Up through the net and the ring from below, on and away: Exit first, then Entrance.
-  SBBall* up = c.Release(ring + rv::Vec2{0, -45}, {0, 220});
-  c.Frames(60);
-  EXPECT_EQ(up->m_tag, "Entrance");
-  EXPECT_FALSE(up->m_DidScore);
-  EXPECT_EQ(c.modes[4]->scores, 0);
-
-  // A clean basket, then back up through the ring and down again: still one basket.
-  SBBall* b = c.Swish();
+  SBBall* b = c.Release(ring + rv::Vec2{0, 60}, {0, -150}, BallPhysicsDef{}.gravityScale);
   c.RunUntilScoredOrLanded(b);
   ASSERT_TRUE(b->m_DidScore);
+  EXPECT_TRUE(b->m_isRingless) << "the net does not spoil a swish";
   const int score = c.game->GetScore();
-  b->m_rigidbody->SetVelocity({0, 250});
-  c.Frames(40);
-  b->m_rigidbody->SetVelocity({0, -250});
-  c.Frames(40);
-  EXPECT_EQ(b->m_tag, "EXIT");
+  c.RunUntilLanded(b);
+  EXPECT_NEAR(b->transform().position().x, ring.x, 20.f) << "it dropped out of the bottom, not the side";
   EXPECT_EQ(c.game->GetScore(), score);
   EXPECT_EQ(c.modes[4]->scores, 1);
+  EXPECT_NE(c.game->m_eState, GAME_STATE::RESULTS) << "a basket that lands is no miss";
+}
+
+// A lost ball is a miss like a floor landing, and its pool slot comes back.
+TEST(BallZones, ALostOrStrandedBallIsAMissAndGoesBackToItsPool) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool onTheBoard;  // else thrown past the end of the court
+  } cases[] = {{"past the end", 4, false}, {"on top of the board", 4, true}, {"past the end, timed", 1, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Court c(k.mode);
+    bbtest::TimedMode* timed = k.mode == 1 ? &c.timed(1) : nullptr;
+    if (timed) timed->m_scoreIncrementor = 3;
+    SBBall* b = nullptr;
+    if (k.onTheBoard) {
+      const rv::Bounds2D board = c.hoop().m_boardCollider->Bounds();
+      b = c.Release({board.center().x, board.max.y + 14}, {0, 0}, BallPhysicsDef{}.gravityScale);
+    } else {
+      b = c.Release({-50, -68.8f}, {2600, 1400}, BallPhysicsDef{}.gravityScale);
+    }
+    for (int i = 0; i < 400 && b->m_IsStillAlive; ++i) c.Frame();
+    EXPECT_FALSE(b->m_IsStillAlive) << "the shot is over";
+    EXPECT_FALSE(b->m_DidScore);
+    if (timed) {
+      EXPECT_EQ(timed->m_scoreIncrementor, 1) << "the streak is reset as by a floor landing";
+    } else {
+      EXPECT_EQ(c.game->m_eState, GAME_STATE::RESULTS) << "the miss was reported";
+    }
+    c.Frames(120);
+    EXPECT_FALSE(b->gameObject()->activeSelf()) << "back in the pool";
+  }
 }
 
 TEST(BallZones, ADeadBallNeverScores) {

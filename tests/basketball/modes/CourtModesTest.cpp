@@ -116,14 +116,22 @@ TEST(CourtModes, GameStartOnTheFirstReleaseOnly) {
   }
 }
 
-TEST(CourtModes, FullCourtCleanBasketIsWorthThreeWithANewBallAtOnce) {
-  ModeGame g(5);
-  auto* m = g.As<FDFullCourt>();
-  SBBall* b = g.Shoot();
-  ASSERT_TRUE(b->m_DidScore);
-  EXPECT_EQ(g.game->GetScore(), b->m_isRingless ? 3 : 1);
-  ASSERT_NE(m->m_curBall, nullptr);
-  EXPECT_NE(m->m_curBall, b);
+// A swish thrown from the spot (at a hold the checker saw swish) is worth 3 in the endless
+// court modes, and the next ball is there at once.
+TEST(CourtModes, ASwishFromTheSpotIsWorthThreeWithANewBallAtOnce) {
+  for (int position : {4, 5}) {
+    SCOPED_TRACE(position);
+    ModeGame g(position);
+    const std::optional<int> hold = g.SwishHold();
+    ASSERT_TRUE(hold) << "no swish hold in shot_windows";
+    SBBall* b = g.ShootWith(*hold);
+    ASSERT_TRUE(b->m_DidScore);
+    EXPECT_TRUE(b->m_isRingless);
+    EXPECT_EQ(g.game->GetScore(), 3);
+    auto* m = g.As<CourtShotMode>();
+    ASSERT_NE(m->m_curBall, nullptr);
+    EXPECT_NE(m->m_curBall, b);
+  }
 }
 
 // After position 6 the ball reports nothing: the accuracy court reports its own ball.

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "basketball/SBBall.h"
@@ -97,9 +99,34 @@ struct ModeGame {
                                   << (line ? line->level : -1);
     return hold.value_or(60);
   }
+  /// The middle of the widest run of holds the checker saw swish for what is being played now
+  /// (its summary line's "swishes="); nothing when none does.
+  std::optional<int> SwishHold() const {
+    auto line = rv::basketball::CurrentShotLine(*game);
+    if (!line) return std::nullopt;
+    std::istringstream in(ReadShipped());
+    const std::string head = "curve mode=" + std::to_string(line->mode) + " level=" + std::to_string(line->level) + " ";
+    std::string text;
+    while (std::getline(in, text)) {
+      if (text.rfind(head, 0) != 0) continue;
+      std::optional<int> best;
+      int bestWidth = 0;
+      const std::string list = text.substr(text.find("swishes=") + 8);
+      std::istringstream runs(list.substr(0, list.find(' ')));
+      std::string run;
+      while (std::getline(runs, run, ',')) {
+        const int a = static_cast<int>(std::lround(std::stod(run.substr(0, run.find('-'))) * 60));
+        const int b = static_cast<int>(std::lround(std::stod(run.substr(run.find('-') + 1)) * 60));
+        if (b - a + 1 > bestWidth) bestWidth = b - a + 1, best = (a + b) / 2;
+      }
+      return best;
+    }
+    return std::nullopt;
+  }
   /// A throw with the best hold; runs until the ball scored or died (or `maxFrames`).
-  SBBall* Shoot(int maxFrames = 400) {
-    SBBall* ball = Throw(BestHold());
+  SBBall* Shoot(int maxFrames = 400) { return ShootWith(BestHold(), maxFrames); }
+  SBBall* ShootWith(int holdFrames, int maxFrames = 400) {
+    SBBall* ball = Throw(holdFrames);
     EXPECT_NE(ball, nullptr);
     for (int i = 0; i < maxFrames && ball && !ball->m_DidScore && ball->m_IsStillAlive; ++i) Frame();
     return ball;

@@ -48,9 +48,9 @@ TEST(ShotChecker, LinesReadBackAsWritten) {
     const char* text;
   };
   const Case cases[] = {
-      {{{0, 17}, {{60, 66}}, ""}, "mode=0 level=17 windows=1.000-1.100"},
-      {{{2, 44}, {{55, 58}, {61, 70}}, ""}, "mode=2 level=44 windows=0.917-0.967,1.017-1.167"},
-      {{{6, 0}, {}, ""}, "mode=6 level=0 windows="},
+      {{{0, 17}, {{60, 66}}}, "mode=0 level=17 windows=1.000-1.100"},
+      {{{2, 44}, {{55, 58}, {61, 70}}}, "mode=2 level=44 windows=0.917-0.967,1.017-1.167"},
+      {{{6, 0}, {}}, "mode=6 level=0 windows="},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatLine(c.r), c.text);
@@ -105,7 +105,7 @@ TEST(ShotChecker, UnplayableAndBrokenLinesFail) {
   rv::testing::TempDir dir;
   rv::testing::WriteFile(dir / "level_data.csv",
                          "BoardY,BallX,Camera,Gravity,Sensitivity,Angle,RotateX,MovementSpeed,IsMoving,Boardless\n"
-                         "50,-40,0,100,0.2,Normal,0,0,,FALSE\n"  // far too weak to reach the hoop
+                         "50,-40,0,100,0.05,Normal,0,0,,FALSE\n"  // too weak to reach the hoop even in 6 s
                          "50,-40,0,100,1,Normal,0,zero,,FALSE\n");
   ShotCheckOptions o;
   o.mode = 0;
@@ -115,7 +115,13 @@ TEST(ShotChecker, UnplayableAndBrokenLinesFail) {
   std::ostringstream out;
   std::vector<LineResult> lines;
   EXPECT_EQ(CheckShots(o, out, [&](const LineResult& r) { lines.push_back(r); }), 1);
-  EXPECT_EQ(out.str(), "mode=0 level=1 windows=\nmode=0 level=2 windows=\n");
+  // Each line is followed by its summary, which readers of the lines skip.
+  const std::string text = out.str();
+  EXPECT_EQ(text.substr(0, text.find('\n') + 1), "mode=0 level=1 windows=\n");
+  EXPECT_NE(text.find("\ncurve mode=0 level=1 width=0 centre=0.000 swish=0 holds=0 swishes= gravity=100 scale=100 glide=- leg=0 tilt=0 board=1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nmode=0 level=2 windows=\ncurve mode=0 level=2 width=0 centre=0.000 swish=0 holds=0 swishes=\n"),
+            std::string::npos) << text;
+  EXPECT_FALSE(ParseLine("curve mode=0 level=1 width=0 centre=0.000 swish=0 holds=0"));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].problem, "level_data: row 1, column \"MovementSpeed\": \"zero\" is not a number");
   o.mode = 9;

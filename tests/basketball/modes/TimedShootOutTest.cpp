@@ -64,6 +64,15 @@ TEST(TimedShootOut, ClockDangerPhaseOnceTimeUpAndScoreboard) {
   auto* m = g.As<FDShootOut>();
   ASSERT_TRUE(g.Shoot()->m_DidScore);
   ASSERT_TRUE(m->m_isGameStarted);
+  // Two more baskets (worth 2 and 3) and two misses, thrown for real: the board counts 3 made
+  // of the 5 balls of the clocked run (the first basket's among them), 6 points, 2 a basket.
+  for (int hold : {0, 0, 8, 8}) {
+    SBBall* b = hold ? g.Throw(hold) : g.Shoot();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->m_DidScore, hold == 0);
+    for (int i = 0; i < 300 && b->m_IsStillAlive; ++i) g.Frame();
+  }
+  ASSERT_GT(m->m_timerVal, TimedShootOut::kDangerSeconds);
   while (m->m_timerVal >= TimedShootOut::kDangerSeconds) g.Frame();
   EXPECT_FALSE(m->m_isTimerInDanger);  // noticed at the start of the next frame
   g.Frame();
@@ -74,11 +83,6 @@ TEST(TimedShootOut, ClockDangerPhaseOnceTimeUpAndScoreboard) {
   g.Run(2.0);
   EXPECT_EQ(g.Playing("countdown_tick"), 1);  // started once, not again
 
-  // The shots line divides the counted baskets by the balls thrown in the clocked run; the
-  // average is points per counted basket.
-  m->m_totalShotsMade = 7;
-  m->m_shotsTaken = 10;
-  m->m_pointsCounted = 15;
   while (m->m_timerVal > 0) g.Frame();
   g.Frame();
   EXPECT_EQ(m->m_eState, FDShootOut_State::RESULTS);
@@ -93,7 +97,7 @@ TEST(TimedShootOut, ClockDangerPhaseOnceTimeUpAndScoreboard) {
   EXPECT_FALSE(m->m_scoreBoard->gameObject()->activeSelf());
   g.Run(0.2);
   ASSERT_TRUE(m->m_scoreBoard->gameObject()->activeSelf());
-  EXPECT_EQ(m->m_scoreBoard->m_textTotalShots->text, "SHOTS MADE:\n7/10");
+  EXPECT_EQ(m->m_scoreBoard->m_textTotalShots->text, "SHOTS MADE:\n3/5");
   EXPECT_EQ(m->m_scoreBoard->m_textAverageScore->text, "AVERAGE SCORE:\n2");
   EXPECT_EQ(m->m_scoreBoard->m_textPlayerGrade->text, std::to_string(g.game->GetScore()));
   EXPECT_FLOAT_EQ(m->m_objTimerBar->transform().localPosition().y, TimedShootOut::kBarHiddenY);
