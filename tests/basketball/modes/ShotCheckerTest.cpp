@@ -105,7 +105,7 @@ TEST(ShotChecker, UnplayableAndBrokenLinesFail) {
   rv::testing::TempDir dir;
   rv::testing::WriteFile(dir / "level_data.csv",
                          "BoardY,BallX,Camera,Gravity,Sensitivity,Angle,RotateX,MovementSpeed,IsMoving,Boardless\n"
-                         "50,-40,0,100,0.05,Normal,0,0,,FALSE\n"  // too weak to reach the hoop even in 6 s
+                         "50,-40,0,100,0.1,Normal,0,0,,FALSE\n"  // too weak to reach the hoop even in 6 s
                          "50,-40,0,100,1,Normal,0,zero,,FALSE\n");
   ShotCheckOptions o;
   o.mode = 0;
