@@ -43,11 +43,10 @@ double Median(std::vector<double>& v) {
   return v[v.size() / 2];
 }
 
-/// Replays a recorded frame with plain SDL calls.
-void Replay(SDL_Renderer* r, const rv::DrawRecord& rec, SDL_Color clear) {
+/// Replays a recorded frame with plain SDL calls. The frame's first call covers it (the
+/// background, or the composed start of the frame), so nothing is cleared first.
+void Replay(SDL_Renderer* r, const rv::DrawRecord& rec) {
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(r);
   for (const rv::DrawRecord::Op& op : rec.ops) {
     switch (op.kind) {
       case rv::DrawRecord::Op::Fill:
@@ -113,8 +112,6 @@ void PlayScreenAgainstReplay() {
   step();
   offscreen.Render(engine);
   offscreen.renderer().SetRecord(nullptr);
-  const rv::Color bg = play.camera->backgroundColor;
-  const SDL_Color clear{static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255), static_cast<Uint8>(bg.b * 255), 255};
   SDL_Renderer* sdl = offscreen.sdlRenderer();
 
   std::vector<double> renderNs, bareNs;
@@ -122,7 +119,7 @@ void PlayScreenAgainstReplay() {
     auto t0 = Clock::now();
     for (int f = 0; f < kFramesPerSample; ++f) offscreen.Render(engine);
     auto t1 = Clock::now();
-    for (int f = 0; f < kFramesPerSample; ++f) Replay(sdl, record, clear);
+    for (int f = 0; f < kFramesPerSample; ++f) Replay(sdl, record);
     auto t2 = Clock::now();
     renderNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
     bareNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
