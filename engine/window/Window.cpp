@@ -65,6 +65,9 @@ bool Window::Open(const WindowDef& def, std::string* error) {
     return false;
   }
   fullscreen_ = def.fullscreen;
+  windowedW_ = w;
+  windowedH_ = h;
+  windowedX_ = windowedY_ = SDL_WINDOWPOS_CENTERED;
 
   // Accelerated with vsync; some drivers (the dummy one among them) refuse that, so step down.
   const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
@@ -126,7 +129,23 @@ void Window::UpdateRasterScale() {
 void Window::ToggleFullscreen() {
   if (!window_) return;
   fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // A borderless window the size of the display rather than the window manager's full-screen
+  // state: without a window manager that state leaves the window at its old size while the
+  // picture is drawn for the display's, cut off, and leaving it does not bring it back.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window_, 0);
+  if (fullscreen_) {
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    SDL_Rect display{0, 0, windowedW_, windowedH_};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  }
   UpdateFrameWidth();
 }
 

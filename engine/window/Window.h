@@ -77,6 +77,8 @@ class Window {
   WindowDef def_;
   int frameWidth_ = 0;  ///< logical width of the drawn frame (≥ the interface's)
   bool fullscreen_ = false;
+  // The window's place and size before it went full screen (screen pixels).
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
   bool vsync_ = false;
   bool minimized_ = false;
   bool sdlStarted_ = false;
