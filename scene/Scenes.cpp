@@ -3,6 +3,9 @@
 #include "scene/services/ServicesScene.h"
 
 #include "basketball/CourtManager.h"
+#include "basketball/modes/FD3ptShootOut.h"
+#include "basketball/modes/FDShootOut.h"
+#include "basketball/modes/Scoreboard.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -11,6 +14,7 @@
 #include "foundation/ZCameraMgr.h"
 #include "foundation/HomeScene.h"
 #include "foundation/PauseScene.h"
+#include "foundation/ResultsScene.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZSplash.h"
 #include "scene/GameSettings.h"
@@ -86,6 +90,9 @@ void BuildGameScene(Engine& engine) {
   mgr->AddScene(parts.home->GetComponent<HomeScene>());
   mgr->AddScene(shop.shop);
   mgr->AddScene(parts.pauseScreen->GetComponent<PauseScene>());
+  // And the timed modes' end-of-run cards.
+  for (TimedShootOut* timed : {static_cast<TimedShootOut*>(play.shootOut), static_cast<TimedShootOut*>(play.threePoint)})
+    if (timed && timed->m_scoreBoard) mgr->AddScene(timed->m_scoreBoard->gameObject()->GetComponent<ResultsScene>());
 }
 
 }  // namespace rv::scene

@@ -12,6 +12,7 @@
 #include "engine/ui/ScreenRectOf.h"
 #include "foundation/HomeScene.h"
 #include "foundation/PauseScene.h"
+#include "foundation/ResultsScene.h"
 #include "foundation/ZGameMgr.h"
 #include "scene/Scenes.h"
 #include "shell/FDGamesceneInstance.h"
@@ -65,6 +66,15 @@ TEST_F(GameScreens, TheScreensAreRegisteredAndTheirButtonsSwitchThem) {
   EXPECT_EQ(HomeScene::instance->gameObject()->name(), "HomeScene");
   EXPECT_EQ(ShopScene::instance->gameObject()->name(), "ShopScene");
   EXPECT_EQ(PauseScene::instance->gameObject()->name(), "PauseScene");
+  // One results screen per timed mode's end-of-run card.
+  int results = 0;
+  for (ZGameScene* sc : mgr->m_listGameScenes)
+    if (dynamic_cast<ResultsScene*>(sc)) {
+      ++results;
+      EXPECT_EQ(sc->gameObject()->name(), "ResultsScene");
+      EXPECT_FALSE(Shown(sc));
+    }
+  EXPECT_EQ(results, 2);
   // Each framework button reports to the screen it sits on.
   EXPECT_EQ(engine.Find("btn_play")->GetComponent<ZButton>()->m_buttonRootScene, HomeScene::instance);
   EXPECT_TRUE(Shown(HomeScene::instance)) << "the title shows its buttons";

@@ -13,13 +13,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/basketball/modes/ModeScene.h"
 #include "scene/shell/HudLayout.h"
 #include "scene/shell/UiKit.h"
+#include "foundation/ResultsScene.h"
 #include "shell/GameScene.h"
+#include "ui/ZButton.h"
 
 namespace rv::scene {
 
@@ -30,6 +33,7 @@ namespace col = kit::color;
 using namespace kit::anchor;
 constexpr Vec2 kBarSize{420.f, 40.f};
 constexpr float kFillWidth = 404.f;
+constexpr int kResultsCanvasOrder = 3;  // over the game's canvases, under the shop
 
 // The clock bar: its container hangs from the top edge with its pivot at its bottom, so at
 // anchored y 0 it sits just above the screen; the modes slide it down to local y 290 while
@@ -61,10 +65,14 @@ Text* BuildTimesUp(GameObject* canvas, const std::string& name) {
 // The end-of-run card: the score, whether it is a new best, the best, the shots line and the
 // average, each under its own label, with the restart button below them all (positions are the
 // top edges of the rows).
-Scoreboard* BuildScoreboardPanel(GameObject* canvas, TimedShootOut* mode, const std::string& name) {
-  GameObject* card = kit::ModalCard(canvas, name, {560, 700}, false);
-  // The card's dimmed panel is what the mode shows and hides.
-  Scoreboard* board = card->parent()->AddComponent<Scoreboard>();
+// The end-of-run card is a results screen of the game manager: its own canvas, which the
+// mode shows and hides, and whose home button returns to the title through the manager.
+Scoreboard* BuildScoreboardPanel(Engine& engine, TimedShootOut* mode, GameScene* game, const std::string& name) {
+  GameObject* root = ui::CreateCanvas(engine, "ResultsScene", kResultsCanvasOrder)->gameObject();
+  root->AddComponent<ResultsScene>();
+  GameObject* card = kit::ModalCard(root, name, {560, 700}, true);
+  Scoreboard* board = root->AddComponent<Scoreboard>();
+  root->SetActive(false);
   kit::ShadowText(card, At("Title", kTop, {0, -30}, {520, 60}), "FINAL SCORE", 44.f, col::kGold);
   board->m_textPlayerGrade = kit::ShadowText(card, At("FinalScore", kTop, {0, -92}, {520, 110}), "0", 96.f, col::kText);
   board->m_textNewBest = kit::ShadowText(card, At("FinalNewBest", kTop, {0, -206}, {520, 48}), "NEW BEST!", 38.f, col::kGold);
@@ -77,15 +85,21 @@ Scoreboard* BuildScoreboardPanel(GameObject* canvas, TimedShootOut* mode, const 
                                               "AVERAGE SCORE:\n0", 28.f, col::kText, false);
   board->m_textPerfectStreak = kit::ShadowText(card, At("FinalStreak", kTop, {0, -520}, {520, 34}), "KEEP THE STREAK!",
                                                24.f, col::kGold, false);
-  kit::LabelButton(card, At("btn_restart", kTop, {0, -582}, {320, 90}), col::kPrimary, "AGAIN", 44.f,
+  kit::LabelButton(card, At("btn_restart", kTop, {-75, -582}, {270, 90}), col::kPrimary, "AGAIN", 44.f,
                    [mode] { mode->ButtonCall_EnableRestartScreen(); });
+  kit::LabelButton(card, At("btn_play", kTop, {140, -582}, {150, 90}), col::kNeutral, "HOME", 32.f,
+                   [game] {
+                     if (game) game->ShowTitleScreen();
+                   })
+      ->gameObject()
+      ->AddComponent<ZButton>();
   return board;
 }
 
 void AttachTimed(GameObject* canvas, TimedShootOut* mode, GameScene* game, const std::string& tag) {
   BuildTimerBar(canvas, mode, "TimerBar" + tag);
   mode->m_textTimesUpWarning = BuildTimesUp(canvas, "TimesUp" + tag);
-  mode->m_scoreBoard = BuildScoreboardPanel(canvas, mode, "Scoreboard" + tag);
+  mode->m_scoreBoard = BuildScoreboardPanel(canvas->engine(), mode, game, "Scoreboard" + tag);
   mode->m_textScoreBanner = game ? game->m_textLevel : nullptr;
 }
 
