@@ -44,6 +44,9 @@ class FDGamesceneInstance : public rv::Component {
   virtual void Gamescene_Setuplevel(bool hardreset) { (void)hardreset; }
   /// Remove what the mode spawned; modes deactivate their own object here.
   virtual void Gamescene_Unloadlevel() {}
+  /// A lost run goes on after a watched video (the pool was just reset): put a new ball on
+  /// the spot and keep the run's score. Modes that cannot go on do nothing.
+  virtual void Gamescene_Continue() {}
 
   // ---- base operations ------------------------------------------------------------------
   /// Level mode: writes "Score_" + GameName = 1 when missing. Returns the stored value

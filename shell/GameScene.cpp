@@ -149,6 +149,7 @@ void GameScene::Start() {
   // The title's buttons are the home screen, which the game manager's first frame (before
   // this one) hides with every other registered screen.
   SetShown(m_objTitleButtons, true);
+  RefreshBestText();
 }
 
 void GameScene::Update() {
@@ -212,6 +213,9 @@ void GameScene::ButtonDown() {
     SetShown(m_objectNoInternet, false);
   }
   SetShown(m_objectWatchVideo, false);
+  if (!m_listButtons.empty()) SetShown(m_listButtons[0], false);
+  // The continued run's first press: the tag under the score is the run's again.
+  if (continued_ && m_textLevel) m_textLevel->text = "SCORE";
   m_eState = GAME_STATE::SHOOT;
 }
 
@@ -228,6 +232,7 @@ void GameScene::Score(int32_t score, bool p_initialScore) {
   m_currentLevel = m_currentScore;
   if (p_initialScore && m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateScore(m_currentScore, false);
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Score();
+  RefreshBestText();
   AddCoins(1, false);
 
   ZAudioMgr* audio = ZAudioMgr::Instance();
@@ -272,6 +277,7 @@ void GameScene::Die() {
   const std::string modeName = "mode" + std::to_string(m_currentMode);
   ZAnalytics::Instance()->SendLevelFail(modeName, m_currentLevel, m_currentScore);
   SetMissText();
+  if (m_textMiss) SetShown(m_textMiss->gameObject(), true);
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Die();
   if (ZCameraMgr::instance) ZCameraMgr::instance->DoShake();
   m_eState = GAME_STATE::RESULTS;
@@ -281,7 +287,9 @@ void GameScene::Die() {
   ++m_currentAds;
   ++m_currentAttempts;
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateAttempts(1);
-  StartTransition(kDeathPause, Transition::ShowResults);
+  ShowRunResults();
+  // An offered continue waits for the player's answer (or its time) before the results step.
+  StartTransition(OfferContinue() ? kContinueOfferSeconds : kDeathPause, Transition::ShowResults);
 }
 
 void GameScene::SetupLevel() {
@@ -301,15 +309,16 @@ void GameScene::SetupLevel() {
   RefreshMode();
 
   m_isUnlocking = false;
+  runStartBest_ = GetBestScore();
+  continued_ = false;
+  HideRunResults();
+  if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
+  if (!m_listButtons.empty()) SetShown(m_listButtons[0], false);
   SetShown(m_objectMiss, false);
   SetShown(m_objectReadyUnlock, false);
   SetShown(m_objectBox, false);
   if (m_textHit) SetShown(m_textHit->gameObject(), true);
   SetShown(m_groupScore, true);
-  if (m_textBest) {
-    SetShown(m_textBest->gameObject(), true);
-    m_textBest->text = GetGameTag();
-  }
   SetShown(m_objectTopBar, true);
   PlayButtonSound();
 
@@ -338,6 +347,7 @@ void GameScene::SetupLevel() {
     SetShown(tries, attempts >= 1);
     SetShown(m_objHomeBtn, true);
   }
+  RefreshBestText();
   ShowScore(m_currentLevel);
   rv::log::Debug("run set up: mode {} level {} attempts {}", m_currentMode, m_currentLevel, attempts);
   EnableCameraAudio(m_currentMode != kShootOutMode && m_currentMode != kThreePointShootOutMode);
@@ -423,6 +433,11 @@ void GameScene::ShowTitleScreen() {
   m_eState = GAME_STATE::TITLE_SCREEN;
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Unloadlevel();
   if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
+  // Nothing of the last run stays on the title: its miss, its tries, its results and offer.
+  SetShown(m_objectMiss, false);
+  if (m_textTries2) SetShown(m_textTries2->gameObject(), false);
+  HideRunResults();
+  RefreshBestText();
   ZCrossPromo::Instance()->ShowCrossPromo(false);
   if (ZRewardsMgr::instance) SetShown(ZRewardsMgr::instance->m_objectButtons, false);
 }

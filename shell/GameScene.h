@@ -125,6 +125,12 @@ class GameScene : public rv::Component {
   rv::GameObject* m_objectBox = nullptr;          ///< the gift box
   rv::GameObject* m_objectShop = nullptr;
   rv::GameObject* m_objectModeSelect = nullptr;
+  /// The card a lost run of an endless mode shows: its score, the best and a new-best line.
+  rv::GameObject* m_objectRunResults = nullptr;
+  rv::Text* m_textRunScore = nullptr;
+  rv::Text* m_textRunBest = nullptr;
+  rv::GameObject* m_objectNewBest = nullptr;
+  rv::GameObject* m_objectContinueSkip = nullptr;  ///< declines the continue offer
 
   // Texts.
   rv::Text* m_textScore = nullptr;
@@ -164,6 +170,7 @@ class GameScene : public rv::Component {
   static constexpr float kDeathPause = 1.f;           ///< seconds from a death to the results
   static constexpr float kSuccessPause = 3.f;         ///< seconds from a success to the next run
   static constexpr float kInterstitialPause = 60.f;   ///< seconds between interstitials
+  static constexpr float kContinueOfferSeconds = 5.f; ///< the continue offer waits this long for an answer
   static constexpr const char* kRewardedPlacement = "rewardedVideo";
 
   /// What a rewarded video reported.
@@ -276,6 +283,8 @@ class GameScene : public rv::Component {
   /// The 15 miss messages.
   static const std::vector<const char*>& MissMessages();
   void ShowRewardedVideo();
+  /// The player turned the continue offer down: the results step runs now.
+  void DeclineContinue();
   void AdCallbackhanler(VideoResult result);
   void ContinueLevel();
   void SharePhoto();
@@ -302,6 +311,14 @@ class GameScene : public rv::Component {
 
  private:
   void RunTransition();
+  /// After a death in an endless mode: the run's score, the best and whether it is new.
+  void ShowRunResults();
+  /// Shows the continue offer when a run with points can be continued by a video (once per
+  /// run); true when it did.
+  bool OfferContinue();
+  void HideRunResults();
+  /// The best beside the score board: "BEST 12" in a run, hidden on the title.
+  void RefreshBestText();
   void ActivateOnlyMode(int32_t index);
   void RefreshCoinText(bool both);
   void SetBarLength();
@@ -317,6 +334,8 @@ class GameScene : public rv::Component {
   static bool IsShown(const rv::GameObject* obj);
 
   Transition pending_ = Transition::None;
+  int32_t runStartBest_ = 0;  // the mode's best when the run was set up
+  bool continued_ = false;    // this run was continued by a video
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
   mutable bool warnedMode_ = false;
   mutable bool warnedItem_ = false;

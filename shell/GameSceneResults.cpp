@@ -1,4 +1,5 @@
 // Between runs: messages, the leaderboard post, the results step, continue and sharing.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -142,7 +143,50 @@ void GameScene::ShowResultsScreen() {
   SetupLevel();
 }
 
+void GameScene::ShowRunResults() {
+  if (!m_objectRunResults || IsLevelBased()) return;
+  const int32_t best = std::max(GetBestScore(), m_currentScore);
+  if (m_textRunScore) m_textRunScore->text = std::to_string(m_currentScore);
+  if (m_textRunBest) m_textRunBest->text = std::to_string(best);
+  SetShown(m_objectNewBest, m_currentScore > 0 && m_currentScore > runStartBest_);
+  SetShown(m_objectRunResults, true);
+}
+
+void GameScene::HideRunResults() {
+  SetShown(m_objectRunResults, false);
+  SetShown(m_objectWatchVideo, false);
+  SetShown(m_objectContinueSkip, false);
+}
+
+bool GameScene::OfferContinue() {
+  // Only a run with points is worth a video, once, and never in the attract demo.
+  if (!m_objectWatchVideo || IsLevelBased() || m_currentScore <= 0 || continued_ || m_isAttractRun) return false;
+  if (!rv::platform::VideoAdsService::Get().IsReady(kRewardedPlacement)) return false;
+  SetShown(m_objectWatchVideo, true);
+  SetShown(m_objectContinueSkip, true);
+  return true;
+}
+
+void GameScene::DeclineContinue() {
+  if (m_eState != GAME_STATE::RESULTS || pending_ != Transition::ShowResults) return;
+  PlayButtonSound();
+  SetShown(m_objectWatchVideo, false);
+  SetShown(m_objectContinueSkip, false);
+  CancelTransition();
+  ShowResultsScreen();
+}
+
+void GameScene::RefreshBestText() {
+  if (!m_textBest) return;
+  const bool shown = !IsShown(m_objTitleGroup) && m_eState != GAME_STATE::TITLE_SCREEN;
+  SetShown(m_textBest->gameObject(), shown);
+  if (shown) m_textBest->text = std::string(GetGameTag()) + " " + std::to_string(GetBestScore());
+}
+
 void GameScene::ShowRewardedVideo() {
+  // The results step waits for the video's answer.
+  if (pending_ == Transition::ShowResults) CancelTransition();
+  SetShown(m_objectContinueSkip, false);
   rv::platform::VideoAdsService::Get().Show(kRewardedPlacement, [](rv::platform::ShowResult r) {
     if (GameScene::instance) GameScene::instance->AdCallbackhanler(static_cast<VideoResult>(r));
   });
@@ -163,6 +207,9 @@ void GameScene::AdCallbackhanler(VideoResult result) {
 
 void GameScene::ContinueLevel() {
   ZObjectMgr::Instance()->ResetAll();
+  continued_ = true;
+  HideRunResults();
+  if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
   if (!m_listButtons.empty()) SetShown(m_listButtons[0], true);
   if (m_textLevel) m_textLevel->text = "Continue";
   ShowScore(m_currentLevel);
@@ -171,6 +218,7 @@ void GameScene::ContinueLevel() {
   PlayButtonSound();
   ZAnalytics::Instance()->SendSkipComplete();
   m_eState = GAME_STATE::START;
+  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Continue();
 }
 
 void GameScene::SharePhoto() {

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kDismissals[] = {
     "btn_ad_close", "btn_video_skip", "btn_services_close", "btn_leaderboard_close", "btn_achievements_close",
     "btn_share_close", "btn_credits_close", "btn_modes_close", "btn_unlock_play", "btn_unlock_close", "btn_restart",
+    "btn_continue_skip",  // the continue offer of a lost run is turned down
     // The gift a finished run offers: opened when the coins are there (a player would), else
     // the shop it falls back to is closed.
     "btn_shop_unlock", "btn_shop_close",

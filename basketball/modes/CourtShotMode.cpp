@@ -18,6 +18,12 @@ void CourtShotMode::Gamescene_Setuplevel(bool hardreset) {
   m_eState = kWaiting;
 }
 
+void CourtShotMode::Gamescene_Continue() {
+  GetNewBall();
+  m_gameStarted = true;  // the run's score stands
+  m_eState = kWaiting;
+}
+
 void CourtShotMode::Gamescene_Unloadlevel() { gameObject()->SetActive(false); }
 
 void CourtShotMode::GetNewBall() {

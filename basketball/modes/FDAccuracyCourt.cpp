@@ -56,6 +56,14 @@ void FDAccuracyCourt::Gamescene_Setuplevel(bool hardreset) {
   m_eState = kWaiting;
 }
 
+void FDAccuracyCourt::Gamescene_Continue() {
+  GetNewBall();
+  m_prevBall = nullptr;
+  reported_ = true;
+  m_gameStarted = true;  // the run's score stands
+  m_eState = kWaiting;
+}
+
 void FDAccuracyCourt::Gamescene_Unloadlevel() {
   gameObject()->SetActive(false);
   if (m_textTries) Show(m_textTries->gameObject(), false);

@@ -59,6 +59,7 @@ class FDAccuracyCourt : public FDGamesceneInstance {
   void Gamescene_Die() override { m_gameStarted = false; }
   void Gamescene_Setuplevel(bool hardreset) override;
   void Gamescene_Unloadlevel() override;
+  void Gamescene_Continue() override;
 
   void GetNewBall();
   void Controls();

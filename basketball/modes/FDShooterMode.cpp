@@ -40,6 +40,14 @@ void FDShooterMode::Gamescene_Setuplevel(bool hardreset) {
   m_eState = FDZaviraEnum::IDLE;
 }
 
+void FDShooterMode::Gamescene_Continue() {
+  ShowArrow(true);
+  GetNewBall();
+  ArrowToBall();
+  m_gameStarted = true;  // the run's score stands
+  m_eState = FDZaviraEnum::IDLE;
+}
+
 void FDShooterMode::Gamescene_Unloadlevel() {
   gameObject()->SetActive(false);
   engine().tweens().CancelAll(gameObject());

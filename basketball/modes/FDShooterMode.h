@@ -43,6 +43,7 @@ class FDShooterMode : public AimedShotMode {
   void Gamescene_Die() override {}
   void Gamescene_Setuplevel(bool hardreset) override;
   void Gamescene_Unloadlevel() override;
+  void Gamescene_Continue() override;
 
   /// Places the next row's layout and steps the pattern. Returns the row it drew (whether or
   /// not it could be applied; a missing or broken row is logged and the layout kept).

@@ -46,6 +46,12 @@ void FDStepBack::Gamescene_Setuplevel(bool hardreset) {
   m_eState = FDZaviraEnum::IDLE;
 }
 
+void FDStepBack::Gamescene_Continue() {
+  GetNewBall();
+  m_gameStarted = true;  // the run's score stands
+  m_eState = FDZaviraEnum::IDLE;
+}
+
 void FDStepBack::Gamescene_Unloadlevel() {
   gameObject()->SetActive(false);
   engine().tweens().CancelAll(gameObject());

@@ -55,6 +55,7 @@ class FDStepBack : public FDGamesceneInstance, public StepBackShooter {
   void Gamescene_Die() override {}
   void Gamescene_Setuplevel(bool hardreset) override;
   void Gamescene_Unloadlevel() override;
+  void Gamescene_Continue() override;
 
   void GetNewBall();
   void Controls();

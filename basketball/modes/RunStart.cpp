@@ -1,7 +1,5 @@
 #include "basketball/modes/RunStart.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/Text.h"
 #include "shell/GameScene.h"
 
@@ -12,7 +10,8 @@ void StartRunScore(bool& gameStarted, rv::Text* banner) {
   gameStarted = true;
   if (GameScene* scene = GameScene::instance) {
     scene->m_currentScore = 0;
-    if (scene->m_textScoreShadow) scene->m_textScoreShadow->text = fmt::format("{:02d}", scene->m_currentScore);
+    // The board shows the run's 00, not the best it showed while waiting.
+    scene->ShowScore(scene->m_currentScore);
   }
   if (banner) banner->text = "SCORE";
 }

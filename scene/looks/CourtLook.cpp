@@ -70,7 +70,9 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
                layer::kBackdrop + 2, Color(1, 1, 1, 0.9f))
         ->blend = BlendMode::Additive;
   }
-  // Championship banners on the left, away from the hoop.
+  // Championship banners on the left, away from the hoop, each with its year, so that they
+  // read as the arena's history and not as a count of something in play.
+  const char* const kBannerYears[] = {"2019", "2021", "2024"};
   for (int i = 0; i < 3; ++i) {
     const float x = -400.f + i * 115.f;
     Sprite flag;
@@ -87,7 +89,8 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
     star.shape = Sprite::Shape::Star;
     star.count = 5;
     star.colorA = Color::Hex(0xffffff);
-    SpriteNode(engine, "BannerStar", root, {x, 355, 0}, Sized(star, 30, 30), {40, 40}, layer::kBackdrop + 4);
+    SpriteNode(engine, "BannerStar", root, {x, 365, 0}, Sized(star, 30, 30), {34, 34}, layer::kBackdrop + 4);
+    TextNode(engine, "BannerYear", root, {x, 322, 0}, kBannerYears[i], 20, Color::Hex(0x141824), layer::kBackdrop + 4);
     SpriteNode(engine, "BannerCord", root, {x, 460, 0}, Sprite::Solid(Color::Hex(0x000000)), {3, 120},
                layer::kBackdrop + 2, Color(1, 1, 1, 0.35f));
   }

@@ -165,6 +165,24 @@ void BuildTitle(GameObject* main, GameObject* home, GameScene* game) {
   game->m_objCreditsBtn = credits->gameObject();
 }
 
+// The card of a lost endless run, under the miss message: the score and the best side by
+// side, each under its label, and a new-best line.
+void BuildRunResults(GameObject* main, GameScene* game) {
+  Image* card = ui::CreateImage(main, At("RunResults", kCentre, {0, 75}, {460, 210}), col::kPanel,
+                                Sprite::Rounded(Color::White(), 0.12f, 460, 210));
+  card->raycastTarget = false;
+  GameObject* c = card->gameObject();
+  kit::ShadowText(c, At("RunScoreLabel", kTop, {-110, -18}, {200, 34}), "SCORE", 26.f, col::kText, false);
+  game->m_textRunScore = kit::ShadowText(c, At("RunScore", kTop, {-110, -54}, {200, 84}), "0", 72.f, col::kText);
+  kit::ShadowText(c, At("RunBestLabel", kTop, {110, -18}, {200, 34}), "BEST", 26.f, col::kText, false);
+  game->m_textRunBest = kit::ShadowText(c, At("RunBest", kTop, {110, -54}, {200, 84}), "0", 72.f, col::kGold);
+  Text* fresh = kit::ShadowText(c, At("RunNewBest", kTop, {0, -150}, {420, 44}), "NEW BEST!", 36.f, col::kGold);
+  fresh->gameObject()->SetActive(false);
+  game->m_objectNewBest = fresh->gameObject();
+  c->SetActive(false);
+  game->m_objectRunResults = c;
+}
+
 void BuildPlayTexts(GameObject* main, GameScene* game) {
   game->m_textModes = kit::ShadowText(main, At("TextModes", kCentre, {0, -140}, {440, 70}), "", 44.f, col::kText);
   // Between the mode arrows on the title; in a run, in the right-hand column under the tries.
@@ -191,7 +209,8 @@ void BuildPlayTexts(GameObject* main, GameScene* game) {
   banner->gameObject()->SetActive(false);
   game->m_objectTutorialBanner = banner->gameObject();
 
-  Image* miss = ui::CreateImage(main, At("MissMarker", kTopLeft, {60, -300}, {64, 64}), Color::Hex(0xff4d3d),
+  // The miss marker sits over the miss message, clear of the court's banners.
+  Image* miss = ui::CreateImage(main, At("MissMarker", kCentre, {0, 350}, {64, 64}), Color::Hex(0xff4d3d),
                                 Sprite::Disc(Color::White(), 64));
   miss->raycastTarget = false;
   auto* x = ui::CreateStretched(miss->gameObject(), "Text")->gameObject()->AddComponent<Text>();
@@ -212,10 +231,15 @@ void BuildPlayTexts(GameObject* main, GameScene* game) {
   offline->gameObject()->SetActive(false);
   game->m_objectNoInternet = offline->gameObject();
 
+  BuildRunResults(main, game);
   Button* watch = LabelButton(main, At("btn_continue", kCentre, {0, -260}, {420, 100}), col::kPrimary,
                               "CONTINUE (VIDEO)", 32.f, [game] { game->ShowRewardedVideo(); });
   watch->gameObject()->SetActive(false);
   game->m_objectWatchVideo = watch->gameObject();
+  Button* skip = LabelButton(main, At("btn_continue_skip", kCentre, {0, -370}, {260, 70}), col::kNeutral, "NO THANKS",
+                             28.f, [game] { game->DeclineContinue(); });
+  skip->gameObject()->SetActive(false);
+  game->m_objectContinueSkip = skip->gameObject();
   Text* resumed = kit::ShadowText(main, At("ContinueBanner", kCentre, {0, 160}, {600, 60}), "KEEP GOING!", 44.f,
                                   col::kGold);
   resumed->gameObject()->SetActive(false);

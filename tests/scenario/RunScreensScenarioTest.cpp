@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "tests/support/RunBinary.h"
@@ -22,6 +23,12 @@ std::optional<std::string> TextOf(const nlohmann::json& state, const std::string
   for (const auto& t : state["texts"])
     if (t["name"] == name) return t["text"].get<std::string>();
   return std::nullopt;
+}
+
+bool Shows(const nlohmann::json& state, const std::string& text) {
+  for (const auto& t : state["texts"])
+    if (t["text"] == text) return true;
+  return false;
 }
 
 nlohmann::json PlayRun(const TempDir& dir, int mode, int frames, const std::string& script) {
@@ -56,6 +63,52 @@ TEST(RunScreensScenario, ShootOutCardNeverShowsMoreBasketsThanShots) {
   EXPECT_EQ(TextOf(state, "FinalBest"), "3");
   EXPECT_EQ(TextOf(state, "FinalNewBest"), "NEW BEST!");
   EXPECT_EQ(TextOf(state, "FinalAverage"), "AVERAGE SCORE:\n2");
+}
+
+// The half court, one miss ends the run: a basket (75 frames of hold, inside the checker's
+// 1.117-1.333 s window), then a throw that falls short.
+constexpr const char* kBasketThenMiss = "60 down\n135 up\n300 down\n305 up\n";
+
+// The miss is said, the run's score and best are shown with the continue offer; turning it
+// down runs the results step and the next run.
+TEST(RunScreensScenario, OneMissModeShowsTheMissMessageTheResultsAndTheContinueOffer) {
+  TempDir dir;
+  const auto atMiss = PlayRun(dir, 4, 400, kBasketThenMiss);
+  EXPECT_EQ(atMiss["game"]["state"], "RESULTS");
+  const auto miss = TextOf(atMiss, "TextMiss");
+  ASSERT_TRUE(miss) << "the miss message is on screen: " << atMiss["texts"].dump();
+  const std::set<std::string> messages = {"Miss!", "Woops!", "Oh no!", "No!",    "Argh!", "Nooo!",  "Ow!",     "Too Bad!",
+                                          "FLOP",  "Ouch!",  "Aww!",   "Brick!", "Bam!",  "Pow!",   "AirBall!"};
+  EXPECT_TRUE(messages.count(*miss)) << *miss;
+  EXPECT_EQ(TextOf(atMiss, "RunScoreLabel"), "SCORE");
+  EXPECT_EQ(TextOf(atMiss, "RunScore"), "1");
+  EXPECT_EQ(TextOf(atMiss, "RunBestLabel"), "BEST");
+  EXPECT_EQ(TextOf(atMiss, "RunBest"), "1");
+  EXPECT_EQ(TextOf(atMiss, "RunNewBest"), "NEW BEST!");
+  EXPECT_TRUE(Shows(atMiss, "CONTINUE (VIDEO)"));
+  EXPECT_TRUE(Shows(atMiss, "NO THANKS"));
+
+  TempDir again;
+  const auto next = PlayRun(again, 4, 520, std::string(kBasketThenMiss) + "420 tap btn_continue_skip\n");
+  EXPECT_EQ(next["game"]["state"], "IDLE") << "the next run waits for its first press";
+  EXPECT_FALSE(TextOf(next, "TextMiss"));
+  EXPECT_FALSE(TextOf(next, "RunScore"));
+  EXPECT_FALSE(Shows(next, "CONTINUE (VIDEO)"));
+  EXPECT_EQ(next["game"]["attempts"], 1);
+}
+
+// A watched video continues the run: the score stands and the next basket adds to it.
+TEST(RunScreensScenario, AWatchedVideoContinuesTheRunWithItsScore) {
+  TempDir dir;
+  const auto state =
+      PlayRun(dir, 4, 1100, std::string(kBasketThenMiss) + "420 tap btn_continue\n900 down\n975 up\n");
+  EXPECT_EQ(state["game"]["state"], "SHOOT");
+  EXPECT_EQ(state["game"]["score"], 2);
+  EXPECT_EQ(state["prefs"]["Score_HALF COURT"], 2);
+  int finished = 0;
+  for (const auto& o : state["outside"])
+    finished += o["call"].get<std::string>().rfind("video.result placement=rewardedVideo outcome=finished", 0) == 0;
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
