@@ -42,14 +42,16 @@ void AimedShotMode::GetNewBall() {
 }
 
 void AimedShotMode::Controls() {
-  if (!PointerActsOnPlay()) return;
+  // A press made while the next ball was not on the spot charges it once it is.
+  const bool late = press_.Due(*this, m_curBall && m_eState == FDZaviraEnum::IDLE);
+  if (!late && !PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
-  if (in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
+  if (!late && in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
     // m_curBall keeps pointing at the thrown ball until the next one is taken.
     if (m_curBall) m_curBall->ShootBall(ForceFor(static_cast<float>(modes::Now() - m_currentDeltaTime)));
     m_eState = FDZaviraEnum::SHOOT;
     ShowArrow(false);
-  } else if (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE) {
+  } else if (late || (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE)) {
     if (m_curBall) m_curBall->AnimateBall(m_currentSensitivity);
     m_currentDeltaTime = modes::Now();
     m_eState = FDZaviraEnum::CHARGE;

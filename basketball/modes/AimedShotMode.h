@@ -5,6 +5,7 @@
 #include "basketball/modes/CSVReaderPlus.h"
 #include "basketball/modes/FDZaviraEnum.h"
 #include "engine/core/Math.h"
+#include "basketball/modes/KeptPress.h"
 #include "shell/FDGamesceneInstance.h"
 
 namespace rv {
@@ -47,6 +48,7 @@ class AimedShotMode : public FDGamesceneInstance {
 
  protected:
   AimedShotMode();
+  modes::KeptPress press_;  ///< cleared by the modes' set-up
   void ShowArrow(bool on);
   /// Puts the arrow pivot at the held ball.
   void ArrowToBall();

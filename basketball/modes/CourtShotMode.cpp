@@ -15,12 +15,14 @@ void CourtShotMode::Gamescene_Setuplevel(bool hardreset) {
   UpdateCamera(CameraStats);
   GetNewBall();
   m_gameStarted = false;
+  press_.Clear();
   m_eState = kWaiting;
 }
 
 void CourtShotMode::Gamescene_Continue() {
   GetNewBall();
   m_gameStarted = true;  // the run's score stands
+  press_.Clear();
   m_eState = kWaiting;
 }
 
@@ -32,14 +34,16 @@ void CourtShotMode::GetNewBall() {
 }
 
 void CourtShotMode::Controls() {
-  if (!PointerActsOnPlay() || !m_curBall) return;
+  // A press made while the next ball was not on the spot charges it once it is.
+  const bool late = press_.Due(*this, m_curBall && m_eState == kWaiting);
+  if (!late && (!PointerActsOnPlay() || !m_curBall)) return;
   const rv::Input& in = engine().input();
-  if (in.GetPointerUp() && m_eState == kCharging) {
+  if (!late && in.GetPointerUp() && m_eState == kCharging) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     m_curBall->ShootBall(force_ * hold);
     m_curBall = nullptr;
     m_eState = kWaiting;
-  } else if (in.GetPointerDown() && m_eState == kWaiting) {
+  } else if (late || (in.GetPointerDown() && m_eState == kWaiting)) {
     m_curBall->AnimateBall(1.f);
     m_currentDeltaTime = modes::Now();
     m_eState = kCharging;

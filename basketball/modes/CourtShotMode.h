@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "basketball/modes/KeptPress.h"
 #include "shell/FDGamesceneInstance.h"
 
 namespace rv {
@@ -52,6 +53,7 @@ class CourtShotMode : public FDGamesceneInstance {
       : hoopPosition_(hoopPosition), hoopScale_(hoopScale), force_(forcePerSecond) {}
 
  private:
+  modes::KeptPress press_;
   rv::Vec3 hoopPosition_;
   float hoopScale_;
   rv::Vec2 force_;

@@ -53,6 +53,7 @@ void FDAccuracyCourt::Gamescene_Setuplevel(bool hardreset) {
   m_prevBall = nullptr;
   reported_ = true;
   m_gameStarted = false;
+  press_.Clear();
   m_eState = kWaiting;
 }
 
@@ -61,6 +62,7 @@ void FDAccuracyCourt::Gamescene_Continue() {
   m_prevBall = nullptr;
   reported_ = true;
   m_gameStarted = true;  // the run's score stands
+  press_.Clear();
   m_eState = kWaiting;
 }
 
@@ -83,14 +85,16 @@ void FDAccuracyCourt::Gamescene_Update() {
 
 void FDAccuracyCourt::Controls() {
   SBBall* ball = BallOf(m_curBall);
+  // A press made while the next ball was not on the spot charges it once it is.
+  const bool late = press_.Due(*this, ball && m_eState == kWaiting);
   if (!ball) return;
   const rv::Input& in = engine().input();
   ParticleShootManager* fx = ParticleShootManager::Instance();
-  if (in.GetPointerUp() && m_eState == kCharging) {
+  if (!late && in.GetPointerUp() && m_eState == kCharging) {
     ShootBall(static_cast<float>(modes::Now() - m_currentDeltaTime));
     m_eState = kWaiting;
     if (fx) fx->DisableParticle(ParticleTypeEnum::Ground_Charge);
-  } else if (in.GetPointerDown() && m_eState == kWaiting) {
+  } else if (late || (in.GetPointerDown() && m_eState == kWaiting)) {
     AnimateBall();
     m_currentDeltaTime = modes::Now();
     m_eState = kCharging;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "basketball/modes/KeptPress.h"
 #include "shell/FDGamesceneInstance.h"
 
 namespace rv {
@@ -75,5 +76,6 @@ class FDAccuracyCourt : public FDGamesceneInstance {
   /// At positions the ball does not report: the thrown ball's basket or miss, once each.
   void ReportOutcome();
   void ShowSharedHoop(bool on);
+  modes::KeptPress press_;
   bool reported_ = true;  // the outcome of m_prevBall was reported (or nothing was thrown)
 };

@@ -36,6 +36,7 @@ void FDShooterMode::Gamescene_Setuplevel(bool hardreset) {
   ShowArrow(true);
   GetNewBall();
   m_gameStarted = false;
+  press_.Clear();
   ArrowToBall();
   m_eState = FDZaviraEnum::IDLE;
 }
@@ -45,6 +46,7 @@ void FDShooterMode::Gamescene_Continue() {
   GetNewBall();
   ArrowToBall();
   m_gameStarted = true;  // the run's score stands
+  press_.Clear();
   m_eState = FDZaviraEnum::IDLE;
 }
 

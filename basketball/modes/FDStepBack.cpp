@@ -35,6 +35,7 @@ void FDStepBack::Gamescene_Setuplevel(bool hardreset) {
   UpdateCamera(CameraStats);
   GetNewBall();
   m_gameStarted = false;
+  press_.Clear();
   if (m_spawnPoint) {
     rv::TweenSystem& tweens = engine().tweens();
     m_spawnPoint->transform().SetLocalPosition(spawnPointOrigPos);
@@ -49,6 +50,7 @@ void FDStepBack::Gamescene_Setuplevel(bool hardreset) {
 void FDStepBack::Gamescene_Continue() {
   GetNewBall();
   m_gameStarted = true;  // the run's score stands
+  press_.Clear();
   m_eState = FDZaviraEnum::IDLE;
 }
 
@@ -74,9 +76,11 @@ void FDStepBack::Gamescene_Update() {
 }
 
 void FDStepBack::Controls() {
-  if (!PointerActsOnPlay()) return;
+  // A press made while the next ball was not on the spot charges it once it is.
+  const bool late = press_.Due(*this, m_curBall && m_eState == FDZaviraEnum::IDLE);
+  if (!late && !PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
-  if (in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
+  if (!late && in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     if (m_curBall) {
       const float x = m_spawnPoint ? m_spawnPoint->transform().localPosition().x : 0.f;
@@ -85,7 +89,7 @@ void FDStepBack::Controls() {
       m_curBall = nullptr;
     }
     m_eState = FDZaviraEnum::SHOOT;
-  } else if (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE) {
+  } else if (late || (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE)) {
     if (m_curBall) m_curBall->AnimateBall(1.f);
     m_currentDeltaTime = modes::Now();
     m_eState = FDZaviraEnum::CHARGE;

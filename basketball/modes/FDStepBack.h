@@ -7,6 +7,7 @@
 #include "basketball/modes/CSVReaderPlus.h"
 #include "basketball/modes/FDZaviraEnum.h"
 #include "engine/core/Math.h"
+#include "basketball/modes/KeptPress.h"
 #include "shell/FDGamesceneInstance.h"
 
 namespace rv {
@@ -70,4 +71,7 @@ class FDStepBack : public FDGamesceneInstance, public StepBackShooter {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  modes::KeptPress press_;
 };

@@ -39,6 +39,7 @@ void FDZaviraBasket::Gamescene_Setuplevel(bool hardreset) {
   LoadLevel();
   GetNewBall();
   ArrowToBall();
+  press_.Clear();
   m_eState = FDZaviraEnum::IDLE;
 }
 
