@@ -276,16 +276,16 @@ void DesktopAdsSdk::Refresh(bool mayBuild) {
 
 void DesktopAdsSdk::Tick() {
   if (!showing_ || !overlay_) return;
-  if (autoCloseSeconds_ <= 0) {
-    overlay_->SetSecondsLeft(-1);
-    return;
-  }
-  const double left = autoCloseSeconds_ - (OverlayHost::Now() - shownAt_);
+  const double shownFor = OverlayHost::Now() - shownAt_;
+  // The player closes the ad, once its close button has come.
+  overlay_->SetSecondsUntilClosable(static_cast<int>(std::ceil(closeDelaySeconds_ - shownFor)));
+  if (autoCloseSeconds_ <= 0) return;
+  const double left = autoCloseSeconds_ - shownFor;
   if (left <= 0) {
     Close(ClosedBy::Timer);
     return;
   }
-  overlay_->SetSecondsLeft(static_cast<int>(std::ceil(left)));
+  if (shownFor >= closeDelaySeconds_) overlay_->SetSecondsLeft(static_cast<int>(std::ceil(left)));
 }
 
 bool DesktopAdsSdk::bannerShown() const { return strip_ && host_.attached() && strip_->shown(); }

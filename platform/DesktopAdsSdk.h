@@ -17,8 +17,8 @@ namespace rv::platform {
 /// - a banner appears as a strip at its screen edge once its load is over (a set delay of
 ///   real time); the latest loaded banner that is not destroyed is the one shown;
 /// - an interstitial is loaded after a set delay and shows as a full-screen overlay that
-///   takes every press until the player closes it with its close button, or until its
-///   countdown runs out;
+///   takes every press until the player closes it with its close button, which shows after
+///   a short countdown (a test may also let it close by itself);
 /// - loads can be set to fail, for tests.
 /// The desktop counts as an emulator: requests naming AdRequest::kTestDeviceEmulator get
 /// test ads, marked as such. Delays and countdowns run on unscaled engine time, so a run is
@@ -29,7 +29,8 @@ class DesktopAdsSdk final : public AdsSdk {
  public:
   static constexpr double kDefaultBannerLoadSeconds = 1.0;        ///< real seconds
   static constexpr double kDefaultInterstitialLoadSeconds = 2.0;  ///< real seconds
-  static constexpr double kDefaultAutoCloseSeconds = 5.0;         ///< real seconds
+  static constexpr double kDefaultAutoCloseSeconds = 0.0;         ///< real seconds; 0: never
+  static constexpr double kDefaultCloseDelaySeconds = 3.0;        ///< real seconds before it can be closed
   static constexpr int kSortOrder = 20000;  ///< above every canvas of the game
 
   DesktopAdsSdk();
@@ -47,6 +48,8 @@ class DesktopAdsSdk final : public AdsSdk {
   /// Seconds after which a shown interstitial closes by itself; 0 or less: only the close
   /// button closes it.
   void SetAutoCloseSeconds(double seconds) { autoCloseSeconds_ = seconds; }
+  /// Seconds after the show before the close button appears (0: at once).
+  void SetCloseDelaySeconds(double seconds) { closeDelaySeconds_ = seconds; }
 
   // ---- what is on screen ---------------------------------------------------------------
   /// A loaded banner is on screen.
@@ -95,6 +98,7 @@ class DesktopAdsSdk final : public AdsSdk {
   double bannerLoadSeconds_ = kDefaultBannerLoadSeconds;
   double interstitialLoadSeconds_ = kDefaultInterstitialLoadSeconds;
   double autoCloseSeconds_ = kDefaultAutoCloseSeconds;
+  double closeDelaySeconds_ = kDefaultCloseDelaySeconds;
   bool bannerLoadFails_ = false;
   bool interstitialLoadFails_ = false;
 };

@@ -36,6 +36,7 @@ InterstitialOverlay::InterstitialOverlay(GameObject* canvasRoot, std::function<v
   Button* close = ui::CreateButton(root_, {"btn_ad_close", {1.f, 1.f}, {-20, -20}, {96, 96}},
                                    Color(0.15f, 0.15f, 0.18f, 1.f), std::nullopt, "X", 48.f);
   close->onClick.AddListener(std::move(onClose));
+  close_ = close->gameObject();
   BackTarget::OnPanel(root_, close);  // not while the close button counts down
   root_->SetActive(false);
 }
@@ -58,6 +59,13 @@ void InterstitialOverlay::SetSecondsLeft(int seconds) {
   countdown_->text =
       seconds < 0 ? std::string("Close the ad to go back to the game")
                   : "Closes in " + std::to_string(seconds) + " s";
+}
+
+void InterstitialOverlay::SetSecondsUntilClosable(int seconds) {
+  const bool closable = seconds <= 0;
+  if (close_->activeSelf() != closable) close_->SetActive(closable);
+  SetSecondsLeft(closable ? -1 : seconds);
+  if (!closable) countdown_->text = "You can close the ad in " + std::to_string(seconds) + " s";
 }
 
 void InterstitialOverlay::Hide() { root_->SetActive(false); }

@@ -12,7 +12,8 @@ namespace rv::platform {
 struct HouseAd;
 
 /// The desktop interstitial on screen: a full-screen panel over the game (it takes every
-/// press) with a house ad, its countdown text and the close button "btn_ad_close".
+/// press) with a house ad, its countdown text and the close button "btn_ad_close", which
+/// appears once a short countdown has run.
 class InterstitialOverlay {
  public:
   /// Builds the overlay, hidden, under `canvasRoot` (its objects belong to the engine).
@@ -23,6 +24,9 @@ class InterstitialOverlay {
   /// The countdown line: "Closes in N s" for N >= 0, a plain hint for N < 0 (no auto close).
   /// Writes the text only when N changes.
   void SetSecondsLeft(int seconds);
+  /// Before the close button shows: "You can close the ad in N s" (N > 0) with the button
+  /// hidden; N <= 0 shows the button and the hint to close the ad.
+  void SetSecondsUntilClosable(int seconds);
   void Hide();
   bool shown() const;
   GameObject* object() const { return root_; }
@@ -35,6 +39,7 @@ class InterstitialOverlay {
   Text* tagline_;
   Text* badge_;
   Text* countdown_;
+  GameObject* close_;
   int secondsShown_ = -2;
 };
 

@@ -124,8 +124,9 @@ void GameScene::ShowResultsScreen() {
   if (CheckForUnlock()) return;
   if (m_currentMode != kFirstRunsMode || m_currentLevel >= kFirstRunsLevels) {
     ZAdsMgr* ads = ZAdsMgr::Instance();
-    if (!m_isAttractRun && m_currentAds > kRunsPerInterstitial && m_currentAdsTime <= 0.f &&
-        ads->IsInterstitialAvailable()) {
+    // Between runs only: never while a ball of a run is being played.
+    if (!m_isAttractRun && m_eState != GAME_STATE::SHOOT && m_currentAds > kRunsPerInterstitial &&
+        m_currentAdsTime <= 0.f && ads->IsInterstitialAvailable()) {
       m_currentAds = 0;
       ads->ShowInsterstitial();
       m_currentAdsTime = kInterstitialPause;

@@ -66,6 +66,13 @@ TEST_F(AdsTest, InterstitialCycleRequestLoadShowClose) {
   EXPECT_EQ(s().playPresses, 0);
   EXPECT_TRUE(sdk.interstitialShowing()) << "no auto close: only the button closes it";
 
+  // The close button comes after a short countdown, and then the ad waits for it.
+  EXPECT_FALSE(s().Tap("btn_ad_close"));
+  EXPECT_EQ(s().TextOf("AdCountdown"), "You can close the ad in 3 s");
+  s().Run(DesktopAdsSdk::kDefaultCloseDelaySeconds);
+  s().Run(30.0);
+  EXPECT_TRUE(sdk.interstitialShowing());
+  EXPECT_EQ(s().TextOf("AdCountdown"), "Close the ad to go back to the game");
   ASSERT_TRUE(s().Tap("btn_ad_close"));
   EXPECT_FALSE(sdk.interstitialShowing());
   s().Frame();

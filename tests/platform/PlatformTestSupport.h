@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -70,6 +71,12 @@ struct GameScreen {
     return true;
   }
   std::optional<rv::Rect> RectOf(const std::string& name) { return rv::ui::ScreenRectOfNamed(engine, name); }
+  /// The text of the shown text element named `name`; "" when there is none.
+  std::string TextOf(const std::string& name) const {
+    rv::GameObject* o = engine.Find(name);
+    const rv::Text* t = o ? o->GetComponent<rv::Text>() : nullptr;
+    return t ? t->text : std::string();
+  }
 
   /// The outside calls recorded since the screen was made, in order.
   static std::vector<std::string> Calls() {

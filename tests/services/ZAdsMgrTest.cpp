@@ -71,6 +71,7 @@ TEST_F(AdsMgrTest, ShowingRequestsTheNextAtOnceAndASecondShowWaitsForIt) {
   // Same results screen: the new ad is still loading.
   ads->ShowInsterstitial();
   EXPECT_EQ(sdk.interstitialsShown(), 1);
+  s().Run(DesktopAdsSdk::kDefaultCloseDelaySeconds + 0.1);  // the close button has come
   ASSERT_TRUE(s().Tap("btn_ad_close"));
   s().Run(kLoad);
   EXPECT_TRUE(ads->IsInterstitialAvailable());
