@@ -79,8 +79,9 @@ std::optional<Script> ParseScript(std::string_view text, std::string_view source
       e.kind = ScriptEvent::Kind::Tap;
       e.target = std::string(w[2]);
     } else if (verb == "key") {
-      if (w.size() != 3 || w[2] != "escape") return fail("'key' supports only 'key escape'");
-      e.kind = ScriptEvent::Kind::KeyEscape;
+      if (w.size() != 3 || (w[2] != "escape" && w[2] != "enter"))
+        return fail("'key' supports only 'key escape' and 'key enter'");
+      e.kind = w[2] == "escape" ? ScriptEvent::Kind::KeyEscape : ScriptEvent::Kind::KeyEnter;
     } else if (verb == "background" || verb == "foreground") {
       if (w.size() != 2) return fail("'" + std::string(verb) + "' takes no arguments");
       e.kind = verb == "background" ? ScriptEvent::Kind::Background : ScriptEvent::Kind::Foreground;

@@ -10,7 +10,7 @@ namespace rv::app {
 
 /// One scripted input event, applied just before frame `frame` runs (frames count from 0).
 struct ScriptEvent {
-  enum class Kind { Down, Up, Move, Tap, KeyEscape, Background, Foreground, FocusLost, FocusGained };
+  enum class Kind { Down, Up, Move, Tap, KeyEscape, KeyEnter, Background, Foreground, FocusLost, FocusGained };
   int64_t frame = 0;
   Kind kind = Kind::Down;
   bool hasPosition = false;  ///< Down/Up/Move with explicit screen pixels

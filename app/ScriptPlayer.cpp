@@ -50,6 +50,9 @@ bool ScriptPlayer::BeforeFrame(Engine& engine, int64_t frame) {
       case ScriptEvent::Kind::KeyEscape:
         input.Queue({InputEvent::Type::BackKey, {}});
         break;
+      case ScriptEvent::Kind::KeyEnter:
+        input.Queue({InputEvent::Type::StartKey, {}});
+        break;
       case ScriptEvent::Kind::Background:
         engine.QueueApplicationPause(true);
         break;

@@ -56,6 +56,12 @@ void ZGameMgr::HideScene(std::string_view name) {
 
 void ZGameMgr::AddScene(ZGameScene* scene) { m_listGameScenes.push_back(scene); }
 
+void ZGameMgr::Pause() {
+  if (m_pauseObject) m_pauseObject->SetActive(true);
+  engine().time().timeScale = 0.f;
+  isPause = true;
+}
+
 void ZGameMgr::Resume() {
   if (m_pauseObject) m_pauseObject->SetActive(false);
   engine().time().timeScale = 1.f;
@@ -76,9 +82,7 @@ void ZGameMgr::OnApplicationPause(bool paused) {
         notifications->AddNotification(NOTIFICATION_MESSAGE, NOTIFICATION_TIME * k);
     }
     if (m_isShooting && m_isShooting()) {
-      if (m_pauseObject) m_pauseObject->SetActive(true);
-      engine().time().timeScale = 0.f;
-      isPause = true;
+      Pause();
       return;
     }
   } else if (notifications) {

@@ -59,6 +59,9 @@ class ZGameMgr : public rv::Component {
   void HideScene(std::string_view name);
   /// Appends `scene` (not owned) to the registered screens.
   void AddScene(ZGameScene* scene);
+  /// The player paused the run (or the application left during a shot): shows the pause
+  /// screen, time scale 0, paused until Resume.
+  void Pause();
   /// Hides the pause screen, time scale 1, not paused.
   void Resume();
   /// isOnline = the platform reports any reachability.

@@ -170,6 +170,12 @@ void GameScene::Update() {
         e.Quit();
     }
   }
+  // Space or Enter on the bare title starts a run, as PLAY does.
+  if (e.input().GetStartKeyDown() && m_eState == GAME_STATE::TITLE_SCREEN && IsShown(m_objTitleButtons) &&
+      !m_isUnlocking && !rv::BackTarget::TopMost(e) && !(ZGameMgr::instance && ZGameMgr::instance->isPause)) {
+    StartGame();
+    return;  // Space also pressed the play area: that press only started the run
+  }
   if (ZGameMgr::instance && ZGameMgr::instance->isPause) return;
   if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::SHOP || m_eState == GAME_STATE::UNLOCK ||
       IsShown(m_objTitleGroup))
@@ -336,7 +342,7 @@ void GameScene::SetupLevel() {
     SetShown(m_objectTextTutorial, false);
     SetShown(m_objectTutorialBanner, false);
     SetShown(m_objCreditsBtn, true);
-    SetShown(m_objHomeBtn, false);
+    ShowRunButtons(false);
     if (rv::Camera* cam = rv::Camera::main()) cam->orthographicSize = m_cameraTitle.CameraSize;
     SetShown(tries, false);
   } else {
@@ -345,7 +351,7 @@ void GameScene::SetupLevel() {
     SetShown(m_objectTutorialBanner, best <= kTutorialBestLimit && m_currentMode == kTutorialBannerMode);
     SetShown(m_objCreditsBtn, false);
     SetShown(tries, attempts >= 1);
-    SetShown(m_objHomeBtn, true);
+    ShowRunButtons(true);
   }
   RefreshBestText();
   ShowScore(m_currentLevel);
@@ -410,7 +416,7 @@ int32_t GameScene::SafeItem() const {
 void GameScene::StartGame() {
   SetShown(m_objTitleGroup, false);
   SetShown(m_objTitleButtons, false);
-  SetShown(m_objHomeBtn, true);
+  ShowRunButtons(true);
   SetShown(m_objCreditsBtn, false);
   m_eState = GAME_STATE::IDLE;
   SetupLevel();
@@ -426,7 +432,7 @@ void GameScene::ShowTitleScreen() {
   SetShown(m_objTitleButtons, true);
   ZObjectMgr::Instance()->ResetAll();
   SetShown(m_objectTutorialBanner, false);
-  SetShown(m_objHomeBtn, false);
+  ShowRunButtons(false);
   SetShown(m_objectTopBar, true);
   SetShown(m_objCreditsBtn, true);
   SetShown(m_objectTextTutorial, false);
@@ -440,6 +446,24 @@ void GameScene::ShowTitleScreen() {
   RefreshBestText();
   ZCrossPromo::Instance()->ShowCrossPromo(false);
   if (ZRewardsMgr::instance) SetShown(ZRewardsMgr::instance->m_objectButtons, false);
+}
+
+void GameScene::ShowRunButtons(bool on) {
+  // A demo is not the player's run: nothing in it to go home from or to pause.
+  SetShown(m_objHomeBtn, on && !m_isAttractRun);
+  SetShown(m_objPauseBtn, on && !m_isAttractRun);
+}
+
+void GameScene::BeginDemo() {
+  m_isAttractRun = true;
+  SetShown(m_objDemoBanner, true);
+  ShowRunButtons(false);
+}
+
+void GameScene::PauseRun() {
+  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::RESULTS || IsShown(m_objTitleGroup)) return;
+  if (ZGameMgr* mgr = ZGameMgr::instance; mgr && !mgr->isPause) mgr->Pause();
+  PlayButtonSound();
 }
 
 void GameScene::ShowCredits() {

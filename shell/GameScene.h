@@ -55,6 +55,8 @@ class GameScene : public rv::Component {
   /// The title's attract mode is playing: its runs post no scores and show no interstitials
   /// (what it stores is put back by the preference store's trial).
   bool m_isAttractRun = false;
+  rv::GameObject* m_objDemoBanner = nullptr;  ///< "DEMO — press any key", shown while it plays
+  rv::GameObject* m_objPauseBtn = nullptr;    ///< pauses the run; shown with the home button
   int32_t m_currentHits = 0;       ///< coin balance; persisted as "Hit"
   int32_t m_currentPurchaseCount = 0;  ///< index into the price ladder
   int32_t m_currentItem = 0;       ///< the selected ball item; persisted as "currentBird"
@@ -220,6 +222,11 @@ class GameScene : public rv::Component {
   // ---- modes -----------------------------------------------------------------------------
   /// Next mode (false) or previous mode (true), wrapping around.
   void ChangeMode(bool p_changeByReverse);
+  /// The attract demo takes over: its runs are a demo (see m_isAttractRun), the banner says
+  /// so and the run's home and pause buttons stay hidden. It ends with a scene reload.
+  void BeginDemo();
+  /// The run's pause button.
+  void PauseRun();
   /// Switches to the mode at `position` (as the arrows do, but directly); a position out of
   /// range does nothing.
   void ChangeModeTo(int32_t position);
@@ -332,6 +339,8 @@ class GameScene : public rv::Component {
   void PlaceCamera(const CameraStats& pose);
   static void SetShown(rv::GameObject* obj, bool on);
   static bool IsShown(const rv::GameObject* obj);
+  // The run's home and pause buttons (never in a demo).
+  void ShowRunButtons(bool on);
 
   Transition pending_ = Transition::None;
   int32_t runStartBest_ = 0;  // the mode's best when the run was set up

@@ -78,7 +78,7 @@ void Autoplay::BeginAttract(Engine& engine) {
     log::Warn("autoplay: attract mode skipped, the progress could not be saved first");
     return;
   }
-  if (GameScene* game = GameScene::instance) game->m_isAttractRun = true;
+  if (GameScene* game = GameScene::instance) game->BeginDemo();
   playing_ = true;
   log::Info("autoplay: attract mode starts");
 }

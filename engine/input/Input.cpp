@@ -3,7 +3,7 @@
 namespace rv {
 
 void Input::BeginFrame() {
-  down_ = up_ = back_ = false;
+  down_ = up_ = back_ = start_ = false;
   scroll_ = {};
   for (const InputEvent& e : queue_) {
     switch (e.type) {
@@ -22,6 +22,9 @@ void Input::BeginFrame() {
         break;
       case InputEvent::Type::BackKey:
         back_ = true;
+        break;
+      case InputEvent::Type::StartKey:
+        start_ = true;
         break;
       case InputEvent::Type::Scroll:
         scroll_ = scroll_ + e.scroll;

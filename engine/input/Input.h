@@ -10,7 +10,7 @@ class GameObject;
 /// One raw input happening, from the window or from a headless script. Positions are in
 /// screen pixels, origin top-left, y down.
 struct InputEvent {
-  enum class Type { PointerDown, PointerUp, PointerMove, BackKey, Scroll };
+  enum class Type { PointerDown, PointerUp, PointerMove, BackKey, Scroll, StartKey };
   Type type;
   Vec2 position{};
   /// Scroll: wheel steps, y positive when the wheel turns away from the player (up).
@@ -51,6 +51,8 @@ class Input {
   bool GetPointer() const { return held_; }      ///< is down
   bool GetPointerUp() const { return up_; }      ///< went up this frame
   bool GetBackKeyDown() const { return back_; }
+  /// Space or Enter was pressed this frame (the title starts a run with it).
+  bool GetStartKeyDown() const { return start_; }
   Vec2 pointerPosition() const { return position_; }
   /// Wheel steps turned this frame at the pointer's position (y positive: up).
   Vec2 scrollDelta() const { return scroll_; }
@@ -78,7 +80,7 @@ class Input {
 
  private:
   std::vector<InputEvent> queue_;
-  bool down_ = false, held_ = false, up_ = false, back_ = false;
+  bool down_ = false, held_ = false, up_ = false, back_ = false, start_ = false;
   Vec2 position_{};
   Vec2 scroll_{};
   Vec2 playAreaPoint_{360, 700};

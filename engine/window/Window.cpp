@@ -261,6 +261,7 @@ int Window::PumpEvents(Engine& engine) {
         if (e.key.repeat) break;
         switch (e.key.keysym.sym) {
           case SDLK_SPACE:
+            pointer(InputEvent::Type::StartKey, {});
             pointer(InputEvent::Type::PointerDown, input.playAreaPoint());
             break;
           case SDLK_ESCAPE:
@@ -272,7 +273,10 @@ int Window::PumpEvents(Engine& engine) {
             break;
           case SDLK_RETURN:
           case SDLK_KP_ENTER:
-            if (e.key.keysym.mod & KMOD_ALT) ToggleFullscreen();
+            if (e.key.keysym.mod & KMOD_ALT)
+              ToggleFullscreen();
+            else
+              pointer(InputEvent::Type::StartKey, {});
             break;
           default:
             break;

@@ -125,6 +125,14 @@ void BuildTopBar(GameObject* main, GameScene* game) {
                              [game] { game->ShowTitleScreen(); });
   home->gameObject()->SetActive(false);
   game->m_objHomeBtn = home->gameObject();
+  Button* pause = LabelButton(main, At("btn_pause", kTopRight, {-22, -104}, {150, 64}), col::kNeutral, "PAUSE", 26.f,
+                              [game] { game->PauseRun(); });
+  pause->gameObject()->SetActive(false);
+  game->m_objPauseBtn = pause->gameObject();
+  Text* demo = kit::ShadowText(main, At("DemoBanner", kBottom, {0, kBannerSpace + 40}, {680, 60}), "DEMO \u2014 press any key", 40.f,
+                               col::kGold);
+  demo->gameObject()->SetActive(false);
+  game->m_objDemoBanner = demo->gameObject();
 }
 
 // A button that also reports to its screen (the ZGameScene on its canvas) by name.

@@ -53,7 +53,7 @@ TEST(Script, MalformedLinesNameFileAndLine) {
       {"5 jump\n", "s.txt:1: unknown event 'jump'"},
       {"5 tap\n", "s.txt:1: 'tap' takes one element name"},
       {"5 tap a b\n", "s.txt:1: 'tap' takes one element name"},
-      {"5 key enter\n", "s.txt:1: 'key' supports only"},
+      {"5 key tab\n", "s.txt:1: 'key' supports only"},
       {"5 down 10\n", "s.txt:1: 'down' takes no arguments or X Y"},
       {"5 down x 10\n", "s.txt:1: 'down' takes screen pixels"},
       {"5 focus\n", "s.txt:1: 'focus' takes"},

@@ -32,6 +32,15 @@ TEST(AttractScenario, AnIdleTitlePlaysTheDemo) {
   ASSERT_FALSE(state.is_null());
   EXPECT_EQ(state["game"]["demo"], true);
   EXPECT_NE(state["game"]["state"], "TITLE_SCREEN");
+  // It says what it is, and offers no home or pause button of a run.
+  std::string banner;
+  bool runButtons = false;
+  for (const auto& t : state["texts"]) {
+    if (t["name"] == "DemoBanner") banner = t["text"];
+    if (t["text"] == "HOME" || t["text"] == "PAUSE") runButtons = true;
+  }
+  EXPECT_EQ(banner, "DEMO \u2014 press any key");
+  EXPECT_FALSE(runButtons);
 }
 
 // The demo's scene is reloaded when a touch ends it; what the player presses next must work

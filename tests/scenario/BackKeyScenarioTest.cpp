@@ -89,4 +89,25 @@ TEST(BackKeyScenario, EscapeOnTheBareTitleQuits) {
   EXPECT_LT(state["frame"].get<int>(), kFrames);
 }
 
+// Enter on the bare title starts a run; the run's pause button pauses it and the pause
+// screen's resume goes on with it.
+TEST(BackKeyScenario, EnterStartsARunAndThePauseButtonPausesIt) {
+  const std::string start = "2 tap toggle_privacy\n5 tap btn_privacy_ok\n20 key enter\n";
+  TempDir startedDir, pausedDir, resumedDir;
+  auto started = RunScript(startedDir, start);
+  ASSERT_FALSE(started.is_null());
+  EXPECT_EQ(started["game"]["state"], "IDLE");
+  EXPECT_FALSE(Shows(started, "Logo"));
+
+  auto paused = RunScript(pausedDir, start + "40 tap btn_pause\n");
+  ASSERT_FALSE(paused.is_null());
+  EXPECT_EQ(paused["game"]["paused"], true);
+  EXPECT_EQ(paused["game"]["time_scale"], 0.0);
+
+  auto resumed = RunScript(resumedDir, start + "40 tap btn_pause\n60 tap btn_play\n");
+  ASSERT_FALSE(resumed.is_null());
+  EXPECT_EQ(resumed["game"]["paused"], false);
+  EXPECT_EQ(resumed["game"]["state"], "IDLE");
+}
+
 }  // namespace
