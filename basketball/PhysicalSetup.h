@@ -8,13 +8,16 @@
 // Δv = force × Time::kFixedDeltaTime ÷ mass, so its launch speed is
 //   v = hold × (Fx, Fy) × 0.02 / BallPhysicsDef::mass          (units/s)
 // and it then falls with g = CourtPhysicsDef::gravity × BallPhysicsDef::gravityScale.
-// With the defaults: v = hold × (Fx, Fy) / 500 and g = 400 units/s².
+// With the defaults: v = hold × (Fx, Fy) / 235 and g = 981 units/s² (9.81 m/s²: a shot falls
+// as a real one does). The ball's 20 units (0.2 m) are about half the inner width of a ring
+// at the level mode's scale (42 units), and the mass puts the court spots' baskets at holds
+// of about 0.8 to 1 s, a natural press.
 
 /// The playing ball's body and collider.
 struct BallPhysicsDef {
   float radius = 10.f;        ///< scene units, as flying (at SBBall::kHeldScale)
-  float mass = 10.f;          ///< overrides the collider density
-  float gravityScale = 4.f;   ///< × the world gravity
+  float mass = 4.7f;          ///< overrides the collider density
+  float gravityScale = 9.81f; ///< × the world gravity (100 in every mode but a level's own)
   float drag = 0.f;           ///< linear damping, 1/s (0: throws are exact parabolas)
   float angularDrag = 0.05f;  ///< 1/s
   float friction = 0.25f;     ///< ball surface; contacts use the geometric mean

@@ -433,7 +433,7 @@ TEST(BallThrow, TheThrowIsOneContinuousForceWithARandomSpin) {
   const double fixed0 = c.engine.time().fixedTime;
   while (c.engine.time().fixedTime == fixed0) c.Frame();
   const float mass = b->m_rigidbody->mass();
-  const float g = 100.f * 4.f * rv::Time::kFixedDeltaTime;
+  const float g = CourtPhysicsDef{}.gravity * BallPhysicsDef{}.gravityScale * rv::Time::kFixedDeltaTime;
   EXPECT_NEAR(b->m_rigidbody->velocity().x, force.x * rv::Time::kFixedDeltaTime / mass, 0.5f);
   EXPECT_NEAR(b->m_rigidbody->velocity().y, force.y * rv::Time::kFixedDeltaTime / mass - g, 0.5f);
   const float maxSpin = 105000.f * rv::Time::kFixedDeltaTime / b->m_rigidbody->inertia() * rv::kRad2Deg;

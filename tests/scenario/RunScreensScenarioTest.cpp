@@ -46,10 +46,10 @@ nlohmann::json PlayRun(const TempDir& dir, int mode, int frames, const std::stri
 // time-up: the card counts the clock-starting ball among the shots taken.
 TEST(RunScreensScenario, ShootOutCardNeverShowsMoreBasketsThanShots) {
   TempDir dir;
-  // 63 frames of hold scores from the shoot-out spot (the checker's window is 0.95-1.17 s).
+  // 48 frames of hold score from the shoot-out spot (the checker's window is 0.717-0.883 s).
   const auto state = PlayRun(dir, 1, 2300,
-                         "60 down\n123 up\n"        // the first basket starts the 30 s clock
-                         "1100 down\n1163 up\n"     // after a 15 s pause: a basket
+                         "60 down\n108 up\n"        // the first basket starts the 30 s clock
+                         "1100 down\n1148 up\n"     // after a 15 s pause: a basket
                          "1300 down\n1310 up\n");   // and a throw that falls short
   const auto shots = TextOf(state, "FinalShots");
   ASSERT_TRUE(shots) << state["texts"].dump();

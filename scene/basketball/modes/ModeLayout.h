@@ -30,9 +30,9 @@ inline constexpr float kFloorY = -68.8f;
 /// Held above the floor, for the flatter throws (full court, accuracy court).
 inline constexpr float kChestY = -30.f;
 
-inline constexpr Vec3 kShootOutSpot{0.f, kFloorY, 0};
+inline constexpr Vec3 kShootOutSpot{-40.f, kFloorY, 0};
 inline constexpr Vec3 kThreePointSpot{-60.f, kFloorY, 0};
-inline constexpr Vec3 kHalfCourtSpot{-50.f, kFloorY, 0};
+inline constexpr Vec3 kHalfCourtSpot{-70.f, kFloorY, 0};
 inline constexpr Vec3 kFullCourtSpot{-160.f, kChestY, 0};
 /// The step-back shooter: its spot rests at local x -50 and glides to -110 (a throw from
 /// beyond local x -80 is worth 2); its frame puts that glide at world x 0 … -60.
