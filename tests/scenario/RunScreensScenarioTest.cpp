@@ -65,9 +65,9 @@ TEST(RunScreensScenario, ShootOutCardNeverShowsMoreBasketsThanShots) {
   EXPECT_EQ(TextOf(state, "FinalAverage"), "AVERAGE SCORE:\n2");
 }
 
-// The half court, one miss ends the run: a basket (75 frames of hold, inside the checker's
-// 1.117-1.333 s window), then a throw that falls short.
-constexpr const char* kBasketThenMiss = "60 down\n135 up\n300 down\n305 up\n";
+// The half court, one miss ends the run: a basket (55 frames of hold, inside the checker's
+// 0.850-1.000 s window), then a throw that falls short.
+constexpr const char* kBasketThenMiss = "60 down\n115 up\n300 down\n305 up\n";
 
 // The miss is said, the run's score and best are shown with the continue offer; turning it
 // down runs the results step and the next run.
@@ -101,7 +101,7 @@ TEST(RunScreensScenario, OneMissModeShowsTheMissMessageTheResultsAndTheContinueO
 TEST(RunScreensScenario, AWatchedVideoContinuesTheRunWithItsScore) {
   TempDir dir;
   const auto state =
-      PlayRun(dir, 4, 1100, std::string(kBasketThenMiss) + "420 tap btn_continue\n900 down\n975 up\n");
+      PlayRun(dir, 4, 1100, std::string(kBasketThenMiss) + "420 tap btn_continue\n900 down\n955 up\n");
   EXPECT_EQ(state["game"]["state"], "SHOOT");
   EXPECT_EQ(state["game"]["score"], 2);
   EXPECT_EQ(state["prefs"]["Score_HALF COURT"], 2);
