@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "basketball/BallType.h"
+#include "shell/BallType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds2D.h"

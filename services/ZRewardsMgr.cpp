@@ -13,12 +13,11 @@
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
 #include "platform/VideoAdsService.h"
+#include "services/GameLink.h"
 #include "services/ZAnalytics.h"
 #include "services/ZCrossPromo.h"
 #include "services/ZFollowUsMgr.h"
 #include "services/ZRateUsMgr.h"
-#include "shell/GameScene.h"
-#include "shell/shop/ShopScene.h"
 
 ZRewardsMgr* ZRewardsMgr::instance = nullptr;
 
@@ -211,8 +210,8 @@ void ZRewardsMgr::ShowShopButton(bool force) {
   m_currentShopTime = static_cast<float>(m_rewardShop.timeReccuring);
   m_currentRewardType = REWARD_TYPES::SHOP;
   engine().tweens().DelayedCall(kShopUnlockDelay, [this] {
-    GameScene* game = GameScene::instance;
-    if (!game || game->m_eState == GAME_STATE::SHOP) return;
+    GameLink* game = GameLink::Current();
+    if (!game || game->IsInShop()) return;
     PlayButton();
     game->UnlockNewItem();
   }, gameObject());
@@ -275,7 +274,7 @@ void ZRewardsMgr::ActionButton() {
   switch (m_currentRewardType) {
     case REWARD_TYPES::SHOP:
       if (m_objectShop) m_objectShop->SetActive(true);
-      if (ShopScene::instance) ShopScene::instance->SetupScene(false);
+      if (GameLink* game = GameLink::Current()) game->SetupShop();
       Analytics().SendShopComplete();
       break;
     case REWARD_TYPES::SHARE:
@@ -285,13 +284,13 @@ void ZRewardsMgr::ActionButton() {
     case REWARD_TYPES::WATCHVIDEO: StartRewardedVideo(); break;
     case REWARD_TYPES::LEADERBOARD:
       if (ZGameMgr::instance && ZGameMgr::instance->isOnline) {
-        if (GameScene::instance) GameScene::instance->OpenLeaderboard();
+        if (GameLink* game = GameLink::Current()) game->OpenLeaderboard();
       } else {
         ShowNoInternet();
       }
       break;
     case REWARD_TYPES::CHANGEMODE:
-      if (GameScene::instance) GameScene::instance->ChangeMode(false);
+      if (GameLink* game = GameLink::Current()) game->ChangeMode(false);
       break;
     case REWARD_TYPES::FREECOINS: GrantNow(); break;
     case REWARD_TYPES::RATEUS:
@@ -354,7 +353,7 @@ void ZRewardsMgr::GrantReward() {
 void ZRewardsMgr::GrantNow() {
   const int32_t amount = m_currentRewardValue;
   Analytics().SendEarnCoinsEvent(std::string("reward") + RewardTypeName(m_currentRewardType), amount);
-  if (GameScene::instance) GameScene::instance->AddCoins(amount, false);
+  if (GameLink* game = GameLink::Current()) game->AddCoins(amount, false);
   if (m_objectGetCash) m_objectGetCash->SetActive(true);
   if (m_textEarned) m_textEarned->text = "+" + std::to_string(amount);
   PlayButton();
@@ -376,8 +375,7 @@ void ZRewardsMgr::PlayButton() const {
 }
 
 void ZRewardsMgr::ShowNoInternet() const {
-  if (GameScene::instance && GameScene::instance->m_objectNoInternet)
-    GameScene::instance->m_objectNoInternet->SetActive(true);
+  if (GameLink* game = GameLink::Current()) game->ShowNoInternet();
 }
 
 int32_t ZRewardsMgr::GetTimeDifference() {

@@ -1,5 +1,7 @@
 #include "services/ZTuvoCade.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
@@ -15,8 +17,8 @@
 #include "platform/PackageManager.h"
 #include "platform/StoreLinks.h"
 #include "platform/WebClient.h"
+#include "services/GameLink.h"
 #include "services/TuvoCadeBtn.h"
-#include "shell/GameScene.h"
 
 ZTuvoCade::PanelFlag::operator bool() const { return owner_->IsPanelEnabled(); }
 
@@ -58,9 +60,9 @@ void ZTuvoCade::Initialize() {
   PlayClip(audioButton);
   if (!m_isInit) {
     BuildList();
-    GameScene* game = GameScene::instance;
-    if (game && game->m_hasNotch) {
-      const float notch = game->m_NotchOffset;
+    const GameLink* game = GameLink::Current();
+    if (const std::optional<float> offset = game ? game->NotchOffset() : std::nullopt) {
+      const float notch = *offset;
       if (m_TopBarRect) m_TopBarRect->SetAnchoredPosition(m_TopBarRect->anchoredPosition() - rv::Vec2{0, notch});
       if (m_GamesRegionRect) {
         // The region's upper-right corner moves to (0, -notch) from its anchors; the lower

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "basketball/BallType.h"
+#include "shell/BallType.h"
 
 /// Something that shows one ball look by item id: the title ball, the shop's large ball and
 /// the playing ball. Item ids index its ball types.

@@ -63,6 +63,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::Awake() {
   instance = this;
+  GameLink::Register(this);
   rv::Engine& e = engine();
   e.time().targetFrameRate = kTargetFrameRate;
 
@@ -91,6 +92,7 @@ void GameScene::Awake() {
 
 void GameScene::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (GameLink::Current() == this) GameLink::Register(nullptr);
 }
 
 void GameScene::Start() {

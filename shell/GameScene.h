@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
+#include "services/GameLink.h"
 #include "shell/CameraStats.h"
 #include "shell/GameState.h"
 
@@ -34,7 +35,7 @@ struct ShopBird;
 /// at creation. Add it to an inactive object, fill the scene data, then activate the object:
 /// creation (Awake) reads the privacy panel and the first frame (Start) reads the rest. Every pointer field is scene data: objects, components and clips owned by
 /// the engine (or its ClipLibrary), referenced here without ownership.
-class GameScene : public rv::Component {
+class GameScene : public rv::Component, public GameLink {
  public:
   static GameScene* instance;
 
@@ -221,7 +222,7 @@ class GameScene : public rv::Component {
 
   // ---- modes -----------------------------------------------------------------------------
   /// Next mode (false) or previous mode (true), wrapping around.
-  void ChangeMode(bool p_changeByReverse);
+  void ChangeMode(bool p_changeByReverse) override;
   /// The attract demo takes over: its runs are a demo (see m_isAttractRun), the banner says
   /// so and the run's home and pause buttons stay hidden. It ends with a scene reload.
   void BeginDemo();
@@ -247,7 +248,7 @@ class GameScene : public rv::Component {
   int32_t GetCurrentCoins() const { return m_currentHits; }
   /// The ladder entry of the current purchase (the last entry past the end of the ladder).
   int32_t GetCurrentShopPrice() const;
-  void AddCoins(int32_t index, bool playSound);
+  void AddCoins(int32_t index, bool playSound) override;
   void AddCoin(int32_t index) { AddCoins(index, false); }
   /// Pays `index` coins and advances the ladder; refused when the balance is lower.
   void SpendCoins(int32_t index);
@@ -262,7 +263,7 @@ class GameScene : public rv::Component {
   bool ConfirmBirdPurchase(int32_t count);
   void BuyBall(int32_t count);
   /// Opens the random unlock screen; with every item owned it only logs and stays put.
-  void UnlockNewItem();
+  void UnlockNewItem() override;
   void ShowUnlock();
   /// The end-of-run unlock check; true when it started the gift unlock.
   bool CheckForUnlock();
@@ -296,7 +297,12 @@ class GameScene : public rv::Component {
   void ContinueLevel();
   void SharePhoto();
   void ShareScreenshotWithText(std::string text);
-  void OpenLeaderboard();
+  void OpenLeaderboard() override;
+  // The rest of what the services ask (GameLink).
+  bool IsInShop() const override { return m_eState == GAME_STATE::SHOP; }
+  void SetupShop() override;
+  void ShowNoInternet() override;
+  std::optional<float> NotchOffset() const override;
   void LikeUs();
   void FollowUs();
   void RateUs();

@@ -5,9 +5,9 @@
 
 #include "engine/core/Math.h"
 #include "services/LeaderboardData.h"
-#include "basketball/BallMaterial.h"
-#include "basketball/BallType.h"
-#include "basketball/Rarity.h"
+#include "shell/BallMaterial.h"
+#include "shell/BallType.h"
+#include "shell/Rarity.h"
 
 namespace rv {
 class ClipLibrary;

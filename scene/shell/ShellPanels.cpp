@@ -26,7 +26,7 @@
 #include "shell/ModesEntry.h"
 #include "shell/ZUnlockManager.h"
 #include "ui/UIWidthLimiter.h"
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 
 namespace rv::scene {
 

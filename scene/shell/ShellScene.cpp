@@ -26,7 +26,7 @@
 #include "shell/LevelStepper.h"
 #include "shell/PropBall.h"
 #include "ui/CustomStandaloneInputModule.h"
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 #include "ui/UIPlaceWhileShown.h"
 
 namespace rv::scene {

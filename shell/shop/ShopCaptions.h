@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "basketball/BallMaterial.h"
+#include "shell/BallMaterial.h"
 
 // What the shop tells the player about its balls: when each locked ball comes and at what
 // price, what the coins are for, and the reveal of a new ball. Pure functions of the lists.

@@ -9,7 +9,7 @@
 #include "foundation/PauseScene.h"
 #include "foundation/ResultsScene.h"
 #include "foundation/ZGameMgr.h"
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "shell/LevelStepper.h"
 #include "shell/shop/ShopScene.h"
 #include "tests/support/RunBinary.h"
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/CustomStandaloneInputModule.h"
 #include "ui/UIGridHorizontalRectFix.h"
 #include "ui/UIWidthLimiter.h"
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "scene/shell/UiKit.h"
 #include "foundation/ResultsScene.h"
 #include "shell/GameScene.h"
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 
 namespace rv::scene {
 

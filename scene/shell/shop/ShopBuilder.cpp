@@ -23,7 +23,7 @@
 #include "shell/shop/ShopScene.h"
 #include "ui/UIGridHorizontalRectFix.h"
 #include "ui/UIWidthLimiter.h"
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 #include "ui/ZShopButton.h"
 
 namespace rv::scene {

@@ -10,7 +10,9 @@ class Button;
 class ZGameScene;
 
 /// Routes a button's press and click to the screen that owns it: the ZGameScene on the root
-/// object of the button's hierarchy, which tells buttons apart by their object's name.
+/// object of the button's hierarchy, which tells buttons apart by their object's name. The
+/// screens' half of the routing that ZGameScene defines, so it sits with it, below the
+/// button looks of ui/.
 /// Needs an rv::Button on the same object. Nothing reaches the screen while the button is
 /// not interactable.
 class ZButton : public rv::Component, public rv::PointerHandler {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "basketball/BallMaterial.h"
-#include "basketball/Rarity.h"
+#include "shell/BallMaterial.h"
+#include "shell/Rarity.h"
 #include "engine/core/Math.h"
 
 namespace rv {

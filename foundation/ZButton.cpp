@@ -1,4 +1,4 @@
-#include "ui/ZButton.h"
+#include "foundation/ZButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
