@@ -416,6 +416,11 @@ int32_t GameScene::SafeItem() const {
 // ---- screen controls ------------------------------------------------------------------
 
 void GameScene::StartGame() {
+  // The back key may put the privacy question off, but no run starts before it is answered.
+  if (m_objPrivacyPolicy && !engine().prefs().HasKey("PrivacyOk")) {
+    SetShown(m_objPrivacyPolicy, true);
+    return;
+  }
   SetShown(m_objTitleGroup, false);
   SetShown(m_objTitleButtons, false);
   ShowRunButtons(true);

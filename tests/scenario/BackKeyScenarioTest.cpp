@@ -66,6 +66,20 @@ TEST(BackKeyScenario, EscapeClosesEachPanelAndTheGameGoesOnOnTheTitle) {
   }
 }
 
+// The question put off with the back key comes back when a run would start: no run is
+// played before it is answered, whether PLAY or Enter asks for one.
+TEST(BackKeyScenario, AQuestionPutOffComesBackBeforeARun) {
+  for (const char* start : {"40 tap btn_play\n", "40 key enter\n"}) {
+    SCOPED_TRACE(start);
+    TempDir dir;
+    auto state = RunScript(dir, std::string("20 key escape\n") + start);
+    ASSERT_FALSE(state.is_null());
+    EXPECT_EQ(state["game"]["state"], "TITLE_SCREEN");
+    EXPECT_TRUE(Shows(state, "Agree")) << "the privacy question is asked again";
+    EXPECT_FALSE(state["prefs"].contains("PrivacyOk"));
+  }
+}
+
 // Back from a paused run leaves the run and its pause: the title is not frozen.
 TEST(BackKeyScenario, BackFromThePauseEndsThePause) {
   const std::string pausedRun =
