@@ -18,7 +18,7 @@ constexpr double kPiD = kTau / 2;
 using Buf = std::vector<float>;
 
 Buf Make(double seconds) { return Buf(static_cast<size_t>(seconds * kRate), 0.f); }
-double T(size_t i) { return i / kRate; }
+double T(size_t i) { return static_cast<double>(i) / kRate; }
 
 /// Deterministic white noise in [-1, 1].
 struct Noise {
@@ -82,7 +82,7 @@ void Bell(Buf& b, double start, double f, double amp, double tau, const std::vec
           const std::vector<double>& gains) {
   constexpr double kAttack = 0.002;
   for (size_t k = 0; k < ratios.size(); ++k) {
-    const double fk = f * ratios[k], tk = tau / (1 + k * 0.6);
+    const double fk = f * ratios[k], tk = tau / (1 + static_cast<double>(k) * 0.6);
     const size_t first = static_cast<size_t>(start * kRate);
     const size_t end = std::min(b.size(), static_cast<size_t>((start + tk * 10) * kRate));  // to -87 dB
     // A rotating phasor instead of a sine per sample.
@@ -151,8 +151,8 @@ void Normalize(Buf& b, float peak) {
 void Edges(Buf& b, double inMs = 1.5, double outMs = 12) {
   const size_t in = std::min(b.size(), static_cast<size_t>(inMs * kRate / 1000));
   const size_t out = std::min(b.size(), static_cast<size_t>(outMs * kRate / 1000));
-  for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / in;
-  for (size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / out;
+  for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / static_cast<float>(in);
+  for (size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 /// Makes `b` loop seamlessly by cross-fading its last `seconds` into its start.
@@ -160,7 +160,7 @@ void LoopCrossfade(Buf& b, double seconds) {
   const size_t n = std::min(b.size() / 2, static_cast<size_t>(seconds * kRate));
   const size_t keep = b.size() - n;
   for (size_t i = 0; i < n; ++i) {
-    const float f = static_cast<float>(i) / n;
+    const float f = static_cast<float>(i) / static_cast<float>(n);
     b[i] = b[i] * f + b[keep + i] * (1.f - f);
   }
   b.resize(keep);

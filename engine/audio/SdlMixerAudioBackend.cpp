@@ -61,12 +61,12 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClip& clip, float pitch) {
   if (cents != 100 && count > 1) {
     // Linear resampling: a higher pitch plays faster and shorter.
     const double step = cents / 100.0;
-    const size_t out = std::max<size_t>(1, static_cast<size_t>(count / step));
+    const size_t out = std::max<size_t>(1, static_cast<size_t>(static_cast<double>(count) / step));
     c.resampled.resize(out);
     for (size_t i = 0; i < out; ++i) {
-      const double pos = i * step;
+      const double pos = static_cast<double>(i) * step;
       const size_t j = std::min(static_cast<size_t>(pos), count - 2);
-      const double f = std::min(1.0, pos - j);
+      const double f = std::min(1.0, pos - static_cast<double>(j));
       c.resampled[i] = static_cast<int16_t>(std::lround(data[j] * (1.0 - f) + data[j + 1] * f));
     }
     data = c.resampled.data();

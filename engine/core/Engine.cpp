@@ -27,7 +27,7 @@ Engine::Engine(const EngineDef& def) : random_(def.seed) {
   ++g_generation;
   screen_.width = def.screenWidth;
   screen_.height = def.screenHeight;
-  input_.SetPlayAreaPoint({def.screenWidth * 0.5f, def.screenHeight * 0.55f});
+  input_.SetPlayAreaPoint({static_cast<float>(def.screenWidth) * 0.5f, static_cast<float>(def.screenHeight) * 0.55f});
   clips_ = std::make_unique<ClipLibrary>();
   audio_ = std::make_unique<SilentAudioBackend>();
   prefs_ = std::make_unique<PrefStore>();

@@ -68,12 +68,12 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
   /// From 0xRRGGBB or 0xRRGGBBAA (when hasAlpha).
   static constexpr Color Hex(uint32_t rgb, bool hasAlpha = false) {
-    if (hasAlpha)
-      return {((rgb >> 24) & 255) / 255.f, ((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f,
-              (rgb & 255) / 255.f};
-    return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, 1.f};
+    if (hasAlpha) return {Channel(rgb >> 24), Channel(rgb >> 16), Channel(rgb >> 8), Channel(rgb)};
+    return {Channel(rgb >> 16), Channel(rgb >> 8), Channel(rgb), 1.f};
   }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  /// The low byte of `bits` as a 0..1 channel.
+  static constexpr float Channel(uint32_t bits) { return static_cast<float>(bits & 255u) / 255.f; }
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }

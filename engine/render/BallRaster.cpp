@@ -30,7 +30,7 @@ float Polygon(float u, float v, int n, float radius, float turn) {
   float xs[12], ys[12];
   n = std::clamp(n, 3, 12);
   for (int i = 0; i < n; ++i) {
-    const float a = turn + 2.f * kPi * i / n;
+    const float a = turn + 2.f * kPi * static_cast<float>(i) / static_cast<float>(n);
     xs[i] = std::cos(a) * radius;
     ys[i] = std::sin(a) * radius;
   }
@@ -51,7 +51,7 @@ float PatternMix(const Sprite& s, float u, float v, Color& out) {
     }
     case Sprite::kBallStripes: {
       const float lat = std::asin(math::Clamp(v, -1.f, 1.f));
-      const int i = static_cast<int>(std::floor((lat / kPi + 0.5f) * n));
+      const int i = static_cast<int>(std::floor((lat / kPi + 0.5f) * static_cast<float>(n)));
       return (i % 2 == 1) ? 1.f : 0.f;
     }
     case Sprite::kBallHalves: {
@@ -66,7 +66,7 @@ float PatternMix(const Sprite& s, float u, float v, Color& out) {
       }
       const int wedges = std::max(2, n) * 2;
       const float ang = std::atan2(v, u) + kPi;
-      const int i = static_cast<int>(ang / (2.f * kPi / wedges));
+      const int i = static_cast<int>(ang / (2.f * kPi / static_cast<float>(wedges)));
       return (i % 2 == 1) ? 1.f : 0.f;
     }
     case Sprite::kBallDots: {
@@ -81,7 +81,7 @@ float PatternMix(const Sprite& s, float u, float v, Color& out) {
       float xs[10], ys[10];
       for (int i = 0; i < 10; ++i) {
         const float r = (i % 2 == 0) ? 0.72f : 0.3f;
-        const float a = kPi * 0.5f + kPi * i / 5.f;
+        const float a = kPi * 0.5f + kPi * static_cast<float>(i) / 5.f;
         xs[i] = std::cos(a) * r;
         ys[i] = std::sin(a) * r;
       }
@@ -91,7 +91,7 @@ float PatternMix(const Sprite& s, float u, float v, Color& out) {
       int inside = 0;
       float seam = 1.f;
       for (int k = 0; k < 3; ++k) {
-        const float a = kPi * 0.5f + k * 2.f * kPi / 3.f;
+        const float a = kPi * 0.5f + static_cast<float>(k) * 2.f * kPi / 3.f;
         const float d = std::hypot(u - std::cos(a) * 1.25f, v - std::sin(a) * 1.25f) - 1.f;
         if (d < 0) ++inside;
         seam = std::min(seam, std::fabs(d));
@@ -107,7 +107,7 @@ float PatternMix(const Sprite& s, float u, float v, Color& out) {
     case Sprite::kBallChecker: {
       const float z = std::sqrt(std::max(0.f, 1.f - u * u - v * v));
       const float lon = std::atan2(u, z), lat = std::asin(math::Clamp(v, -1.f, 1.f));
-      const float cell = kPi / std::max(2, n);
+      const float cell = kPi / static_cast<float>(std::max(2, n));
       const int i = static_cast<int>(std::floor(lon / cell)) + static_cast<int>(std::floor(lat / cell));
       return (i & 1) ? 1.f : 0.f;
     }
@@ -136,10 +136,10 @@ float PatternMix(const Sprite& s, float u, float v, Color& out) {
     case Sprite::kBallSoccer: {
       if (Polygon(u, v, 5, 0.34f, kPi * 0.5f) < 0.f) return 1.f;
       for (int k = 0; k < 5; ++k) {
-        const float a = kPi * 1.5f + 2.f * kPi * k / 5.f;
+        const float a = kPi * 1.5f + 2.f * kPi * static_cast<float>(k) / 5.f;
         if (Polygon(u - std::cos(a) * 0.98f, v - std::sin(a) * 0.98f, 5, 0.3f, a) < 0.f) return 1.f;
         // Seams from the middle pentagon's corners out to the edge pentagons.
-        const float ca = kPi * 0.5f + 2.f * kPi * k / 5.f;
+        const float ca = kPi * 0.5f + 2.f * kPi * static_cast<float>(k) / 5.f;
         const float sd = sdf::Segment(u, v, std::cos(ca) * 0.34f, std::sin(ca) * 0.34f, std::cos(ca) * 0.8f,
                                       std::sin(ca) * 0.8f);
         if (sd < kSeam * 0.3f) out = Scale(s.colorB, 0.8f);
@@ -194,11 +194,11 @@ float FinishShade(const Sprite& s, float u, float v, float r2, int x, int y, Col
 
 void PaintBall(const Sprite& s, float outlinePx, RasterCanvas& c) {
   const int w = c.width(), h = c.height();
-  const float a = w * 0.5f, b = h * 0.5f;
+  const float a = static_cast<float>(w) * 0.5f, b = static_cast<float>(h) * 0.5f;
   static constexpr float kSub[4][2] = {{-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}};
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const float px = x + 0.5f - a, py = b - (y + 0.5f);
+      const float px = static_cast<float>(x) + 0.5f - a, py = b - (static_cast<float>(y) + 0.5f);
       const float d = sdf::Ellipse(px, py, a, b);
       const float cov = sdf::Coverage(d);
       if (cov <= 0.f) continue;

@@ -60,7 +60,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float z) const {
 
 float Camera::viewWidth() const {
   const Screen& s = engine().screen();
-  return s.height > 0 ? viewHeight() * s.width / s.height : viewHeight();
+  return s.height > 0 ? viewHeight() * static_cast<float>(s.width) / static_cast<float>(s.height) : viewHeight();
 }
 
 }  // namespace rv

@@ -188,8 +188,8 @@ void FrameCache::Take(const DrawRecord::Op& op, const SDL_Vertex* vertices, int 
 }
 
 void FrameCache::Compose(Slot& slot, size_t count) {
-  const int w = std::max(1, static_cast<int>(std::lround(width_ * scale_)));
-  const int h = std::max(1, static_cast<int>(std::lround(height_ * scale_)));
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale_)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale_)));
   if (!slot.texture || slot.texW != w || slot.texH != h) {
     if (slot.texture) SDL_DestroyTexture(slot.texture);
     slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);

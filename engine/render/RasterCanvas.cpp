@@ -41,14 +41,15 @@ void RasterCanvas::FillRect(float x0, float y0, float x1, float y1, Color c) {
   Bounds b = Clip(x0, y0, x1, y1, w_, h_);
   for (int y = b.y0; y < b.y1; ++y)
     for (int x = b.x0; x < b.x1; ++x)
-      Over(x, y, c, sdf::Coverage(sdf::Box(x + 0.5f - cx, y + 0.5f - cy, hx, hy)));
+      Over(x, y, c,
+           sdf::Coverage(sdf::Box(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy, hx, hy)));
 }
 
 void RasterCanvas::FillDisc(float cx, float cy, float r, Color c) {
   Bounds b = Clip(cx - r, cy - r, cx + r, cy + r, w_, h_);
   for (int y = b.y0; y < b.y1; ++y)
     for (int x = b.x0; x < b.x1; ++x) {
-      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
       Over(x, y, c, sdf::Coverage(std::sqrt(dx * dx + dy * dy) - r));
     }
 }
@@ -57,7 +58,9 @@ void RasterCanvas::FillRoundRect(float cx, float cy, float hw, float hh, float r
   Bounds b = Clip(cx - hw, cy - hh, cx + hw, cy + hh, w_, h_);
   for (int y = b.y0; y < b.y1; ++y)
     for (int x = b.x0; x < b.x1; ++x)
-      Over(x, y, c, sdf::Coverage(sdf::RoundBox(x + 0.5f - cx, y + 0.5f - cy, hw, hh, radius)));
+      Over(x, y, c,
+           sdf::Coverage(
+               sdf::RoundBox(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy, hw, hh, radius)));
 }
 
 void RasterCanvas::FillCapsule(float ax, float ay, float bx, float by, float r, Color c) {
@@ -65,7 +68,8 @@ void RasterCanvas::FillCapsule(float ax, float ay, float bx, float by, float r, 
                   w_, h_);
   for (int y = b.y0; y < b.y1; ++y)
     for (int x = b.x0; x < b.x1; ++x)
-      Over(x, y, c, sdf::Coverage(sdf::Segment(x + 0.5f, y + 0.5f, ax, ay, bx, by) - r));
+      Over(x, y, c,
+           sdf::Coverage(sdf::Segment(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, ax, ay, bx, by) - r));
 }
 
 bool RasterCanvas::Pack(std::vector<uint32_t>& out) const {

@@ -26,7 +26,7 @@ float Noise1(float x, uint32_t seed) {
 void PaintPlanks(const Sprite& s, RasterCanvas& c) {
   const int w = c.width(), h = c.height();
   const int rows = std::max(1, s.count);
-  const float rowH = static_cast<float>(h) / rows;
+  const float rowH = static_cast<float>(h) / static_cast<float>(rows);
   const float gap = std::max(0.8f, rowH * 0.06f);
   struct Board {
     float x0, x1;
@@ -37,9 +37,9 @@ void PaintPlanks(const Sprite& s, RasterCanvas& c) {
   std::vector<int> rowStart(rows + 1, 0);
   for (int r = 0; r < rows; ++r) {
     rowStart[r] = static_cast<int>(boards.size());
-    float x = -Hash01(s.seed, r, 1) * w * 0.4f;
-    for (int k = 0; x < w; ++k) {
-      const float len = w * (0.3f + 0.35f * Hash01(s.seed, r, 10 + k));
+    float x = -Hash01(s.seed, r, 1) * static_cast<float>(w) * 0.4f;
+    for (int k = 0; x < static_cast<float>(w); ++k) {
+      const float len = static_cast<float>(w) * (0.3f + 0.35f * Hash01(s.seed, r, 10 + k));
       const Color col = math::Lerp(s.colorA, s.colorB, Hash01(s.seed, r, 100 + k));
       boards.push_back({x, x + len, col, s.seed * 31u + static_cast<uint32_t>(r * 977 + k)});
       x += len;
@@ -47,12 +47,12 @@ void PaintPlanks(const Sprite& s, RasterCanvas& c) {
   }
   rowStart[rows] = static_cast<int>(boards.size());
   for (int y = 0; y < h; ++y) {
-    const float fy = y + 0.5f;
+    const float fy = static_cast<float>(y) + 0.5f;
     const int r = std::min(rows - 1, static_cast<int>(fy / rowH));
-    const float inRow = fy - r * rowH;
+    const float inRow = fy - static_cast<float>(r) * rowH;
     const float rowEdge = std::min(inRow, rowH - inRow);
     for (int x = 0; x < w; ++x) {
-      const float fx = x + 0.5f;
+      const float fx = static_cast<float>(x) + 0.5f;
       int k = rowStart[r];
       while (k + 1 < rowStart[r + 1] && boards[k].x1 <= fx) ++k;
       const Board& bd = boards[k];
@@ -78,26 +78,28 @@ void PaintNet(const Sprite& s, RasterCanvas& c) {
   const float bottom = std::clamp(s.corner, 0.1f, 1.f);
   const float lineHalf = std::clamp(s.thickness, 0.02f, 0.9f) * 0.5f;
   // Diamonds slightly taller than wide, as a net hangs.
-  const float rowsK = h / (1.2f * w / cols);
-  const float rim = std::max(1.5f, h * 0.04f);
+  const float rowsK = static_cast<float>(h) / (1.2f * static_cast<float>(w) / static_cast<float>(cols));
+  const float rim = std::max(1.5f, static_cast<float>(h) * 0.04f);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       float cov = 0.f;
       for (int sy = 0; sy < 3; ++sy) {
         for (int sx = 0; sx < 3; ++sx) {
-          const float fx = x + (sx + 0.5f) / 3.f, fy = y + (sy + 0.5f) / 3.f;
-          const float v = fy / h;
-          const float halfW = math::Lerp(w * 0.5f, bottom * w * 0.5f, v);
-          const float u = (fx - w * 0.5f) / halfW;
+          const float fx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 3.f,
+                      fy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 3.f;
+          const float v = fy / static_cast<float>(h);
+          const float halfW = math::Lerp(static_cast<float>(w) * 0.5f, bottom * static_cast<float>(w) * 0.5f, v);
+          const float u = (fx - static_cast<float>(w) * 0.5f) / halfW;
           if (std::fabs(u) > 1.f) continue;
-          const float g1 = u * cols * 0.5f + v * rowsK, g2 = u * cols * 0.5f - v * rowsK;
+          const float g1 = u * static_cast<float>(cols) * 0.5f + v * rowsK,
+                      g2 = u * static_cast<float>(cols) * 0.5f - v * rowsK;
           const float d1 = std::fabs(g1 - std::round(g1)), d2 = std::fabs(g2 - std::round(g2));
           const float sideDist = (1.f - std::fabs(u)) * halfW;
           if (d1 < lineHalf || d2 < lineHalf || fy < rim || sideDist < rim * 0.6f) cov += 1.f / 9.f;
         }
       }
       if (cov <= 0.f) continue;
-      const float depth = 1.f - 0.3f * (static_cast<float>(y) / h);
+      const float depth = 1.f - 0.3f * (static_cast<float>(y) / static_cast<float>(h));
       Color col = Scale(s.colorA, depth);
       c.Over(x, y, col, cov);
     }
@@ -107,11 +109,11 @@ void PaintNet(const Sprite& s, RasterCanvas& c) {
 void PaintCrowd(const Sprite& s, RasterCanvas& c) {
   const int w = c.width(), h = c.height();
   const int n = std::clamp(s.count, 1, 200);
-  const float cw = static_cast<float>(w) / n;
-  const int rows = std::max(1, static_cast<int>(std::lround(h / (cw * 1.3f))));
+  const float cw = static_cast<float>(w) / static_cast<float>(n);
+  const int rows = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) / (cw * 1.3f))));
   // Room above the back row for its heads and raised arms.
   const float headroom = 0.45f;
-  const float rh = static_cast<float>(h) / (rows + headroom);
+  const float rh = static_cast<float>(h) / (static_cast<float>(rows) + headroom);
   const bool frame = (s.variant & 1) != 0;
   static const Color kSkin[] = {{0.98f, 0.80f, 0.66f}, {0.89f, 0.67f, 0.50f}, {0.74f, 0.52f, 0.36f},
                                 {0.55f, 0.38f, 0.25f}, {0.38f, 0.25f, 0.17f}, {0.94f, 0.75f, 0.60f}};
@@ -122,8 +124,8 @@ void PaintCrowd(const Sprite& s, RasterCanvas& c) {
   static const Color kHair[] = {{0.12f, 0.09f, 0.07f}, {0.35f, 0.22f, 0.12f}, {0.85f, 0.68f, 0.35f},
                                 {0.55f, 0.25f, 0.10f}, {0.20f, 0.20f, 0.22f}};
   for (int r = 0; r < rows; ++r) {
-    const float yTop = (r + headroom) * rh, yBot = yTop + rh;
-    const float rowShade = rows > 1 ? 0.72f + 0.28f * r / (rows - 1) : 1.f;
+    const float yTop = (static_cast<float>(r) + headroom) * rh, yBot = yTop + rh;
+    const float rowShade = rows > 1 ? 0.72f + 0.28f * static_cast<float>(r) / static_cast<float>(rows - 1) : 1.f;
     // Stands behind this row's people, then the lip of the step.
     const Color stand = Scale(s.colorB, rowShade);
     c.FillRect(0, yTop + rh * 0.62f, static_cast<float>(w), yBot, stand);
@@ -132,7 +134,8 @@ void PaintCrowd(const Sprite& s, RasterCanvas& c) {
     for (int i = -1; i <= n; ++i) {
       const uint32_t id = static_cast<uint32_t>((r + 1) * 1000 + i + 1);
       if (Hash01(s.seed, id, 1) < 0.08f) continue;  // an empty seat
-      const float cx = (i + 0.5f + (r % 2) * 0.5f) * cw + (Hash01(s.seed, id, 2) - 0.5f) * cw * 0.3f;
+      const float cx = (static_cast<float>(i) + 0.5f + static_cast<float>(r % 2) * 0.5f) * cw +
+                       (Hash01(s.seed, id, 2) - 0.5f) * cw * 0.3f;
       const bool up = frame != (Hash01(s.seed, id, 3) < 0.5f);
       const float lift = up ? rh * 0.09f : 0.f;
       const float size = 0.9f + 0.2f * Hash01(s.seed, id, 4);
@@ -148,8 +151,8 @@ void PaintCrowd(const Sprite& s, RasterCanvas& c) {
       if (up) {
         // Both arms raised: the cheer.
         for (int side = -1; side <= 1; side += 2) {
-          const float sx = cx + side * bodyHW * 0.75f, sy = bodyTop + bodyHH * 0.25f;
-          const float hx = cx + side * bodyHW * 1.35f, hy = headCY - headR * 1.5f;
+          const float sx = cx + static_cast<float>(side) * bodyHW * 0.75f, sy = bodyTop + bodyHH * 0.25f;
+          const float hx = cx + static_cast<float>(side) * bodyHW * 1.35f, hy = headCY - headR * 1.5f;
           c.FillCapsule(sx, sy, hx, hy, cw * 0.07f, shirt);
           c.FillDisc(hx, hy, cw * 0.075f, skin);
         }

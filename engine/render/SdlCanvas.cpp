@@ -133,18 +133,18 @@ void SdlCanvas::Lines(std::string_view text, int rasterPx, bool bold, float ax, 
   ++n;
   int fontW = 0, fontH = 0;
   texts_.MeasureLine({}, rasterPx, bold, fontW, fontH);
-  const float skip = texts_.LineSkip(rasterPx, bold) * ky;
-  const float blockH = (n - 1) * skip + fontH * ky;
+  const float skip = static_cast<float>(texts_.LineSkip(rasterPx, bold)) * ky;
+  const float blockH = static_cast<float>(n - 1) * skip + static_cast<float>(fontH) * ky;
   const float top = ay - blockH * 0.5f;
   const float cs = std::cos(angle * kDeg2Rad), sn = std::sin(angle * kDeg2Rad);
   ForEachLine(text, [&](std::string_view line, int i) {
     const TextCache::Line* l = texts_.GetLine(line, rasterPx, bold);
     if (!l) return;
-    const float w = l->width * kx, h = l->height * ky;
+    const float w = static_cast<float>(l->width) * kx, h = static_cast<float>(l->height) * ky;
     float x = ax - w * 0.5f;
     if (align == TextAlign::Left) x = ax;
     if (align == TextAlign::Right) x = ax - w;
-    const float y = top + i * skip;
+    const float y = top + static_cast<float>(i) * skip;
     float cx = x + w * 0.5f, cy = y + h * 0.5f;
     if (angle != 0.f) {  // turn the block about its anchor
       const float dx = cx - ax, dy = cy - ay;
@@ -158,7 +158,7 @@ void SdlCanvas::Lines(std::string_view text, int rasterPx, bool bold, float ax, 
 void SdlCanvas::DrawText(std::string_view text, const Rect& box, float sizePx, Color c, TextAlign align, bool bold) {
   if (text.empty() || sizePx <= 0.f || c.a <= 0.f) return;
   const int rasterPx = TextCache::LadderSize(sizePx * rasterScale_);
-  const float k = sizePx / rasterPx;
+  const float k = sizePx / static_cast<float>(rasterPx);
   const float left = box.x + interfaceX_;
   float ax = left + box.w * 0.5f;
   if (align == TextAlign::Left) ax = left;
@@ -169,13 +169,13 @@ void SdlCanvas::DrawText(std::string_view text, const Rect& box, float sizePx, C
 Vec2 SdlCanvas::MeasureText(std::string_view text, float sizePx, bool bold) {
   if (sizePx <= 0.f) return {};
   const int rasterPx = TextCache::LadderSize(sizePx * rasterScale_);
-  const float k = sizePx / rasterPx;
+  const float k = sizePx / static_cast<float>(rasterPx);
   int maxW = 0, fontH = 0, w = 0, h = 0;
   texts_.MeasureLine({}, rasterPx, bold, w, fontH);
   const int n = ForEachLine(text, [&](std::string_view line, int) {
     if (texts_.MeasureLine(line, rasterPx, bold, w, h)) maxW = std::max(maxW, w);
   });
-  return {maxW * k, ((n - 1) * texts_.LineSkip(rasterPx, bold) + fontH) * k};
+  return {static_cast<float>(maxW) * k, static_cast<float>((n - 1) * texts_.LineSkip(rasterPx, bold) + fontH) * k};
 }
 
 void SdlCanvas::SetClip(const Rect& clip) {
@@ -221,7 +221,7 @@ void SdlCanvas::DrawText(const TextDraw& d) {
   if (em * sx < 0.5f || em * sy < 0.5f) return;
   // The raster size ignores the object's scale, so popping texts reuse one texture.
   const int rasterPx = TextCache::LadderSize(em * rasterScale_);
-  const float k = em / rasterPx;
+  const float k = em / static_cast<float>(rasterPx);
   const Vec2 at = view_.WorldToScreen(d.position);
   const float angle = NormalAngle(view_.ScreenAngle(d.angleDeg));
   if (d.shadow.a > 0.f) {

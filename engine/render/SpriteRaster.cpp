@@ -30,11 +30,11 @@ inline float Smooth(float t) {
 /// inside the silhouette.
 template <class Dist, class Fill>
 void Shade(RasterCanvas& c, const Sprite& s, float outline, Dist&& dist, Fill&& fill) {
-  const float a = c.width() * 0.5f, b = c.height() * 0.5f;
+  const float a = static_cast<float>(c.width()) * 0.5f, b = static_cast<float>(c.height()) * 0.5f;
   for (int y = 0; y < c.height(); ++y) {
-    const float py = b - (y + 0.5f);
+    const float py = b - (static_cast<float>(y) + 0.5f);
     for (int x = 0; x < c.width(); ++x) {
-      const float px = x + 0.5f - a;
+      const float px = static_cast<float>(x) + 0.5f - a;
       const float d = dist(px, py);
       const float cov = sdf::Coverage(d);
       if (cov <= 0.f) continue;
@@ -65,7 +65,7 @@ void StarPolygon(int points, float a, float b, float* xs, float* ys) {
   const int n = points * 2;
   for (int i = 0; i < n; ++i) {
     const float r = (i % 2 == 0) ? 1.f : 0.45f;
-    const float ang = kPi * 0.5f + kPi * i / points;
+    const float ang = kPi * 0.5f + kPi * static_cast<float>(i) / static_cast<float>(points);
     xs[i] = std::cos(ang) * a * r;
     ys[i] = std::sin(ang) * b * r;
   }
@@ -75,10 +75,10 @@ void StarPolygon(int points, float a, float b, float* xs, float* ys) {
 
 void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
   c.Reset(w, h, s.colorA.WithAlpha(0));
-  const float sx = static_cast<float>(w) / std::max(1, s.texWidth);
-  const float sy = static_cast<float>(h) / std::max(1, s.texHeight);
+  const float sx = static_cast<float>(w) / static_cast<float>(std::max(1, s.texWidth));
+  const float sy = static_cast<float>(h) / static_cast<float>(std::max(1, s.texHeight));
   const float outline = s.outline * std::sqrt(sx * sy);
-  const float a = w * 0.5f, b = h * 0.5f;
+  const float a = static_cast<float>(w) * 0.5f, b = static_cast<float>(h) * 0.5f;
   const float minHalf = std::min(a, b);
   auto solid = [&s](float, float) { return s.colorA; };
   auto box = [a, b](float px, float py) { return sdf::Box(px, py, a, b); };
@@ -91,7 +91,7 @@ void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
       Shade(c, s, outline, box, solid);
       return;
     case Sprite::Shape::RoundedRect: {
-      const float r = std::clamp(s.corner, 0.f, 0.5f) * std::min(w, h);
+      const float r = std::clamp(s.corner, 0.f, 0.5f) * static_cast<float>(std::min(w, h));
       Shade(c, s, outline, [=](float px, float py) { return sdf::RoundBox(px, py, a, b, r); }, solid);
       return;
     }
@@ -118,11 +118,11 @@ void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
     }
     case Sprite::Shape::Stripes: {
       const int n = std::max(1, s.count);
-      const float band = static_cast<float>(w) / n;
+      const float band = static_cast<float>(w) / static_cast<float>(n);
       Shade(c, s, outline, box, [&](float px, float) {
         const float u = (px + a) / band;
         const int i = std::clamp(static_cast<int>(std::floor(u)), 0, n - 1);
-        const float f = u - i;
+        const float f = u - static_cast<float>(i);
         const Color mine = (i % 2 == 0) ? s.colorA : s.colorB;
         // Blend with the neighbouring band over the pixel that straddles the border.
         const float toLeft = f * band, toRight = (1.f - f) * band;
@@ -160,21 +160,21 @@ void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
     }
     case Sprite::Shape::Trapezoid: {
       const float top = std::clamp(s.corner, 0.f, 1.f) * a;
-      const float shift = s.skew * w;
+      const float shift = s.skew * static_cast<float>(w);
       const float xs[4] = {-a, a, shift + top, shift - top}, ys[4] = {-b, -b, b, b};
       Shade(c, s, outline, [&](float px, float py) { return sdf::Polygon(px, py, xs, ys, 4); }, solid);
       return;
     }
     case Sprite::Shape::Burst: {
       const int rays = std::clamp(s.count, 1, 64);
-      const float sector = kPi / rays;  // a ray and a gap each
+      const float sector = kPi / static_cast<float>(rays);  // a ray and a gap each
       Shade(c, s, outline, ellipse, [&](float px, float py) {
         const float qx = px / a * minHalf, qy = py / b * minHalf;
         const float rho = std::sqrt(qx * qx + qy * qy);
         float ang = std::atan2(qy, qx) + kPi * 0.5f + sector * 0.5f;
         ang = std::fmod(ang + 4.f * kPi, 2.f * kPi);
         const int i = static_cast<int>(ang / sector);
-        const float f = ang / sector - i;
+        const float f = ang / sector - static_cast<float>(i);
         const float edge = rho * std::sin(std::min(f, 1.f - f) * sector);  // px to nearest border
         const Color mine = (i % 2 == 0) ? s.colorA : s.colorB;
         const Color other = (i % 2 == 0) ? s.colorB : s.colorA;

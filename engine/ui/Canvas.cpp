@@ -154,15 +154,15 @@ float Canvas::scaleFactor() const {
   const Screen& s = engine().screen();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.width <= 0 || s.height <= 0)
     return 1.f;
-  const float lw = std::log2(s.width / referenceResolution.x);
-  const float lh = std::log2(s.height / referenceResolution.y);
+  const float lw = std::log2(static_cast<float>(s.width) / referenceResolution.x);
+  const float lh = std::log2(static_cast<float>(s.height) / referenceResolution.y);
   return std::exp2(math::Lerp(lw, lh, math::Clamp01(matchWidthOrHeight)));
 }
 
 Vec2 Canvas::size() const {
   const Screen& s = engine().screen();
   const float k = scaleFactor();
-  return {s.width / k, s.height / k};
+  return {static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
 }
 
 const Canvas* Canvas::RootCanvas() const {

@@ -16,7 +16,7 @@ bool LaidOut(const GameObject* ch) {
 
 Vec2 AlignmentFractions(ChildAlignment a) {
   const int i = static_cast<int>(a);
-  return {(i % 3) * 0.5f, (i / 3) * 0.5f};  // x: left..right, y: top..bottom
+  return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};  // x: left..right, y: top..bottom
 }
 }  // namespace
 
@@ -61,10 +61,10 @@ Vec2 GridLayoutGroup::PreferredSize() const {
   const int cols = n == 0 ? 0 : std::min(ColumnCount(), n);
   const int rows = RowCount();
   auto span = [](int count, float cell, float gap) {
-    return count <= 0 ? 0.f : count * cell + (count - 1) * gap;
+    return count <= 0 ? 0.f : static_cast<float>(count) * cell + static_cast<float>(count - 1) * gap;
   };
-  return {span(cols, cellSize.x, spacing.x) + padding.left + padding.right,
-          span(rows, cellSize.y, spacing.y) + padding.top + padding.bottom};
+  return {span(cols, cellSize.x, spacing.x) + static_cast<float>(padding.left) + static_cast<float>(padding.right),
+          span(rows, cellSize.y, spacing.y) + static_cast<float>(padding.top) + static_cast<float>(padding.bottom)};
 }
 
 void GridLayoutGroup::ApplyLayout() {
@@ -77,8 +77,8 @@ void GridLayoutGroup::ApplyLayout() {
   const int cols = ColumnCount();
   const Vec2 own = self->size();
   const Vec2 align = AlignmentFractions(childAlignment);
-  const float startX = padding.left + (own.x - preferred.x) * align.x;
-  const float startY = padding.top + (own.y - preferred.y) * align.y;
+  const float startX = static_cast<float>(padding.left) + (own.x - preferred.x) * align.x;
+  const float startY = static_cast<float>(padding.top) + (own.y - preferred.y) * align.y;
 
   int i = 0;
   for (GameObject* ch : gameObject()->children()) {
@@ -86,8 +86,8 @@ void GridLayoutGroup::ApplyLayout() {
     auto* rt = ch->GetComponent<RectTransform>();
     const int col = i % cols, row = i / cols;
     ++i;
-    const float x = startX + col * (cellSize.x + spacing.x);
-    const float y = startY + row * (cellSize.y + spacing.y);
+    const float x = startX + static_cast<float>(col) * (cellSize.x + spacing.x);
+    const float y = startY + static_cast<float>(row) * (cellSize.y + spacing.y);
     rt->anchorMin = rt->anchorMax = {0, 1};
     rt->sizeDelta = cellSize;
     rt->SetAnchoredPosition({x + cellSize.x * rt->pivot.x, -(y + cellSize.y * (1.f - rt->pivot.y))});

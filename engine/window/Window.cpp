@@ -46,12 +46,12 @@ bool Window::Open(const WindowDef& def, std::string* error) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0) usable = {0, 0, mode.w, mode.h};
   }
-  const float aspect = static_cast<float>(def.logicalWidth) / std::max(1, def.logicalHeight);
-  int h = static_cast<int>(usable.h * 0.85f);
-  int w = static_cast<int>(std::lround(h * aspect));
-  if (w > usable.w * 0.95f) {
-    w = static_cast<int>(usable.w * 0.95f);
-    h = static_cast<int>(std::lround(w / aspect));
+  const float aspect = static_cast<float>(def.logicalWidth) / static_cast<float>(std::max(1, def.logicalHeight));
+  int h = static_cast<int>(static_cast<float>(usable.h) * 0.85f);
+  int w = static_cast<int>(std::lround(static_cast<float>(h) * aspect));
+  if (static_cast<float>(w) > static_cast<float>(usable.w) * 0.95f) {
+    w = static_cast<int>(static_cast<float>(usable.w) * 0.95f);
+    h = static_cast<int>(std::lround(static_cast<float>(w) / aspect));
   }
   w = std::max(w, 180);
   h = std::max(h, 320);
@@ -122,7 +122,8 @@ void Window::UpdateRasterScale() {
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
   const float frameW = static_cast<float>(std::max(frameWidth_, def_.logicalWidth));
-  const float scale = std::min(static_cast<float>(ow) / frameW, static_cast<float>(oh) / def_.logicalHeight);
+  const float scale =
+      std::min(static_cast<float>(ow) / frameW, static_cast<float>(oh) / static_cast<float>(def_.logicalHeight));
   renderer_->SetRasterScale(std::clamp(scale, 0.5f, 4.f));
 }
 
@@ -334,10 +335,10 @@ bool Window::SaveScreenshot(const std::filesystem::path& path, std::string* erro
     if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
     return false;
   }
-  const int x0 = std::clamp(static_cast<int>(std::lround(view.x * sx)), 0, ow - 1);
-  const int y0 = std::clamp(static_cast<int>(std::lround(view.y * sy)), 0, oh - 1);
-  const int w = std::clamp(static_cast<int>(std::lround(view.w * sx)), 1, ow - x0);
-  const int h = std::clamp(static_cast<int>(std::lround(view.h * sy)), 1, oh - y0);
+  const int x0 = std::clamp(static_cast<int>(std::lround(static_cast<float>(view.x) * sx)), 0, ow - 1);
+  const int y0 = std::clamp(static_cast<int>(std::lround(static_cast<float>(view.y) * sy)), 0, oh - 1);
+  const int w = std::clamp(static_cast<int>(std::lround(static_cast<float>(view.w) * sx)), 1, ow - x0);
+  const int h = std::clamp(static_cast<int>(std::lround(static_cast<float>(view.h) * sy)), 1, oh - y0);
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
