@@ -30,8 +30,8 @@
 #include "platform/Network.h"
 #include "platform/WebClient.h"
 #include "scene/Scenes.h"
-#include "basketball/modes/Autoplay.h"
-#include "basketball/modes/ShotChecker.h"
+#include "tools/drive/Autoplay.h"
+#include "tools/drive/ShotChecker.h"
 #include "scene/shell/ProgressReset.h"
 #include "services/NotificationList.h"
 

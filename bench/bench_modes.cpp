@@ -17,8 +17,8 @@
 #include <box2d/box2d.h>
 
 #include "basketball/SBBall.h"
-#include "basketball/modes/Autoplay.h"
-#include "basketball/modes/ModeShotState.h"
+#include "tools/drive/Autoplay.h"
+#include "tools/drive/ModeShotState.h"
 #include "bench/support/AllocCounter.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"

@@ -6,9 +6,6 @@
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZGameScene.h"
 #include "platform/Network.h"
-#include "services/ZAdsMgr.h"
-#include "services/ZRateUsMgr.h"
-#include "services/ZNotificationMgr.h"
 
 ZGameMgr* ZGameMgr::instance = nullptr;
 
@@ -32,12 +29,11 @@ void ZGameMgr::OnDestroy() {
 }
 
 void ZGameMgr::Start() {
-  if (ZAdsMgr* ads = ZAdsMgr::Instance()) ads->SetEnabled(true);
-  if (ZRateUsMgr* rate = ZRateUsMgr::Instance()) rate->SetEnabled(true);
+  if (m_services) m_services->EnableAtStart();
   ShowScene("GameScene");
   if (m_pauseObject) m_pauseObject->SetActive(false);
   RefreshInternet();
-  if (ZNotificationMgr* n = ZNotificationMgr::Instance()) n->ClearNotifications();
+  if (m_services) m_services->ClearReminders();
 }
 
 void ZGameMgr::SetScreenActive(ZGameScene* s, bool on) {
@@ -74,19 +70,18 @@ void ZGameMgr::RefreshInternet() {
 
 void ZGameMgr::OnApplicationPause(bool paused) {
   rv::log::Info("OnApplicationPause");
-  ZNotificationMgr* notifications = ZNotificationMgr::Instance();
   if (paused) {
-    if (notifications) {
-      notifications->AddNotification(INSTANT_NOTIFICATION_MESSAGE, kInstantReminderMinutes);
-      for (int32_t k : kReminderMultiples)
-        notifications->AddNotification(NOTIFICATION_MESSAGE, NOTIFICATION_TIME * k);
+    if (m_services) {
+      std::vector<AppServices::Reminder> reminders{{INSTANT_NOTIFICATION_MESSAGE, kInstantReminderMinutes}};
+      for (int32_t k : kReminderMultiples) reminders.push_back({NOTIFICATION_MESSAGE, NOTIFICATION_TIME * k});
+      m_services->ScheduleReminders(reminders);
     }
     if (m_isShooting && m_isShooting()) {
       Pause();
       return;
     }
-  } else if (notifications) {
-    notifications->ClearNotifications();
+  } else if (m_services) {
+    m_services->ClearReminders();
   }
   if (!m_startInterrupt) {
     // Unscaled: the refresh must happen even while the game is paused.

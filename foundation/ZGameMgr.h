@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "services/LeaderboardData.h"
+#include "foundation/AppServices.h"
+#include "foundation/LeaderboardData.h"
 
 class ZGameScene;
 
@@ -38,6 +39,9 @@ class ZGameMgr : public rv::Component {
   std::vector<LeaderboardData> m_listLeaderboard;
   int32_t UPDATE_NUMBER = 0;
   rv::GameObject* m_pauseObject = nullptr;
+  /// The outside-world managers it switches on at start and asks for reminders; set by the
+  /// scene, not owned. Without it the manager only runs its screens and the pause.
+  AppServices* m_services = nullptr;
 
   // State.
   bool isPause = false;

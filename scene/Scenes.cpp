@@ -30,6 +30,7 @@
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/shop/ShopScene.h"
 #include "shell/GameScene.h"
+#include "services/OutsideServices.h"
 
 namespace rv::scene {
 
@@ -60,6 +61,7 @@ void BuildGameScene(Engine& engine) {
   GameObject* mgrObj = engine.CreateObject("GameMgr");
   ZGameMgr* mgr = mgrObj->AddComponent<ZGameMgr>();
   ApplyGameSettings(*mgr);
+  mgr->m_services = &OutsideServices::Get();
 
   // The basketball play: the court, its modes in mode-position order and the shot effects.
   BasketballPlayParts play = BuildBasketballPlay(engine);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "services/LeaderboardData.h"
+#include "foundation/LeaderboardData.h"
 #include "shell/BallMaterial.h"
 #include "shell/BallType.h"
 #include "shell/Rarity.h"

@@ -5,7 +5,7 @@
 #include "app/Script.h"
 #include "basketball/modes/CSVReaderPlus.h"
 #include "basketball/modes/LevelRows.h"
-#include "basketball/modes/ShotChecker.h"
+#include "tools/drive/ShotChecker.h"
 #include "services/ZRewardsMgr.h"
 #include "tests/support/RunBinary.h"
 

@@ -30,6 +30,7 @@
 #include "scene/shell/ShellScene.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
+#include "services/OutsideServices.h"
 
 namespace bbtest {
 
@@ -67,7 +68,7 @@ struct Court {
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 75, -10});
     camera = cam->AddComponent<rv::Camera>();
-    engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
+    engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>()->m_services = &OutsideServices::Get();
 
     // The physical court as the game scene has it, and its dressing.
     rv::scene::ApplyWorldPhysics(engine);

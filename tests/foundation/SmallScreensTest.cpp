@@ -10,6 +10,7 @@
 #include "foundation/ResultsScene.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZButton.h"
+#include "services/OutsideServices.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ struct ScreensTest : ::testing::Test {
   void SetUp() override {
     rv::ui::CreateEventSystem(engine);
     mgr = engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
+    mgr->m_services = &OutsideServices::Get();
     AddScreen<HomeScene>("HomeScene", {"btn_play", "btn_shop"});
     AddScreen<PauseScene>("PauseScene", {"btn_play"});
     AddScreen<ResultsScene>("ResultsScene", {"btn_play"});

@@ -5,6 +5,7 @@
 #include "foundation/ZGameScene.h"
 #include "platform/Network.h"
 #include "platform/NotificationService.h"
+#include "services/OutsideServices.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct GameMgrTest : ::testing::Test {
     rv::platform::NotificationService::Install(&service);
     pause = engine.CreateObject("PauseScreen");
     mgr = engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
+    mgr->m_services = &OutsideServices::Get();
     mgr->m_pauseObject = pause;
     mgr->INSTANT_NOTIFICATION_MESSAGE = "instant";
     mgr->NOTIFICATION_MESSAGE = "later";

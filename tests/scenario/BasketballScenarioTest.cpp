@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "basketball/modes/Autoplay.h"
-#include "basketball/modes/ShotChecker.h"
+#include "tools/drive/Autoplay.h"
+#include "tools/drive/ShotChecker.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefStore.h"

@@ -13,6 +13,7 @@
 #include "services/ZRateUsMgr.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/RunBinary.h"
+#include "services/OutsideServices.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -52,6 +53,7 @@ struct ShareTest : ::testing::Test {
     screen.emplace();
     screen->engine.prefs().Open(dir.path);
     mgr = screen->engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
+    mgr->m_services = &OutsideServices::Get();
     mgr->GAME_HASHTAG = "#Rimvale";
     mgr->LIKEUS_URL_ANDROID = "https://friends.rimvale.example/rimvalegame";
     mgr->RATEUS_URL_ANDROID = "market://details?id=com.tuvo.rimvale";

@@ -11,6 +11,7 @@
 #include "services/NotificationList.h"
 #include "services/ZNotificationMgr.h"
 #include "tests/support/RunBinary.h"
+#include "services/OutsideServices.h"
 
 namespace {
 using rv::platform::ScheduledNotification;
@@ -58,6 +59,7 @@ TEST_F(NotificationsTest, AReminderIsScheduledWithItsDelayInMinutes) {
 TEST_F(NotificationsTest, SevenRemindersOnGoingAwayAllClearedOnReturnAndListed) {
   rv::Engine engine;
   ZGameMgr* mgr = engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
+  mgr->m_services = &OutsideServices::Get();
   rv::scene::ApplyGameSettings(*mgr);
   mgr->NOTIFICATION_TIME = 60;
   engine.Frame(1.f / 60);

@@ -4,6 +4,7 @@
 #include "platform/DesktopAdsSdk.h"
 #include "services/ZAdsMgr.h"
 #include "tests/platform/PlatformTestSupport.h"
+#include "services/OutsideServices.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct AdsMgrTest : ::testing::Test {
     sdk.SetAutoCloseSeconds(0);
     screen.emplace();
     auto* mgr = s().engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
+    mgr->m_services = &OutsideServices::Get();
     mgr->BANNER_URL_ANDROID = "banner-unit";
     mgr->INTERSTITIAL_URL_ANDROID = "interstitial-unit";
     ads = ZAdsMgr::Instance();

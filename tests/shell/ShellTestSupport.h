@@ -19,6 +19,7 @@
 #include "scene/shell/ShellScene.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
+#include "services/OutsideServices.h"
 
 namespace shelltest {
 
@@ -58,6 +59,7 @@ struct Game {
     if (!dir.empty()) engine.prefs().Open(dir);
     if (consent && !engine.prefs().HasKey("PrivacyOk")) engine.prefs().SetInt("PrivacyOk", 1);
     mgr = engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
+    mgr->m_services = &OutsideServices::Get();
     rv::scene::ShellDef def;
     for (const ModeSpec& s : specs) {
       rv::GameObject* g = engine.CreateObject(s.name);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "basketball/modes/Autoplay.h"
-#include "basketball/modes/ShotChecker.h"
+#include "tools/drive/Autoplay.h"
+#include "tools/drive/ShotChecker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

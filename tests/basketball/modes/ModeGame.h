@@ -12,8 +12,8 @@
 #include <string>
 
 #include "basketball/SBBall.h"
-#include "basketball/modes/Autoplay.h"
-#include "basketball/modes/ModeShotState.h"
+#include "tools/drive/Autoplay.h"
+#include "tools/drive/ModeShotState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basketball/modes/ShotLab.h"
+#include "tools/drive/ShotLab.h"
 
 namespace rv {
 class Engine;

@@ -7,7 +7,7 @@
 #include <vector>
 #include <utility>
 
-#include "basketball/modes/ShotLab.h"
+#include "tools/drive/ShotLab.h"
 #include "engine/core/Math.h"
 
 namespace rv {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "basketball/modes/ShotLab.h"
+#include "tools/drive/ShotLab.h"
 
 class FDGamesceneInstance;
 class GameScene;

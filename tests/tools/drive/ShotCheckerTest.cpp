@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "basketball/modes/ShotChecker.h"
+#include "tools/drive/ShotChecker.h"
 #include "tests/basketball/modes/ModeGame.h"
 #include "tests/support/RunBinary.h"
 

@@ -1,10 +1,10 @@
-#include "basketball/modes/Autoplay.h"
+#include "tools/drive/Autoplay.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "basketball/modes/ModeShotState.h"
-#include "basketball/modes/ShotChecker.h"
+#include "tools/drive/ModeShotState.h"
+#include "tools/drive/ShotChecker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

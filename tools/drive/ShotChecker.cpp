@@ -1,4 +1,4 @@
-#include "basketball/modes/ShotChecker.h"
+#include "tools/drive/ShotChecker.h"
 
 #include <cmath>
 #include <cstdio>
