@@ -22,6 +22,7 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "platform/DesktopGameServices.h"
 #include "platform/DesktopSetup.h"

@@ -22,6 +22,7 @@
 #include "bench/support/AllocCounter.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"

@@ -20,6 +20,7 @@
 
 #include "bench/support/AllocCounter.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawRecord.h"
 #include "engine/render/FrameCache.h"

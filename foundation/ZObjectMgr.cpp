@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody2D.h"
 

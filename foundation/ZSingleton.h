@@ -1,8 +1,4 @@
 #pragma once
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <typeinfo>
@@ -11,7 +7,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+
+namespace zsingleton {
+// The messages and the name lookup live in ZSingleton.cpp so that this header, included by
+// every manager, pulls in neither the logger nor the ABI's demangler.
+void WarnQuitting(const std::string& type);
+void ErrorSeveral();
+void InfoCreated(const std::string& type, const std::string& object);
+void InfoFound(const std::string& object);
+/// The readable name of a mangled type name; the mangled one when it cannot be demangled.
+std::string Demangle(const char* mangled);
+}  // namespace zsingleton
 
 /// Base of the managers that exist once per run and are found or created on demand.
 /// T derives from ZSingleton<T>. The class-wide state belongs to the current Engine: a new
@@ -26,8 +32,7 @@ class ZSingleton : public rv::Component {
   static T* Instance() {
     State& s = StateForRun();
     if (s.applicationIsQuitting) {
-      rv::log::Warn("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
-                    TypeName());
+      zsingleton::WarnQuitting(TypeName());
       return nullptr;
     }
     std::lock_guard<std::mutex> lock(Lock());
@@ -40,18 +45,16 @@ class ZSingleton : public rv::Component {
       std::vector<T*> all;
       engine.template FindObjectsOfType<T>(all);
       if (all.size() > 1) {
-        rv::log::Error(
-            "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene might fix it.");
+        zsingleton::ErrorSeveral();
         return s.instance;
       }
       if (!s.instance) {
         rv::GameObject* obj = engine.CreateObject("(singleton) " + TypeName());
         s.instance = obj->AddComponent<T>();
         obj->SetDontDestroyOnLoad(true);
-        rv::log::Info("[Singleton] An instance of {} is needed in the scene, so '{}' was created with DontDestroyOnLoad.",
-                      TypeName(), obj->name());
+        zsingleton::InfoCreated(TypeName(), obj->name());
       } else {
-        rv::log::Info("[Singleton] Using instance already created: {}", s.instance->gameObject()->name());
+        zsingleton::InfoFound(s.instance->gameObject()->name());
       }
       s.kept = s.instance->gameObject()->dontDestroyOnLoad();
       s.scene = running.sceneLoads();
@@ -71,12 +74,7 @@ class ZSingleton : public rv::Component {
   static bool applicationIsQuitting() { return StateForRun().applicationIsQuitting; }
 
   /// The type's name as written in messages.
-  static std::string TypeName() {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
-  }
+  static std::string TypeName() { return zsingleton::Demangle(typeid(T).name()); }
 
   /// A manager placed in a scene that goes down with the scene leaves the type usable: the
   /// next scene brings its own. Any other end is final for the run.

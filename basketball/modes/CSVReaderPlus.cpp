@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 std::vector<std::string_view> CSVReaderPlus::SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;

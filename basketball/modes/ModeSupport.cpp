@@ -4,6 +4,7 @@
 #include "basketball/SBBall.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/FDGamesceneInstance.h"

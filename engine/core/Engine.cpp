@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DrawContext.h"
@@ -21,7 +22,7 @@ namespace {
 uint64_t g_generation = 0;
 }
 
-Engine::Engine(const EngineDef& def) : random_(def.seed) {
+Engine::Engine(const EngineDef& def) : random_(def.seed), resources_(std::make_unique<Resources>()) {
   previous_ = current_;
   current_ = this;
   ++g_generation;
@@ -293,8 +294,13 @@ void Engine::CollectDestroyed() {
   if (anyDestroyed_) CollectDestroyed();
 }
 
-void Engine::RegisterScene(int index, std::function<void(Engine&)> builder) {
-  scenes_[index] = std::move(builder);
+void Engine::AddScene(int index, std::unique_ptr<SceneBuilder> builder) {
+  for (auto& [i, b] : scenes_)
+    if (i == index) {
+      b = std::move(builder);
+      return;
+    }
+  scenes_.emplace_back(index, std::move(builder));
 }
 
 void Engine::LoadScene(int index) { pendingScene_ = index; }
@@ -302,7 +308,7 @@ void Engine::LoadScene(int index) { pendingScene_ = index; }
 void Engine::LoadSceneNow(int index) { DoLoadScene(index); }
 
 void Engine::DoLoadScene(int index) {
-  auto it = scenes_.find(index);
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [index](const auto& s) { return s.first == index; });
   if (it == scenes_.end()) {
     log::Error("no scene with build index {}", index);
     return;
@@ -321,7 +327,7 @@ void Engine::DoLoadScene(int index) {
   unloadingScene_ = false;
   activeScene_ = index;
   log::Info("loading scene {}", index);
-  it->second(*this);
+  it->second->Build(*this);
 }
 
 void Engine::AddOverlay(OverlayDrawable* d) {

@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SequenceRunner.h"
 #include "engine/core/Time.h"
 #include "engine/core/UpdateList.h"
@@ -23,6 +20,8 @@ class OverlayDrawable;
 class ClipLibrary;
 class PhysicsWorld;
 class PrefStore;
+class Resources;
+struct Prefab;
 class TweenSystem;
 
 /// What an Engine starts with.
@@ -103,8 +102,24 @@ class Engine {
   void SendApplicationFocus(bool focused);
 
   // ---- scenes and quitting --------------------------------------------------------------
-  /// Scene builders by build index (0: the splash, 1: the game scene).
-  void RegisterScene(int index, std::function<void(Engine&)> builder);
+  /// Builds one scene into the engine.
+  class SceneBuilder {
+   public:
+    virtual ~SceneBuilder() = default;
+    virtual void Build(Engine& engine) = 0;
+  };
+  /// Scene builders by build index (0: the splash, 1: the game scene). `build` is any callable
+  /// taking Engine&; the engine keeps a copy of it, replacing one registered at that index.
+  template <class F>
+  void RegisterScene(int index, F build) {
+    struct Held final : SceneBuilder {
+      explicit Held(F f) : f_(std::move(f)) {}
+      void Build(Engine& engine) override { f_(engine); }
+      F f_;
+    };
+    AddScene(index, std::make_unique<Held>(std::move(build)));
+  }
+  void AddScene(int index, std::unique_ptr<SceneBuilder> builder);
   /// Replaces the scene at the end of this frame: every object not kept by
   /// SetDontDestroyOnLoad is destroyed, then the builder runs.
   void LoadScene(int index);
@@ -134,7 +149,7 @@ class Engine {
   Random& random() { return random_; }
   Input& input() { return input_; }
   Screen& screen() { return screen_; }
-  Resources& resources() { return resources_; }
+  Resources& resources() { return *resources_; }
   TweenSystem& tweens() { return *tweens_; }
   SequenceRunner& sequences() { return sequences_; }
   PhysicsWorld& physics() { return *physics_; }
@@ -174,7 +189,7 @@ class Engine {
   Random random_;
   Input input_;
   Screen screen_;
-  Resources resources_;
+  std::unique_ptr<Resources> resources_;
   SequenceRunner sequences_;
   std::unique_ptr<ClipLibrary> clips_;
   std::unique_ptr<AudioBackend> audio_;
@@ -200,7 +215,7 @@ class Engine {
   std::vector<AppEvent> appEvents_;
 
   std::vector<OverlayDrawable*> overlays_;
-  std::map<int, std::function<void(Engine&)>> scenes_;
+  std::vector<std::pair<int, std::unique_ptr<SceneBuilder>>> scenes_;  // by build index
   int activeScene_ = -1;
   uint64_t sceneLoads_ = 0;
   bool unloadingScene_ = false;

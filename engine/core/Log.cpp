@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <deque>
@@ -78,10 +79,20 @@ void Init(Level stderrLevel) {
   s.logger->flush_on(spdlog::level::warn);
 }
 
+namespace {
+
 spdlog::logger& Logger() {
   State& s = S();
   if (!s.logger) Init(Level::Warn);
   return *s.logger;
+}
+
+}  // namespace
+
+bool Enabled(Level level) { return Logger().should_log(ToSpd(level)); }
+
+void Write(Level level, std::string_view text) {
+  Logger().log(ToSpd(level), spdlog::string_view_t(text.data(), text.size()));
 }
 
 bool ParseLevel(const std::string& text, Level& out) {

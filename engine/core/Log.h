@@ -1,7 +1,9 @@
 #pragma once
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rv::log {
@@ -22,23 +24,28 @@ const char* LevelName(Level l);
 /// The last `max` lines of the ring, oldest first.
 std::vector<LogLine> Recent(size_t max = 200);
 
-spdlog::logger& Logger();
+/// True when a line at `level` reaches a sink; the format below is skipped otherwise.
+bool Enabled(Level level);
+/// Hands one finished line to the sinks (stderr and the ring).
+void Write(Level level, std::string_view text);
 
+// The formatting happens here, in the caller, so this header needs only fmt's core and
+// every file that logs does not compile the logger itself.
 template <class... Args>
-void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  Logger().debug(fmt, std::forward<Args>(args)...);
+void Debug(fmt::format_string<Args...> fmt, Args&&... args) {
+  if (Enabled(Level::Debug)) Write(Level::Debug, fmt::format(fmt, std::forward<Args>(args)...));
 }
 template <class... Args>
-void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  Logger().info(fmt, std::forward<Args>(args)...);
+void Info(fmt::format_string<Args...> fmt, Args&&... args) {
+  if (Enabled(Level::Info)) Write(Level::Info, fmt::format(fmt, std::forward<Args>(args)...));
 }
 template <class... Args>
-void Warn(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  Logger().warn(fmt, std::forward<Args>(args)...);
+void Warn(fmt::format_string<Args...> fmt, Args&&... args) {
+  if (Enabled(Level::Warn)) Write(Level::Warn, fmt::format(fmt, std::forward<Args>(args)...));
 }
 template <class... Args>
-void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-  Logger().error(fmt, std::forward<Args>(args)...);
+void Error(fmt::format_string<Args...> fmt, Args&&... args) {
+  if (Enabled(Level::Error)) Write(Level::Error, fmt::format(fmt, std::forward<Args>(args)...));
 }
 
 }  // namespace rv::log

@@ -10,6 +10,7 @@
 #include "tools/drive/ShotChecker.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "platform/OutsideRecord.h"
 #include "scene/Scenes.h"

@@ -8,6 +8,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/ScreenRectOf.h"
 #include "foundation/HomeScene.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

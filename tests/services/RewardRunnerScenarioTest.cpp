@@ -5,6 +5,7 @@
 #include "app/ScriptPlayer.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "platform/DesktopVideoAds.h"
 #include "platform/OutsideRecord.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

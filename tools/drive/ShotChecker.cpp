@@ -11,6 +11,7 @@
 #include "basketball/modes/CSVReaderPlus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace rv::basketball {
 

@@ -9,6 +9,7 @@
 #include "basketball/modes/CSVReaderPlus.h"
 #include "basketball/modes/LevelRows.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "tests/support/RunBinary.h"
 
 namespace {
