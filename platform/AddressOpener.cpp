@@ -13,13 +13,13 @@
 #include "engine/core/WallClock.h"
 #include "platform/Outbox.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 #include "platform/StoreLinks.h"
 
 extern char** environ;
 
 namespace rv::platform {
 namespace {
-AddressOpener* g_installed = nullptr;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
@@ -39,8 +39,8 @@ const char* OpenOutcomeName(OpenOutcome o) {
   return "failed";
 }
 
-AddressOpener& AddressOpener::Get() { return g_installed ? *g_installed : DesktopAddressOpener::Default(); }
-void AddressOpener::Install(AddressOpener* o) { g_installed = o; }
+AddressOpener& AddressOpener::Get() { return ServiceSlot<AddressOpener>::Get<&DesktopAddressOpener::Default>(); }
+void AddressOpener::Install(AddressOpener* o) { ServiceSlot<AddressOpener>::Install(o); }
 
 DesktopAddressOpener& DesktopAddressOpener::Default() {
   static DesktopAddressOpener o;

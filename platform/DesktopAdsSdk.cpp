@@ -9,14 +9,13 @@
 #include "platform/HouseAd.h"
 #include "platform/Network.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 
 namespace rv::platform {
 namespace {
 
 constexpr const char* kNoFill = "no fill";
 constexpr const char* kNoNetwork = "no network";
-
-AdsSdk* g_installed = nullptr;
 
 const char* PositionName(AdPosition p) { return p == AdPosition::Top ? "top" : "bottom"; }
 
@@ -98,8 +97,8 @@ class DesktopAdsSdk::DesktopInterstitial final : public InterstitialAd {
   std::shared_ptr<Slot> slot_;
 };
 
-AdsSdk& AdsSdk::Get() { return g_installed ? *g_installed : DesktopAdsSdk::Default(); }
-void AdsSdk::Install(AdsSdk* sdk) { g_installed = sdk; }
+AdsSdk& AdsSdk::Get() { return ServiceSlot<AdsSdk>::Get<&DesktopAdsSdk::Default>(); }
+void AdsSdk::Install(AdsSdk* sdk) { ServiceSlot<AdsSdk>::Install(sdk); }
 
 DesktopAdsSdk& DesktopAdsSdk::Default() {
   static DesktopAdsSdk sdk;

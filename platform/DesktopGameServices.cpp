@@ -10,11 +10,10 @@
 #include "engine/core/WallClock.h"
 #include "platform/Network.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 
 namespace rv::platform {
 namespace {
-
-GameServicesClient* g_installed = nullptr;
 
 void Record(std::string call) { OutsideRecord::Get().Add(std::move(call)); }
 
@@ -25,9 +24,9 @@ std::string LocalDate(int64_t unixMs) {
 }  // namespace
 
 GameServicesClient& GameServicesClient::Get() {
-  return g_installed ? *g_installed : DesktopGameServices::Default();
+  return ServiceSlot<GameServicesClient>::Get<&DesktopGameServices::Default>();
 }
-void GameServicesClient::Install(GameServicesClient* c) { g_installed = c; }
+void GameServicesClient::Install(GameServicesClient* c) { ServiceSlot<GameServicesClient>::Install(c); }
 
 DesktopGameServices& DesktopGameServices::Default() {
   static DesktopGameServices s;

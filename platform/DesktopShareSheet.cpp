@@ -10,18 +10,17 @@
 #include "platform/FileProvider.h"
 #include "platform/Outbox.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 
 namespace rv::platform {
 namespace {
 namespace fs = std::filesystem;
 
-ShareSheet* g_installed = nullptr;
-
 std::string LocalStamp() { return wallclock::Format(std::time(nullptr), "%Y%m%d-%H%M%S"); }
 }  // namespace
 
-ShareSheet& ShareSheet::Get() { return g_installed ? *g_installed : DesktopShareSheet::Default(); }
-void ShareSheet::Install(ShareSheet* s) { g_installed = s; }
+ShareSheet& ShareSheet::Get() { return ServiceSlot<ShareSheet>::Get<&DesktopShareSheet::Default>(); }
+void ShareSheet::Install(ShareSheet* s) { ServiceSlot<ShareSheet>::Install(s); }
 
 DesktopShareSheet& DesktopShareSheet::Default() {
   static DesktopShareSheet s;

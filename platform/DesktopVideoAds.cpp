@@ -6,10 +6,10 @@
 #include "platform/HouseAd.h"
 #include "platform/Network.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 
 namespace rv::platform {
 namespace {
-VideoAdsService* g_installed = nullptr;
 void Record(std::string call) { OutsideRecord::Get().Add(std::move(call)); }
 }  // namespace
 
@@ -22,8 +22,8 @@ const char* ShowResultName(ShowResult r) {
   return "failed";
 }
 
-VideoAdsService& VideoAdsService::Get() { return g_installed ? *g_installed : DesktopVideoAds::Default(); }
-void VideoAdsService::Install(VideoAdsService* s) { g_installed = s; }
+VideoAdsService& VideoAdsService::Get() { return ServiceSlot<VideoAdsService>::Get<&DesktopVideoAds::Default>(); }
+void VideoAdsService::Install(VideoAdsService* s) { ServiceSlot<VideoAdsService>::Install(s); }
 
 DesktopVideoAds& DesktopVideoAds::Default() {
   static DesktopVideoAds s;

@@ -5,6 +5,7 @@
 #include "engine/core/WallClock.h"
 #include "platform/Outbox.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 
 namespace rv::platform {
 namespace {
@@ -12,11 +13,10 @@ DesktopNotificationService& Desktop() {
   static DesktopNotificationService s;
   return s;
 }
-NotificationService* g_installed = nullptr;
 }  // namespace
 
-NotificationService& NotificationService::Get() { return g_installed ? *g_installed : Desktop(); }
-void NotificationService::Install(NotificationService* s) { g_installed = s; }
+NotificationService& NotificationService::Get() { return ServiceSlot<NotificationService>::Get<&Desktop>(); }
+void NotificationService::Install(NotificationService* s) { ServiceSlot<NotificationService>::Install(s); }
 
 DesktopNotificationService::DesktopNotificationService(Outbox* outbox) : outbox_(outbox) {}
 

@@ -8,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 #include "platform/StoreLinks.h"
 
 namespace rv::platform {
 namespace {
 namespace fs = std::filesystem;
-PackageManager* g_installed = nullptr;
 
 // The lines of `text`, split at LF (a CR before it is trimmed by the caller).
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -28,8 +28,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 }  // namespace
 
-PackageManager& PackageManager::Get() { return g_installed ? *g_installed : DesktopPackageManager::Default(); }
-void PackageManager::Install(PackageManager* p) { g_installed = p; }
+PackageManager& PackageManager::Get() { return ServiceSlot<PackageManager>::Get<&DesktopPackageManager::Default>(); }
+void PackageManager::Install(PackageManager* p) { ServiceSlot<PackageManager>::Install(p); }
 
 DesktopPackageManager& DesktopPackageManager::Default() {
   static DesktopPackageManager p;

@@ -6,11 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/window/OffscreenRenderer.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 
 namespace rv::platform {
-namespace {
-ScreenCapture* g_installed = nullptr;
-}
 
 // Runs the captures in the late-update phase: everything of the frame has moved by then.
 class DesktopScreenCapture::FrameEnd final : public Component {
@@ -21,8 +19,8 @@ class DesktopScreenCapture::FrameEnd final : public Component {
   }
 };
 
-ScreenCapture& ScreenCapture::Get() { return g_installed ? *g_installed : DesktopScreenCapture::Default(); }
-void ScreenCapture::Install(ScreenCapture* c) { g_installed = c; }
+ScreenCapture& ScreenCapture::Get() { return ServiceSlot<ScreenCapture>::Get<&DesktopScreenCapture::Default>(); }
+void ScreenCapture::Install(ScreenCapture* c) { ServiceSlot<ScreenCapture>::Install(c); }
 
 DesktopScreenCapture& DesktopScreenCapture::Default() {
   static DesktopScreenCapture c;

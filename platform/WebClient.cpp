@@ -12,10 +12,10 @@
 #include "engine/core/Log.h"
 #include "platform/Network.h"
 #include "platform/OutsideRecord.h"
+#include "platform/ServiceSlot.h"
 
 namespace rv::platform {
 namespace {
-WebClient* g_installed = nullptr;
 bool g_simulated = false;
 
 bool IsHttp(const std::string& url) {
@@ -33,8 +33,8 @@ size_t KeepBody(char* data, size_t size, size_t count, void* user) {
 }
 }  // namespace
 
-WebClient& WebClient::Get() { return g_installed ? *g_installed : DesktopWebClient::Default(); }
-void WebClient::Install(WebClient* c) { g_installed = c; }
+WebClient& WebClient::Get() { return ServiceSlot<WebClient>::Get<&DesktopWebClient::Default>(); }
+void WebClient::Install(WebClient* c) { ServiceSlot<WebClient>::Install(c); }
 
 void DesktopWebClient::SetSimulated(bool simulated) { g_simulated = simulated; }
 bool DesktopWebClient::simulated() { return g_simulated; }

@@ -4,6 +4,7 @@
 #include "engine/ui/ScreenRectOf.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopVideoAds.h"
+#include "platform/ServiceSlot.h"
 #include "scene/services/RewardOffers.h"
 #include "shell/GameScene.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -28,7 +29,7 @@ TEST(RewardScenario, AResultsStepOffersAVideoAndItsCoinsFollowHalfASecondAfterIt
   rv::platform::DesktopVideoAds ads;
   ads.SetReadySeconds(0.5);
   ads.SetVideoSeconds(2.0);
-  rv::platform::VideoAdsService::Install(&ads);
+  const rv::platform::ScopedInstall<rv::platform::VideoAdsService> installed(ads);
   {
     servicestest::ServicesGame g([](ZRewardsMgr& r) { rv::scene::FillRewardOffers(r); });
     shelltest::Game& game = g.game;
@@ -63,7 +64,6 @@ TEST(RewardScenario, AResultsStepOffersAVideoAndItsCoinsFollowHalfASecondAfterIt
     game.Run(2.1);
     EXPECT_FALSE(g.rewards->m_objectGetCash->activeSelf()) << "the popup goes away by itself";
   }
-  rv::platform::VideoAdsService::Install(nullptr);
 }
 
 }  // namespace

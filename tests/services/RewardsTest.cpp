@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopVideoAds.h"
+#include "platform/ServiceSlot.h"
 #include "services/ZCrossPromo.h"
 #include "shell/GameScene.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -226,7 +227,7 @@ TEST(RewardOffers, TheRewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   rv::platform::DesktopVideoAds ads;
   ads.SetReadySeconds(0.5);
   ads.SetVideoSeconds(1.0);
-  rv::platform::VideoAdsService::Install(&ads);
+  const rv::platform::ScopedInstall<rv::platform::VideoAdsService> installed(ads);
   struct Case {
     const char* name;
     bool waitUntilReady;
@@ -250,7 +251,6 @@ TEST(RewardOffers, TheRewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     g.Run(0.6);
     EXPECT_EQ(g.game.game->GetCurrentCoins(), before + c.coins);
   }
-  rv::platform::VideoAdsService::Install(nullptr);
 }
 
 TEST(RewardOffers, FreeCoinsComeInFourStepsAndArePaidAtOnceEvenOffline) {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
 #include "platform/DesktopVideoAds.h"
+#include "platform/ServiceSlot.h"
 #include "scene/services/ServicesScene.h"
 #include "services/ZRewardsMgr.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -17,11 +18,8 @@ namespace servicestest {
 /// A video service whose placements are ready from the first frame, installed while it lives.
 struct ReadyVideo {
   rv::platform::DesktopVideoAds ads;
-  ReadyVideo() {
-    ads.SetReadySeconds(0);
-    rv::platform::VideoAdsService::Install(&ads);
-  }
-  ~ReadyVideo() { rv::platform::VideoAdsService::Install(nullptr); }
+  rv::platform::ScopedInstall<rv::platform::VideoAdsService> installed{ads};
+  ReadyVideo() { ads.SetReadySeconds(0); }
 };
 
 /// Every offer far in the future, so a test makes due exactly what it wants.

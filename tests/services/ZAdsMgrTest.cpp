@@ -2,6 +2,7 @@
 
 #include "foundation/ZGameMgr.h"
 #include "platform/DesktopAdsSdk.h"
+#include "platform/ServiceSlot.h"
 #include "services/ZAdsMgr.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "services/OutsideServices.h"
@@ -168,7 +169,7 @@ TEST_F(AdsMgrTest, RewardedVideoOperationsOfferNothingInEveryState) {
 
 TEST(AdsMgrStart, ARequestMadeBeforeTheManagersFirstFrameStaysOutstanding) {
   DesktopAdsSdk sdk;
-  rv::platform::AdsSdk::Install(&sdk);
+  const rv::platform::ScopedInstall<rv::platform::AdsSdk> installed(sdk);
   {
     rvtest::GameScreen s;
     // The game scene's start may run before the manager's own.
@@ -180,7 +181,6 @@ TEST(AdsMgrStart, ARequestMadeBeforeTheManagersFirstFrameStaysOutstanding) {
     ads->RequestInterstitial();
     EXPECT_EQ(rvtest::GameScreen::CountCalls("ads.interstitial.load"), 1);
   }
-  rv::platform::AdsSdk::Install(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/DesktopGameServices.h"
+#include "platform/ServiceSlot.h"
 #include "services/ZPlatformCenterMgr.h"
 #include "tests/platform/PlatformTestSupport.h"
 
@@ -62,7 +63,7 @@ TEST(CenterSignIn, OutcomesOnlyReachTheLog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DesktopGameServices client;
-    rv::platform::GameServicesClient::Install(&client);
+    const rv::platform::ScopedInstall<rv::platform::GameServicesClient> installed(client);
     client.SetSignInFails(c.refuse);
     if (c.defineAchievement) client.DefineAchievement("ach.collector", "Collector");
     {
@@ -74,7 +75,6 @@ TEST(CenterSignIn, OutcomesOnlyReachTheLog) {
         if (std::find(watched.begin(), watched.end(), l) != watched.end()) seen.push_back(l);
       EXPECT_EQ(seen, c.lines);
     }
-    rv::platform::GameServicesClient::Install(nullptr);
   }
 }
 
