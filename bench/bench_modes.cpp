@@ -63,15 +63,19 @@ struct Game {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  // A throw with the checker's hold, up to kAfterRelease frames into the flight.
-  bool Throw() {
+  // A throw with the checker's hold, up to kAfterRelease frames into the flight. `holdAllocs`:
+  // counts the allocations of the hold's frames after the press's own.
+  bool Throw(unsigned long long* holdAllocs = nullptr) {
     GameScene* game = GameScene::instance;
     for (int i = 0; i < 240 && !basketball::ReadyForPress(game->m_scriptGamesceneInstance); ++i) Frame();
     auto line = basketball::CurrentShotLine(*game);
     const int hold = line ? holds.HoldFramesFor(*line).value_or(60) : 60;
     Input& in = engine->input();
     in.Queue({InputEvent::Type::PointerDown, in.playAreaPoint()});
-    Frames(hold);
+    Frames(2);
+    if (holdAllocs) alloc::StartCounting();
+    Frames(hold - 2);
+    if (holdAllocs) *holdAllocs = alloc::StopCounting();
     in.Queue({InputEvent::Type::PointerUp, in.playAreaPoint()});
     Frames(kAfterRelease);
     return true;
@@ -146,6 +150,7 @@ double Median(std::vector<double> v) {
 struct Figures {
   double ratio = 0;
   uint64_t allocs = 0;
+  unsigned long long holdAllocs = 0;  // frames of a hold, the charge meter filling
   double frameUs = 0, stepUs = 0;
 };
 
@@ -154,7 +159,8 @@ Figures Measure(int position) {
   std::vector<double> frames, steps;
   Game g(position);
   for (int r = 0; r < kRepetitions; ++r) {
-    g.Throw();
+    // By the sixth throw the charge meter shows the band its baskets found.
+    g.Throw(r == 5 ? &f.holdAllocs : nullptr);
     const Motion motion = KinematicMotion(g);
     BareWorld bare(g.engine->physics().b2(), motion);
     // The frame runs 5 fixed steps per 6 frames; the bare world steps as often.
@@ -206,6 +212,7 @@ int main(int argc, char** argv) {
     std::printf("mode %d: frame %.2f us, bare Box2D step %.2f us\n", m, f.frameUs, f.stepUs);
     std::printf("RATIO mode%d_frame_vs_bare_box2d %.3f target <= 1.5\n", m, f.ratio);
     std::printf("ALLOCS mode%d_frame %llu target == 0\n", m, static_cast<unsigned long long>(f.allocs));
+    std::printf("ALLOCS mode%d_hold_frame %llu target == 0\n", m, f.holdAllocs);
   }
   return 0;
 }

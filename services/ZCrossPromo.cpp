@@ -18,6 +18,7 @@ void ZCrossPromo::LoadCrossPromo() {
     if (prefs.HasKey(listOfCrossPromos[i].name)) listOfCrossPromos.erase(listOfCrossPromos.begin() + i);
   // Whatever ran for the last pick stops, even when nothing is left to prepare.
   attachPending_ = false;
+  attached_ = false;
   blinking_ = false;
   if (listOfCrossPromos.empty()) return;
   PrepareDisplay();
@@ -62,7 +63,10 @@ void ZCrossPromo::PrepareDisplay() {
 void ZCrossPromo::AttachDisplay() {
   if (videoPlayer) videoPlayer->SetOutput(rawImage);
   if (gameIcon) gameIcon->sprite = current_ < media_.size() ? media_[current_].icon : std::nullopt;
-  if (videoPlayer) videoPlayer->Play();
+  attached_ = true;
+  // Playback starts when the panel shows: a hidden panel plays nothing (and the player, who
+  // may be holding a shot while it is prepared, pays nothing for it).
+  if (videoPlayer && (!objCrossPromoGroup || objCrossPromoGroup->activeInHierarchy())) videoPlayer->Play();
 }
 
 void ZCrossPromo::Update() {
@@ -80,6 +84,7 @@ void ZCrossPromo::Update() {
 void ZCrossPromo::ShowCrossPromo(bool p_showButton) {
   if (p_showButton) {
     if (objCrossPromoGroup) objCrossPromoGroup->SetActive(true);
+    if (attached_ && videoPlayer && !videoPlayer->isPlaying()) videoPlayer->Play();
     return;
   }
   if (objCrossPromoGroup) objCrossPromoGroup->SetActive(false);

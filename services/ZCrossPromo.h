@@ -75,6 +75,7 @@ class ZCrossPromo : public ZSingleton<ZCrossPromo> {
   size_t current_ = 0;
   // Due times in scaled seconds since the start, as the timed sequences count them.
   bool attachPending_ = false;
+  bool attached_ = false;  ///< the prepared promotion's picture and icon are in place
   double attachAt_ = 0;
   bool blinking_ = false;
   bool blinkSub_ = false;  ///< the sub tint is on

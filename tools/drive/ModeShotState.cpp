@@ -37,6 +37,23 @@ SBBall* HeldBallOf(const FDGamesceneInstance* m) {
   return nullptr;
 }
 
+std::optional<double> ChargeStartOf(const FDGamesceneInstance* m) {
+  bool charging = false;
+  double start = 0;
+  if (auto* t = dynamic_cast<const TimedShootOut*>(m))
+    charging = t->m_eState == FDShootOut_State::CHARGE && t->m_curBall, start = t->m_currentDeltaTime;
+  else if (auto* t = dynamic_cast<const CourtShotMode*>(m))
+    charging = t->m_eState == CourtShotMode::kCharging && t->m_curBall, start = t->m_currentDeltaTime;
+  else if (auto* t = dynamic_cast<const FDStepBack*>(m))
+    charging = t->m_eState == FDZaviraEnum::CHARGE && t->m_curBall, start = t->m_currentDeltaTime;
+  else if (auto* t = dynamic_cast<const AimedShotMode*>(m))
+    charging = t->m_eState == FDZaviraEnum::CHARGE && t->m_curBall, start = t->m_currentDeltaTime;
+  else if (auto* t = dynamic_cast<const FDAccuracyCourt*>(m))
+    charging = t->m_eState == FDAccuracyCourt::kCharging && t->m_curBall, start = t->m_currentDeltaTime;
+  if (!charging) return std::nullopt;
+  return start;
+}
+
 bool ReadyForPress(const FDGamesceneInstance* m) {
   if (auto* t = dynamic_cast<const TimedShootOut*>(m))
     return t->m_eState == FDShootOut_State::IDLE && (t->m_curBall || t->CanGenerateNewBall());

@@ -15,6 +15,9 @@ namespace rv::basketball {
 std::optional<ShotLine> CurrentShotLine(const GameScene& game);
 /// Whether a press on the play area now starts charging a ball of `mode`.
 bool ReadyForPress(const FDGamesceneInstance* mode);
+/// When the ball `mode` is charging now was pressed (modes::Now() seconds, the time the mode
+/// itself takes the hold from); nothing while no ball is charging.
+std::optional<double> ChargeStartOf(const FDGamesceneInstance* mode);
 /// The ball `mode` holds, or nullptr.
 SBBall* HeldBallOf(const FDGamesceneInstance* mode);
 

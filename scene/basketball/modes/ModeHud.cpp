@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/basketball/ChargeMeterBuilder.h"
 #include "scene/basketball/modes/ModeScene.h"
 #include "scene/shell/HudLayout.h"
 #include "scene/shell/UiKit.h"
@@ -118,6 +119,7 @@ void AttachBasketballPlay(Engine& engine, const BasketballPlayParts& parts, Game
   if (parts.stepBack) parts.stepBack->m_textScoreBanner = banner;
   if (parts.shooterMode) parts.shooterMode->m_textScoreBanner = banner;
   if (parts.accuracy) parts.accuracy->m_textScoreBanner = banner;
+  BuildChargeMeter(engine, canvas);
   if (!canvas) return;
   if (parts.shootOut) AttachTimed(canvas, parts.shootOut, game, "ShootOut");
   if (parts.threePoint) AttachTimed(canvas, parts.threePoint, game, "ThreePoint");
