@@ -9,7 +9,8 @@
 #include "basketball/modes/ModeSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
 #include "shell/GameScene.h"
 
 using rv::basketball::MissSide;
@@ -27,7 +28,7 @@ void ChargeMeter::LateUpdate() {
   const std::optional<ShotLine> spot = game ? rv::basketball::CurrentShotLine(*game) : std::nullopt;
   SBBall* held = start ? rv::basketball::HeldBallOf(mode) : nullptr;
   if (start && held && spot) {
-    if (!charging_ || held != heldBall_) wordUntil_ = -1;  // a new charge clears the last word
+    if (!charging_ || held != heldBall_) wordUntil_ = -1;  // a new charge ends the last word
     charging_ = true;
     chargeStart_ = *start;
     heldBall_ = held;
@@ -41,15 +42,14 @@ void ChargeMeter::LateUpdate() {
     HideMeter();
   }
   FollowFlights();
-  if (m_textWord && m_textWord->gameObject()->activeSelf() && modes::Now() >= wordUntil_)
-    m_textWord->gameObject()->SetActive(false);
+  if (m_objWord && m_objWord->activeSelf() && modes::Now() >= wordUntil_) m_objWord->SetActive(false);
 }
 
 void ChargeMeter::OnDisable() {
   charging_ = false;
   for (Flight& f : flights_) f.ball = nullptr;
   HideMeter();
-  if (m_textWord) m_textWord->gameObject()->SetActive(false);
+  if (m_objWord) m_objWord->SetActive(false);
 }
 
 void ChargeMeter::ShowCharge(SBBall* ball, ShotLine spot, float hold) {
@@ -100,7 +100,7 @@ void ChargeMeter::Throw(float hold) {
       slot = &f;
       break;
     }
-  *slot = Flight{ball, hoop, heldSpot_, hold, 1.f, std::nullopt};
+  *slot = Flight{ball, hoop, heldSpot_, at, hold, 1.f, std::nullopt};
   if (hoop) slot->towardsHoop = hoop->m_objEnterNet->transform().position().x >= at.x ? 1.f : -1.f;
 }
 
@@ -122,15 +122,31 @@ void ChargeMeter::FollowFlights() {
     if (f.hoop && f.hoop->m_objEnterNet)
       geometry = rv::basketball::MissSideFromFlight(f.reach, f.hoop->m_objEnterNet->transform().position().x,
                                                      f.towardsHoop);
-    ShowWord(bands_.Judge(f.spot, f.hold, geometry));
+    ShowWord(bands_.Judge(f.spot, f.hold, geometry), f.from);
     bands_.Record(f.spot, f.hold, false);
     f.ball = nullptr;
   }
 }
 
-void ChargeMeter::ShowWord(MissSide side) {
-  if (!m_textWord || side == MissSide::kNone || charging_) return;
-  m_textWord->text = side == MissSide::kShort ? kTooShort : kTooLong;
-  m_textWord->gameObject()->SetActive(true);
+void ChargeMeter::ShowWord(MissSide side, rv::Vec3 spot) {
+  if (!m_objWord || !m_textWord || side == MissSide::kNone || charging_) return;
+  const char* word = side == MissSide::kShort ? kTooShort : kTooLong;
+  m_textWord->text = word;
+  if (m_textWordShadow) m_textWordShadow->text = word;
+  // Scene units per screen pixel, so that the word reads the same in every mode's framing.
+  const rv::Camera* camera = rv::Camera::main();
+  const float perPixel = camera ? camera->viewHeight() / 1280.f : 1.f;
+  const float barY = spot.y - kBelowBall;
+  // A spot near the edge of the view keeps the whole word on screen.
+  float x = spot.x;
+  if (camera) {
+    const float middle = camera->transform().position().x;
+    const float room = std::max(0.f, camera->viewWidth() / 2 - kWordHalfWidth * perPixel);
+    x = std::clamp(x, middle - room, middle + room);
+  }
+  m_objWord->transform().SetPosition({x, barY - kWordUnderBar * perPixel, spot.z});
+  const float scale = kWordPixels * perPixel / m_textWord->size;
+  m_objWord->transform().SetLocalScale({scale, scale, 1});
+  m_objWord->SetActive(true);
   wordUntil_ = modes::Now() + kWordSeconds;
 }

@@ -26,7 +26,7 @@ class HoldBands {
   /// Throws at a spot before its band is shown (at least one of them a basket).
   static constexpr int32_t kShotsBeforeBand = 3;
   /// A band is never narrower than this (seconds): one basket alone marks a visible stripe.
-  static constexpr float kMinWidth = 2.f / 60.f;
+  static constexpr float kMinWidth = 0.1f;
 
   /// A throw from `spot` with `hold` seconds; `scored` when it was a basket.
   void Record(ShotLine spot, float hold, bool scored);

@@ -3,11 +3,9 @@
 #include "basketball/ChargeMeter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextLabel.h"
 #include "scene/looks/LookBuilder.h"
 #include "scene/looks/LookLayers.h"
-#include "scene/shell/HudLayout.h"
-#include "scene/shell/UiKit.h"
 
 namespace rv::scene {
 
@@ -16,7 +14,7 @@ constexpr float kBarHeight = 5.f;  // scene units
 constexpr float kEdge = 1.2f;      // scene units of frame around the bar
 }  // namespace
 
-ChargeMeter* BuildChargeMeter(Engine& engine, GameObject* canvas) {
+ChargeMeter* BuildChargeMeter(Engine& engine) {
   GameObject* root = looks::Node(engine, "ChargeMeter", nullptr, {});
   auto* meter = root->AddComponent<ChargeMeter>();
   GameObject* bar = looks::Node(engine, "ChargeBar", root, {});
@@ -34,12 +32,14 @@ ChargeMeter* BuildChargeMeter(Engine& engine, GameObject* canvas) {
   meter->m_objMeter = bar;
   meter->m_band = band;
   meter->m_fill = fill;
-  if (canvas) {
-    Text* word = kit::ShadowText(canvas, kit::At("TextShotWord", kit::anchor::kTop, {0, -(hud::kHudBottom + 90.f)}, {600, 56}),
-                                 ChargeMeter::kTooShort, 44.f, Color::Hex(0xffd23a));
-    word->gameObject()->SetActive(false);
-    meter->m_textWord = word;
-  }
+  // The word is authored 10 units high; the meter scales it to its size on screen.
+  GameObject* wordObj = looks::Node(engine, "ShotWord", root, {});
+  meter->m_textWordShadow = looks::TextNode(engine, "Shadow", wordObj, {0.6f, -0.6f, 0}, ChargeMeter::kTooShort, 10.f,
+                                            Color(0, 0, 0, 0.7f), looks::layer::kEffects + 3);
+  meter->m_textWord = looks::TextNode(engine, "Word", wordObj, {}, ChargeMeter::kTooShort, 10.f, Color::Hex(0xffd23a),
+                                      looks::layer::kEffects + 4);
+  wordObj->SetActive(false);
+  meter->m_objWord = wordObj;
   return meter;
 }
 

@@ -2,15 +2,14 @@
 
 namespace rv {
 class Engine;
-class GameObject;
 }  // namespace rv
 class ChargeMeter;
 
 namespace rv::scene {
 
-/// The charge meter of the play: its bar in the world (frame, band and fill, shown under the
-/// held ball) and its miss word on `canvas` in the hint strip, so neither lies over the
-/// interface strips, the hoop or the shot line. Owned by the engine.
-ChargeMeter* BuildChargeMeter(Engine& engine, GameObject* canvas);
+/// The charge meter of the play, in the world: its bar (frame, band and fill, shown under the
+/// held ball) and its miss word under the spot, so neither lies over the interface strips,
+/// the hoop or the shot line. Owned by the engine.
+ChargeMeter* BuildChargeMeter(Engine& engine);
 
 }  // namespace rv::scene

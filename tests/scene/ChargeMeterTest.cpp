@@ -5,7 +5,9 @@
 #include "basketball/modes/HoldBands.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
+#include "scene/shell/HudLayout.h"
 #include "../basketball/modes/ModeGame.h"
 
 namespace {
@@ -18,7 +20,7 @@ constexpr int kHalfCourt = 4;
 ChargeMeter* MeterOf(modetest::ModeGame& g) { return g.engine.FindObjectOfType<ChargeMeter>(); }
 
 bool WordShows(ChargeMeter* m, const char* word) {
-  return m->m_textWord && m->m_textWord->gameObject()->activeInHierarchy() && m->m_textWord->text == word;
+  return m->m_objWord && m->m_objWord->activeInHierarchy() && m->m_textWord->text == word;
 }
 
 TEST(HoldBandsTest, TheBandNeedsAFewThrowsAndABasketAndJudgesMissesAgainstIt) {
@@ -125,9 +127,18 @@ TEST(ChargeMeterScene, AMissSaysWhetherItWasTooShortOrTooLong) {
     ASSERT_FALSE(ball->m_DidScore) << c.name;
     g.Frame();
     EXPECT_TRUE(WordShows(m, c.word)) << c.name << ": " << m->m_textWord->text
-                                      << (m->m_textWord->gameObject()->activeInHierarchy() ? "" : " (hidden)");
+                                      << (m->m_objWord->activeInHierarchy() ? "" : " (hidden)");
+    // Under the spot the ball left, inside the play's part of the screen: clear of the
+    // interface strips and of the miss message above the play.
+    const rv::Camera* cam = rv::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const rv::Vec2 word = cam->WorldToScreenPoint(m->m_objWord->transform().position());
+    EXPECT_GT(word.y, rv::scene::hud::kHintBottom) << c.name;
+    EXPECT_GE(word.x - ChargeMeter::kWordHalfWidth, 0.f) << c.name << ": the whole word on screen";
+    EXPECT_LE(word.x + ChargeMeter::kWordHalfWidth, rv::scene::hud::kScreenWidth) << c.name;
+    EXPECT_LT(word.y + ChargeMeter::kWordPixels / 2, rv::scene::hud::kPlayBottom) << c.name;
     g.Run(ChargeMeter::kWordSeconds + 0.2);
-    EXPECT_FALSE(m->m_textWord->gameObject()->activeInHierarchy()) << c.name;
+    EXPECT_FALSE(m->m_objWord->activeInHierarchy()) << c.name;
   }
 }
 

@@ -119,7 +119,7 @@ void AttachBasketballPlay(Engine& engine, const BasketballPlayParts& parts, Game
   if (parts.stepBack) parts.stepBack->m_textScoreBanner = banner;
   if (parts.shooterMode) parts.shooterMode->m_textScoreBanner = banner;
   if (parts.accuracy) parts.accuracy->m_textScoreBanner = banner;
-  BuildChargeMeter(engine, canvas);
+  BuildChargeMeter(engine);
   if (!canvas) return;
   if (parts.shootOut) AttachTimed(canvas, parts.shootOut, game, "ShootOut");
   if (parts.threePoint) AttachTimed(canvas, parts.threePoint, game, "ThreePoint");
