@@ -18,7 +18,7 @@
 
 #include "basketball/SBBall.h"
 #include "tools/drive/Autoplay.h"
-#include "tools/drive/ModeShotState.h"
+#include "basketball/modes/ModeShotState.h"
 #include "bench/support/AllocCounter.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"

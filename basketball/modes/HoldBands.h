@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "basketball/modes/ShotLab.h"
+#include "basketball/modes/ShotLine.h"
 
 namespace rv::basketball {
 

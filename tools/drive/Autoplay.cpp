@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/drive/ModeShotState.h"
+#include "basketball/modes/ModeShotState.h"
 #include "tools/drive/ShotChecker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -11,7 +11,7 @@
 #include "basketball/modes/FDStepBack.h"
 #include "basketball/modes/FDZaviraBasket.h"
 #include "basketball/modes/LevelRows.h"
-#include "tools/drive/ModeShotState.h"
+#include "basketball/modes/ModeShotState.h"
 #include "basketball/modes/TimedShootOut.h"
 #include "basketball/modes/CourtShotMode.h"
 #include "engine/core/Engine.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "basketball/modes/ShotLine.h"
+
 namespace rv {
 class Engine;
 }
@@ -16,14 +18,6 @@ class FDGamesceneInstance;
 class SBBall;
 
 namespace rv::basketball {
-
-/// One thing the shot checker rates: a mode position and its level (level mode), row (table
-/// mode) or 0 (a mode with one spot).
-struct ShotLine {
-  int32_t mode = 0;
-  int32_t level = 0;
-  bool operator==(const ShotLine&) const = default;
-};
 
 /// What became of one throw.
 struct ShotOutcome {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basketball/SBBall.h"
-#include "tools/drive/ModeShotState.h"
+#include "basketball/modes/ModeShotState.h"
 #include "tests/basketball/modes/ModeGame.h"
 
 namespace {

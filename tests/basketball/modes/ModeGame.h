@@ -13,7 +13,7 @@
 
 #include "basketball/SBBall.h"
 #include "tools/drive/Autoplay.h"
-#include "tools/drive/ModeShotState.h"
+#include "basketball/modes/ModeShotState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"

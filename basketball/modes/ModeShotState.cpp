@@ -1,4 +1,4 @@
-#include "tools/drive/ModeShotState.h"
+#include "basketball/modes/ModeShotState.h"
 
 #include "basketball/SBBall.h"
 #include "basketball/modes/CourtShotMode.h"

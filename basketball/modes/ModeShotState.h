@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "tools/drive/ShotLab.h"
+#include "basketball/modes/ShotLine.h"
 
 class FDGamesceneInstance;
 class GameScene;
