@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
+#include "foundation/PrefKeys.h"
 #include "platform/DesktopGameServices.h"
 #include "platform/DesktopSetup.h"
 #include "platform/GameServicesStore.h"
@@ -35,6 +36,8 @@
 #include "tools/drive/ShotChecker.h"
 #include "scene/shell/ProgressReset.h"
 #include "services/NotificationList.h"
+
+namespace keys = rv::game::keys;
 
 namespace rv::app {
 namespace {
@@ -149,7 +152,7 @@ int Main(int argc, char** argv) {
     if (!engine.prefs().Open(dataDir, &error)) return Fail(error);
   }
   if (opt.mode) {
-    engine.prefs().SetInt("Mode", *opt.mode);
+    engine.prefs().SetInt(keys::kMode, *opt.mode);
     engine.prefs().Flush();
   }
 

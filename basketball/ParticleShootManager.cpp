@@ -9,12 +9,13 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TextLabel.h"
 #include "engine/tween/TweenSystem.h"
+#include "foundation/ModePosition.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
 #include "shell/GameScene.h"
 
 namespace {
-constexpr int32_t kStepBackMode = 6;
+constexpr int32_t kStepBackMode = rv::game::kStepBack;
 
 // Cheers by shot state (1 normal, 2 special, 3 ringless, 4 buzzer).
 const char* const kCheers[4][5] = {

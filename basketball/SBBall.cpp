@@ -14,19 +14,20 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "foundation/ModePosition.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/GameScene.h"
 
 namespace {
-// Mode positions the ball scores by (the game scene's mode list order is part of the rules).
-constexpr int32_t kLevelMode = 0;
-constexpr int32_t kShootOut = 1;
-constexpr int32_t kShooterMode = 2;
-constexpr int32_t kThreePointShootOut = 3;
-constexpr int32_t kHalfCourt = 4;
-constexpr int32_t kFullCourt = 5;
-constexpr int32_t kStepBack = 6;
+// The ball scores by mode position.
+using rv::game::kFullCourt;
+using rv::game::kHalfCourt;
+using rv::game::kLevelMode;
+using rv::game::kShooterMode;
+using rv::game::kShootOut;
+using rv::game::kStepBack;
+using rv::game::kThreePointShootOut;
 
 const char kShadowPool[] = "BallShadow";
 

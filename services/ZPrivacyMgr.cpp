@@ -6,8 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "platform/AddressOpener.h"
+
+namespace keys = rv::game::keys;
 
 namespace {
 void PlayClip(const rv::AudioClip* clip) {
@@ -29,7 +32,7 @@ void ZPrivacyMgr::buttonCallback(int32_t _getIndex) {
   PlayClip(m_audioBtn);
   if (_getIndex == 0) {
     gameObject()->SetActive(false);
-    engine().prefs().SetInt("PrivacyOk", 1);
+    engine().prefs().SetInt(keys::kPrivacyOk, 1);
   } else if (_getIndex == 1) {
     const rv::platform::OpenOutcome outcome = rv::platform::AddressOpener::Get().Open(m_policyUrl);
     if (m_textAddress) {

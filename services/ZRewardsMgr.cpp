@@ -10,6 +10,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
 #include "platform/VideoAdsService.h"
@@ -18,6 +19,8 @@
 #include "services/ZCrossPromo.h"
 #include "services/ZFollowUsMgr.h"
 #include "services/ZRateUsMgr.h"
+
+namespace keys = rv::game::keys;
 
 ZRewardsMgr* ZRewardsMgr::instance = nullptr;
 
@@ -33,8 +36,8 @@ struct ZRewardsMgr::Offer {
 };
 
 namespace {
-constexpr const char* kDailyKey = "rewardDaily";
-constexpr const char* kVersionKey = "updateVersion3";
+constexpr const char* kDailyKey = keys::kRewardDaily;
+constexpr const char* kVersionKey = keys::kUpdateVersion;
 
 int32_t UpdateNumber() { return ZGameMgr::instance ? ZGameMgr::instance->UPDATE_NUMBER : 0; }
 
@@ -52,27 +55,27 @@ void WithFollowUs(F f) {
 
 const ZRewardsMgr::Offer& ZRewardsMgr::SuccessOffer(int i) {
   static const Offer kOffers[kSuccessOffers] = {
-      {REWARD_TYPES::RATEUS, &ZRewardsMgr::m_rewardRateUs, &ZRewardsMgr::m_currentRateUsTime, "rewardRateUs",
+      {REWARD_TYPES::RATEUS, &ZRewardsMgr::m_rewardRateUs, &ZRewardsMgr::m_currentRateUsTime, keys::kRewardRateUs,
        [] {
          if (ZRateUsMgr* m = ZRateUsMgr::Instance()) m->RateUs();
        },
        [] { Analytics().SendRateUsComplete(); }},
-      {REWARD_TYPES::LIKEUS, &ZRewardsMgr::m_rewardLikeUs, &ZRewardsMgr::m_currentLikeUsTime, "rewardLikeUs",
+      {REWARD_TYPES::LIKEUS, &ZRewardsMgr::m_rewardLikeUs, &ZRewardsMgr::m_currentLikeUsTime, keys::kRewardLikeUs,
        [] { WithFollowUs([](ZFollowUsMgr& m) { m.LikeUs(); }); }, [] { Analytics().SendLikeUsComplete(); }},
       {REWARD_TYPES::SUBSCRIBE, &ZRewardsMgr::m_rewardSubscribe, &ZRewardsMgr::m_currentSubscribeTime,
-       "rewardSubscribe", [] { WithFollowUs([](ZFollowUsMgr& m) { m.Subscribe(); }); },
+       keys::kRewardSubscribe, [] { WithFollowUs([](ZFollowUsMgr& m) { m.Subscribe(); }); },
        [] { Analytics().SendSubscribeComplete(); }},
       {REWARD_TYPES::FOLLOW_TWITCH, &ZRewardsMgr::m_rewardFollowTwitch, &ZRewardsMgr::m_currentFollowTwitchTime,
-       "rewardFollowTwitch", [] { WithFollowUs([](ZFollowUsMgr& m) { m.FollowTwitch(); }); },
+       keys::kRewardFollowTwitch, [] { WithFollowUs([](ZFollowUsMgr& m) { m.FollowTwitch(); }); },
        [] { Analytics().SendFollowTwitchComplete(); }},
       {REWARD_TYPES::FOLLOW_INSTAGRAM, &ZRewardsMgr::m_rewardFollowInstagram,
-       &ZRewardsMgr::m_currentFollowInstagramTime, "rewardFollowInstagram",
+       &ZRewardsMgr::m_currentFollowInstagramTime, keys::kRewardFollowInstagram,
        [] { WithFollowUs([](ZFollowUsMgr& m) { m.FollowInstagram(); }); },
        [] { Analytics().SendFollowInstagramComplete(); }},
       {REWARD_TYPES::MOREGAMES, &ZRewardsMgr::m_rewardMoreGames, &ZRewardsMgr::m_currentMoreGamesTime,
-       "rewardMoreGames", [] { WithFollowUs([](ZFollowUsMgr& m) { m.MoreGames(); }); },
+       keys::kRewardMoreGames, [] { WithFollowUs([](ZFollowUsMgr& m) { m.MoreGames(); }); },
        [] { Analytics().SendMoreGamesComplete(); }},
-      {REWARD_TYPES::FOLLOWUS, &ZRewardsMgr::m_rewardFollowUs, &ZRewardsMgr::m_currentFollowUsTime, "rewardFollowUs",
+      {REWARD_TYPES::FOLLOWUS, &ZRewardsMgr::m_rewardFollowUs, &ZRewardsMgr::m_currentFollowUsTime, keys::kRewardFollowUs,
        [] { WithFollowUs([](ZFollowUsMgr& m) { m.FollowUs(); }); }, [] { Analytics().SendFollowUsComplete(); }},
       {REWARD_TYPES::WATCHVIDEO, &ZRewardsMgr::m_rewardWatchVideo, &ZRewardsMgr::m_currentIncentifiedAdsTime,
        nullptr, nullptr, nullptr},
@@ -96,8 +99,8 @@ void ZRewardsMgr::Start() {
   if (!prefs.HasKey(kVersionKey)) {
     // Players who rated or visited the games page under an older version are asked again.
     prefs.SetInt(kVersionKey, 1);
-    prefs.SetInt("rewardRateUs", 0);
-    prefs.SetInt("rewardMoreGames", 0);
+    prefs.SetInt(keys::kRewardRateUs, 0);
+    prefs.SetInt(keys::kRewardMoreGames, 0);
   }
   if (!prefs.HasKey(kDailyKey)) prefs.SetString(kDailyKey, FormatDate(std::time(nullptr)));
   const std::string stored = prefs.GetString(kDailyKey);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "foundation/PrefKeys.h"
 #include "shell/CameraStats.h"
 
 class FDCharacter;
@@ -71,6 +72,6 @@ class FDGamesceneInstance : public rv::Component {
   bool PointerActsOnPlay() const;
 
   /// The preference keys of this mode.
-  std::string ScoreKey() const { return "Score_" + GameName; }
-  std::string AttemptsKey() const { return "Attempts_" + GameName; }
+  std::string ScoreKey() const { return rv::game::keys::kScorePrefix + GameName; }
+  std::string AttemptsKey() const { return rv::game::keys::kModeAttemptsPrefix + GameName; }
 };

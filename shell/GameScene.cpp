@@ -13,6 +13,8 @@
 #include "engine/ui/BackTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/ModePosition.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
 #include "foundation/ZGameMgr.h"
@@ -31,6 +33,8 @@
 #include "shell/PooledBall.h"
 #include "shell/shop/ShopBird.h"
 #include "shell/shop/ShopScene.h"
+
+namespace keys = rv::game::keys;
 
 GameScene* GameScene::instance = nullptr;
 
@@ -51,9 +55,9 @@ constexpr float kScoreGroupPerDigit = 17.f;
 constexpr float kScoreScalePerDigit = 0.5f;
 constexpr int kScoreMaxDigits = 4;
 // The two timed shoot-outs bring their own background bed: the camera's stays silent there.
-constexpr int32_t kShootOutMode = 1;
-constexpr int32_t kThreePointShootOutMode = 3;
-constexpr int32_t kTutorialBannerMode = 0;
+constexpr int32_t kShootOutMode = rv::game::kShootOut;
+constexpr int32_t kThreePointShootOutMode = rv::game::kThreePointShootOut;
+constexpr int32_t kTutorialBannerMode = rv::game::kLevelMode;
 }  // namespace
 
 GameScene::GameScene() = default;
@@ -71,14 +75,14 @@ void GameScene::Awake() {
   auto def = [&prefs](const std::string& key, int32_t v) {
     if (!prefs.HasKey(key)) prefs.SetInt(key, v);
   };
-  for (const char* key : {"Hit", "Mode", "currentBird", "currentPurchaseCount", "attempts",
-                          "achievement_onetries", "achievement_level", "achievement_level_count",
-                          "currentUnlockedBird"})
+  for (const char* key : {keys::kCoins, keys::kMode, keys::kCurrentBall, keys::kPurchaseCount, keys::kAttempts,
+                          keys::kAchievementOneTries, keys::kAchievementLevel, keys::kAchievementLevelCount,
+                          keys::kUnlockedBall})
     def(key, 0);
-  def("birdbought0", 1);
-  for (int32_t i = 1; i < kBirdKeys; ++i) def("birdbought" + std::to_string(i), 0);
+  def(std::string(keys::kBallOwnedPrefix) + "0", 1);
+  for (int32_t i = 1; i < kBirdKeys; ++i) def(keys::kBallOwnedPrefix + std::to_string(i), 0);
 
-  if (!prefs.HasKey("PrivacyOk")) SetShown(m_objPrivacyPolicy, true);
+  if (!prefs.HasKey(keys::kPrivacyOk)) SetShown(m_objPrivacyPolicy, true);
   prefs.Flush();
 
   if (auto* m = ZAudioMgr::Instance()) m->SetEnabled(true);
@@ -111,22 +115,22 @@ void GameScene::Start() {
   if (!prefs.HasKey("Level")) prefs.SetInt("Level", 1);
   ZAdsMgr::Instance()->ShowBanner(BANNER_TYPE::BOTTOM_BANNER);
   for (size_t i = 0; i < m_listModes.size(); ++i) {
-    std::string key = "Attempts" + std::to_string(i);
+    std::string key = keys::kAttemptsPrefix + std::to_string(i);
     if (!prefs.HasKey(key)) prefs.SetInt(key, 0);
   }
   e.time().targetFrameRate = kTargetFrameRate;
 
-  m_currentPurchaseCount = prefs.GetInt("currentPurchaseCount", 0);
-  m_currentHits = prefs.GetInt("Hit", 0);
+  m_currentPurchaseCount = prefs.GetInt(keys::kPurchaseCount, 0);
+  m_currentHits = prefs.GetInt(keys::kCoins, 0);
   RefreshCoinText(false);
 
   // Stored indices outside the lists fall back to the first entry for this run; the stored
   // values stay as they are until the player picks another ball or mode.
-  m_currentItem = prefs.GetInt("currentBird", 0);
+  m_currentItem = prefs.GetInt(keys::kCurrentBall, 0);
   m_currentItem = SafeItem();
   ShowTitleBall(m_currentItem);
 
-  m_currentMode = prefs.GetInt("Mode", 0);
+  m_currentMode = prefs.GetInt(keys::kMode, 0);
   m_currentMode = ModeIndex();
   if (!m_listGamesceneInstance.empty()) m_scriptGamesceneInstance = m_listGamesceneInstance[m_currentMode];
   if (m_textModes && m_scriptGamesceneInstance) m_textModes->text = m_scriptGamesceneInstance->GameName;
@@ -289,7 +293,7 @@ void GameScene::Die() {
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Die();
   if (ZCameraMgr::instance) ZCameraMgr::instance->DoShake();
   m_eState = GAME_STATE::RESULTS;
-  engine().prefs().SetInt("Hit", m_currentHits);
+  engine().prefs().SetInt(keys::kCoins, m_currentHits);
   RefreshCoinText(false);
   ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, m_currentLevel - m_currentScore);
   ++m_currentAds;
@@ -417,7 +421,7 @@ int32_t GameScene::SafeItem() const {
 
 void GameScene::StartGame() {
   // The back key may put the privacy question off, but no run starts before it is answered.
-  if (m_objPrivacyPolicy && !engine().prefs().HasKey("PrivacyOk")) {
+  if (m_objPrivacyPolicy && !engine().prefs().HasKey(keys::kPrivacyOk)) {
     SetShown(m_objPrivacyPolicy, true);
     return;
   }
@@ -485,7 +489,7 @@ void GameScene::Resume() {
 
 void GameScene::TurnOffPrivacyPolicy() {
   SetShown(m_objPrivacyPolicy, false);
-  engine().prefs().SetInt("PrivacyPolicy", 1);
+  engine().prefs().SetInt(keys::kPrivacyPolicy, 1);
 }
 
 void GameScene::Play() {

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
 #include "foundation/ZObjectMgr.h"
@@ -21,6 +22,8 @@
 #include "shell/shop/ShopBird.h"
 #include "shell/shop/ShopScene.h"
 
+namespace keys = rv::game::keys;
+
 namespace {
 constexpr int32_t kBigGain = 6;            // coins from which the bar animates
 constexpr float kBarGrowSeconds = 0.6f;
@@ -31,7 +34,7 @@ constexpr float kAnnounceSeconds = 2.f;    // from the gift announcement to the 
 constexpr float kBoxRaise = 30.f;          // the gift box drops in from this high
 constexpr float kBoxDropSeconds = 0.3f;
 
-std::string BirdKey(int32_t item) { return "birdbought" + std::to_string(item); }
+std::string BirdKey(int32_t item) { return keys::kBallOwnedPrefix + std::to_string(item); }
 }  // namespace
 
 int32_t GameScene::GetCurrentShopPrice() const {
@@ -74,7 +77,7 @@ void GameScene::ResetCoins() { SetBarLength(); }
 void GameScene::AddCoins(int32_t index, bool playSound) {
   (void)playSound;  // every gain sounds the same
   m_currentHits += index;
-  engine().prefs().SetInt("Hit", m_currentHits);
+  engine().prefs().SetInt(keys::kCoins, m_currentHits);
   RefreshCoinText(false);
   PlayClip(m_audioCoin);
   if (!m_objectFullBar) return;
@@ -102,7 +105,7 @@ void GameScene::AddCoins(int32_t index, bool playSound) {
 void GameScene::SpendCoins(int32_t index) {
   if (m_currentHits < index) return;
   m_currentHits -= index;
-  engine().prefs().SetInt("Hit", m_currentHits);
+  engine().prefs().SetInt(keys::kCoins, m_currentHits);
   ++m_currentPurchaseCount;  // stored by BuyBird
   RefreshCoinText(false);
   PlayClip(m_audioCoin);
@@ -117,7 +120,7 @@ bool GameScene::PurchaseItem() {
     return false;
   }
   m_currentHits -= price;
-  engine().prefs().SetInt("Hit", m_currentHits);
+  engine().prefs().SetInt(keys::kCoins, m_currentHits);
   return true;
 }
 
@@ -129,7 +132,7 @@ void GameScene::UseBird(int32_t count) {
     return;
   }
   m_currentItem = count;
-  engine().prefs().SetInt("currentBird", count);
+  engine().prefs().SetInt(keys::kCurrentBall, count);
   PlayButtonSound();
   ZAnalytics::Instance()->SendUseChar(count);
   ShowTitleBall(count);
@@ -140,7 +143,7 @@ void GameScene::BuyBird(int32_t count) {
   m_eState = GAME_STATE::SHOP;
   rv::PrefStore& prefs = engine().prefs();
   prefs.SetInt(BirdKey(count), 1);
-  prefs.SetInt("currentPurchaseCount", m_currentPurchaseCount);
+  prefs.SetInt(keys::kPurchaseCount, m_currentPurchaseCount);
   prefs.Flush();
   UseBird(count);
   SetBarLength();
@@ -154,12 +157,12 @@ bool GameScene::ConfirmBirdPurchase(int32_t count) {
   }
   rv::PrefStore& prefs = engine().prefs();
   m_currentHits -= price;
-  prefs.SetInt("Hit", m_currentHits);
+  prefs.SetInt(keys::kCoins, m_currentHits);
   prefs.SetInt(BirdKey(count), 1);
   ZAnalytics::Instance()->SendSpendShopItemEvent(BirdKey(count), price);
   ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
   ++m_currentPurchaseCount;
-  prefs.SetInt("currentPurchaseCount", m_currentPurchaseCount);
+  prefs.SetInt(keys::kPurchaseCount, m_currentPurchaseCount);
   prefs.Flush();
   RefreshCoinText(true);
 
@@ -172,10 +175,10 @@ bool GameScene::ConfirmBirdPurchase(int32_t count) {
 
 void GameScene::BuyBall(int32_t count) {
   rv::PrefStore& prefs = engine().prefs();
-  const std::string key = "ballbought" + std::to_string(count);
+  const std::string key = keys::kBallPaidPrefix + std::to_string(count);
   if (m_currentHits >= kBallPrice && prefs.GetInt(key, 0) == 0) {
     m_currentHits -= kBallPrice;
-    prefs.SetInt("Hit", m_currentHits);
+    prefs.SetInt(keys::kCoins, m_currentHits);
     prefs.SetInt(key, 1);
     ZAnalytics::Instance()->SendSpendShopItemEvent(key, GetCurrentShopPrice());
     ZAnalytics::Instance()->SendCharComplete("ball", m_currentPurchaseCount);
@@ -186,7 +189,7 @@ void GameScene::BuyBall(int32_t count) {
 }
 
 bool GameScene::CheckForUnlock() {
-  const int32_t stored = engine().prefs().GetInt("currentPurchaseCount", 0);
+  const int32_t stored = engine().prefs().GetInt(keys::kPurchaseCount, 0);
   if (m_currentHits < GetCurrentShopPrice() || stored >= BallTypeCount() - 1) return false;
   m_isUnlocking = true;
   PlayClip(m_audioReward);

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "foundation/PrefKeys.h"
 #include "services/ZAnalytics.h"
 #include "shell/CourtDirector.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
 #include "shell/ModeSelectManager.h"
+
+namespace keys = rv::game::keys;
 
 void GameScene::ChangeMode(bool p_changeByReverse) {
   const auto n = static_cast<int32_t>(m_listGamesceneInstance.size());
@@ -26,7 +29,7 @@ void GameScene::ChangeModeTo(int32_t next) {
   ActivateOnlyMode(next);
   if (m_court) m_court->SetupCourt(next);
   ZAnalytics::Instance()->SendModesButton();
-  engine().prefs().SetInt("Mode", next);
+  engine().prefs().SetInt(keys::kMode, next);
 
   FDGamesceneInstance* old = m_scriptGamesceneInstance;
   if (old) old->Gamescene_Unloadlevel();

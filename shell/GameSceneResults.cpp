@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Text.h"
+#include "foundation/ModePosition.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "platform/AddressOpener.h"
@@ -22,7 +23,7 @@
 #include "shell/GameScene.h"
 
 namespace {
-constexpr int32_t kFirstRunsMode = 0;        // the level-table mode spares new players ...
+constexpr int32_t kFirstRunsMode = rv::game::kLevelMode;        // the level-table mode spares new players ...
 constexpr int32_t kFirstRunsLevels = 4;      // ... every ad and offer below this level
 constexpr int32_t kRunsPerInterstitial = 7;  // more finished runs than this between two
 constexpr float kInterstitialSetupDelay = 1.f;

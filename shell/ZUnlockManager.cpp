@@ -10,8 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "shell/GameScene.h"
+
+namespace keys = rv::game::keys;
 
 namespace {
 constexpr rv::Vec2 kCaptionPosition{0.f, -117.f};
@@ -141,7 +144,7 @@ void ZUnlockManager::PlayFromUnlock() {
   }
   if (m_unlockBackgroundImage) engine().tweens().Alpha(m_unlockBackgroundImage->gameObject(), 0.f, kBackgroundFadeSeconds);
   // Only the stored selection changes; the ball in play stays until the next start.
-  engine().prefs().SetInt("currentBird", m_itemId);
+  engine().prefs().SetInt(keys::kCurrentBall, m_itemId);
   PlayButtonSound();
   if (GameScene* scene = GameScene::instance) {
     Show(scene->m_objectChangeModeBtn, true);

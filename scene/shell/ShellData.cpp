@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "foundation/ModePosition.h"
+#include "foundation/PrefKeys.h"
 #include "scene/looks/BallLook.h"
+
+namespace keys = rv::game::keys;
 
 namespace rv::scene {
 
@@ -117,15 +121,14 @@ const std::vector<Color>& MessageColors() {
 }
 
 const std::vector<std::string>& ModePositionNames() {
-  static const std::vector<std::string> names = {"FDZaviraBasket", "FDShootOut", "FDShooterMode", "FD3ptShootOut",
-                                                 "FDHalfCourt",    "FDFullCourt", "FDStepBack"};
+  static const std::vector<std::string> names(game::kModeClassNames, game::kModeClassNames + game::kStepBack + 1);
   return names;
 }
 
 LeaderboardData LeaderboardFor(int position, const std::string& gameName) {
   LeaderboardData d;
   d.name = gameName;
-  d.saveName = "Score_" + gameName;
+  d.saveName = keys::kScorePrefix + gameName;
   d.leaderboardAndroid = "lb_rimvale_mode_" + std::to_string(position);
   d.leaderboardIOS = d.leaderboardAndroid;
   return d;

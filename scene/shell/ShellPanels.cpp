@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/PauseScene.h"
+#include "foundation/PrefKeys.h"
 #include "scene/looks/BallLook.h"
 #include "scene/looks/CourtStyle.h"
 #include "scene/looks/TitleLook.h"
@@ -27,6 +28,8 @@
 #include "shell/ZUnlockManager.h"
 #include "ui/UIWidthLimiter.h"
 #include "foundation/ZButton.h"
+
+namespace keys = rv::game::keys;
 
 namespace rv::scene {
 
@@ -68,7 +71,7 @@ void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGame
     auto* entry = row->gameObject()->AddComponent<ModesEntry>();
     entry->m_objectImage = row->gameObject();
     const std::string name = modes[i] ? modes[i]->GameName : std::string();
-    entry->m_strSaveFile = "Score_" + name;
+    entry->m_strSaveFile = keys::kScorePrefix + name;
     Text* label = ui::CreateText(row->gameObject(), At("Name", {0.f, 0.5f}, {20, 0}, {340, 60}), name, 30.f);
     label->alignment = TextAlign::Left;
     label->bold = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/BallDisplay.h"
@@ -18,10 +19,12 @@
 #include "shell/shop/ShopCaptions.h"
 #include "ui/ZShopButton.h"
 
+namespace keys = rv::game::keys;
+
 ShopScene* ShopScene::instance = nullptr;
 
 namespace {
-constexpr const char* kUnlockedKey = "currentUnlockedBird";
+constexpr const char* kUnlockedKey = keys::kUnlockedBall;
 constexpr const char* kGiftCaption = "UNLOCK\nNEW GIFT!";
 
 void SetShown(rv::GameObject* obj, bool on) {

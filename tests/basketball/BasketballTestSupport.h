@@ -20,6 +20,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "basketball/CourtManager.h"
 #include "engine/render/Camera.h"
+#include "foundation/ModePosition.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZObjectMgr.h"
@@ -45,7 +46,7 @@ struct PlainMode : FDGamesceneInstance {
 /// A timed mode as the ball sees it: the streak and the clock (published by Court).
 struct TimedMode : PlainMode, ShootOutStreak {};
 
-inline constexpr int kModeCount = 8;
+inline constexpr int kModeCount = rv::game::kModeCount;
 inline constexpr rv::Vec3 kHoopAt{123, 40, 1};  ///< the timed modes' hoop pose
 inline constexpr float kHoopScale = 130.f;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basketball/modes/ModeShotState.h"
+#include "foundation/PrefKeys.h"
 #include "tools/drive/ShotChecker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "shell/GameScene.h"
+
+namespace keys = rv::game::keys;
 
 namespace rv::basketball {
 
@@ -158,7 +161,7 @@ void Autoplay::BeforeFrame(Engine& engine) {
   if (!playing_) {
     // Consent is the person's to give: the privacy panel holds the attract mode back.
     const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN && !engine.Find("toggle_privacy") &&
-                         engine.prefs().HasKey("PrivacyOk");
+                         engine.prefs().HasKey(keys::kPrivacyOk);
     idleSeconds_ = onTitle ? idleSeconds_ + engine.time().unscaledDeltaTime : 0;
     if (idleSeconds_ < def_.startAfterIdleSeconds) return;
     BeginAttract(engine);

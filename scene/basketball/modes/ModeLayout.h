@@ -7,23 +7,22 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "foundation/ModePosition.h"
 #include "shell/CameraStats.h"
 
 namespace rv::scene::modes {
 
-/// Mode positions in the game scene's list (part of the game's rules).
-inline constexpr int32_t kLevelMode = 0;
-inline constexpr int32_t kShootOut = 1;
-inline constexpr int32_t kShooterMode = 2;
-inline constexpr int32_t kThreePointShootOut = 3;
-inline constexpr int32_t kHalfCourt = 4;
-inline constexpr int32_t kFullCourt = 5;
-inline constexpr int32_t kStepBack = 6;
-inline constexpr int32_t kAccuracyCourt = 7;
-inline constexpr int32_t kModeCount = 8;
-/// The modes' names as the title shows them, by position.
-inline constexpr const char* kModeNames[kModeCount] = {"LEVELS",    "SHOOT OUT",  "SHOOTER",   "3PT SHOOT OUT",
-                                                       "HALF COURT", "FULL COURT", "STEP BACK", "ACCURACY"};
+// Mode positions and names come from the game's one catalogue.
+using game::kAccuracyCourt;
+using game::kFullCourt;
+using game::kHalfCourt;
+using game::kLevelMode;
+using game::kModeCount;
+using game::kModeNames;
+using game::kShooterMode;
+using game::kShootOut;
+using game::kStepBack;
+using game::kThreePointShootOut;
 
 /// Where a ball rests on the floor (the level mode's fixed spot height).
 inline constexpr float kFloorY = -68.8f;

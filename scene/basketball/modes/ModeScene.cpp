@@ -35,15 +35,15 @@ std::vector<int32_t> RandomLevelRows() {
   return rows;
 }
 
-// A mode object: inactive until the game scene makes it current, named after its class.
+// The mode at `position`: inactive until the game scene makes it current, named after its
+// class, titled from the catalogue.
 template <class T>
-T* NewMode(Engine& engine, const char* objectName, const char* gameName, GAME_TYPE type, int32_t position) {
-  GameObject* obj = engine.CreateObject(objectName);
+T* NewMode(Engine& engine, GAME_TYPE type, game::ModePosition position) {
+  GameObject* obj = engine.CreateObject(game::kModeClassNames[position]);
   obj->SetActive(false);
   T* mode = obj->AddComponent<T>();
-  mode->GameName = gameName;
+  mode->GameName = game::kModeNames[position];
   mode->GameType = type;
-  (void)position;
   mode->CameraStats = kReferenceCamera;  // framed once the spots are placed
   return mode;
 }
@@ -91,29 +91,29 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   RegisterBallPrefabs(engine);
   p.anchors = BuildPoolAnchors(engine, court);
 
-  p.levelMode = NewMode<FDZaviraBasket>(engine, "FDZaviraBasket", kModeNames[kLevelMode], GAME_TYPE::LEVEL, kLevelMode);
+  p.levelMode = NewMode<FDZaviraBasket>(engine, GAME_TYPE::LEVEL, kLevelMode);
   p.levelMode->m_spawnPoint = Spot(engine, p.levelMode->gameObject(), kLevelSpot);
   BuildArrow(engine, p.levelMode, kLevelSpot);
   p.levelMode->m_listOfRandomLevels = RandomLevelRows();
   p.levelMode->m_listOfCameraSettings.assign(kLevelCameraCount, kReferenceCamera);
 
-  p.shootOut = NewMode<FDShootOut>(engine, "FDShootOut", kModeNames[kShootOut], GAME_TYPE::ENDLESS, kShootOut);
+  p.shootOut = NewMode<FDShootOut>(engine, GAME_TYPE::ENDLESS, kShootOut);
   TimedSpot(engine, p.shootOut, kShootOutSpot);
 
-  p.shooterMode = NewMode<FDShooterMode>(engine, "FDShooterMode", kModeNames[kShooterMode], GAME_TYPE::ENDLESS, kShooterMode);
+  p.shooterMode = NewMode<FDShooterMode>(engine, GAME_TYPE::ENDLESS, kShooterMode);
   p.shooterMode->m_spawnPoint = Spot(engine, p.shooterMode->gameObject(), kShooterSpot);
   BuildArrow(engine, p.shooterMode, kShooterSpot);
 
-  p.threePoint = NewMode<FD3ptShootOut>(engine, "FD3ptShootOut", kModeNames[kThreePointShootOut], GAME_TYPE::ENDLESS, kThreePointShootOut);
+  p.threePoint = NewMode<FD3ptShootOut>(engine, GAME_TYPE::ENDLESS, kThreePointShootOut);
   TimedSpot(engine, p.threePoint, kThreePointSpot);
 
-  p.halfCourt = NewMode<FDHalfCourt>(engine, "FDHalfCourt", kModeNames[kHalfCourt], GAME_TYPE::ENDLESS, kHalfCourt);
+  p.halfCourt = NewMode<FDHalfCourt>(engine, GAME_TYPE::ENDLESS, kHalfCourt);
   p.halfCourt->m_spawnPoint = Spot(engine, p.halfCourt->gameObject(), kHalfCourtSpot);
 
-  p.fullCourt = NewMode<FDFullCourt>(engine, "FDFullCourt", kModeNames[kFullCourt], GAME_TYPE::ENDLESS, kFullCourt);
+  p.fullCourt = NewMode<FDFullCourt>(engine, GAME_TYPE::ENDLESS, kFullCourt);
   p.fullCourt->m_spawnPoint = Spot(engine, p.fullCourt->gameObject(), kFullCourtSpot);
 
-  p.stepBack = NewMode<FDStepBack>(engine, "FDStepBack", kModeNames[kStepBack], GAME_TYPE::ENDLESS, kStepBack);
+  p.stepBack = NewMode<FDStepBack>(engine, GAME_TYPE::ENDLESS, kStepBack);
   GameObject* shooter = looks::Node(engine, "ShooterFrame", p.stepBack->gameObject(), kStepBackFrame);
   p.stepBack->m_spawnPoint = Spot(engine, shooter, kStepBackSpot);
   // The line on the floor: a throw from beyond it is worth 2.
@@ -123,7 +123,7 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   looks::TextNode(engine, "TwoPointLabel", shooter, line + Vec3{-16, -9, 0}, "2 PTS", 7.f, Color(1, 1, 1, 0.8f),
                   looks::layer::kFloorMarks);
 
-  p.accuracy = NewMode<FDAccuracyCourt>(engine, "FDAccuracyCourt", kModeNames[kAccuracyCourt], GAME_TYPE::ENDLESS, kAccuracyCourt);
+  p.accuracy = NewMode<FDAccuracyCourt>(engine, GAME_TYPE::ENDLESS, kAccuracyCourt);
   GameObject* accuracyObj = p.accuracy->gameObject();
   p.accuracy->m_spawnPoint = Spot(engine, accuracyObj, kAccuracySpot);
   p.accuracy->m_audioShoot = engine.clips().Get("whoosh");

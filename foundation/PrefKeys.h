@@ -1,0 +1,38 @@
+#pragma once
+
+/// The keys of the preference store, in one place: what a stored progress file holds depends
+/// on these texts, so they never change. Keys built from a prefix are the prefix followed by a
+/// decimal number or a mode's name, without separator ("birdbought" + 7, "Score_" + name).
+namespace rv::game::keys {
+
+// The game scene: balance, selection, ladder and counters.
+inline constexpr char kCoins[] = "Hit";
+inline constexpr char kMode[] = "Mode";                        ///< the current mode's position
+inline constexpr char kCurrentBall[] = "currentBird";          ///< the selected ball item
+inline constexpr char kPurchaseCount[] = "currentPurchaseCount";  ///< index into the price ladder
+inline constexpr char kUnlockedBall[] = "currentUnlockedBird";
+inline constexpr char kBallOwnedPrefix[] = "birdbought";       ///< + item: 1 when owned
+inline constexpr char kBallPaidPrefix[] = "ballbought";        ///< + item: bought in the shop
+inline constexpr char kAttempts[] = "attempts";
+inline constexpr char kAttemptsPrefix[] = "Attempts";          ///< + i
+inline constexpr char kAchievementOneTries[] = "achievement_onetries";
+inline constexpr char kAchievementLevel[] = "achievement_level";
+inline constexpr char kAchievementLevelCount[] = "achievement_level_count";
+inline constexpr char kPrivacyPolicy[] = "PrivacyPolicy";
+// Per mode.
+inline constexpr char kScorePrefix[] = "Score_";               ///< + the mode's name: its best
+inline constexpr char kModeAttemptsPrefix[] = "Attempts_";     ///< + the mode's name
+// Privacy consent.
+inline constexpr char kPrivacyOk[] = "PrivacyOk";
+// Reward offers: the social offers already taken, the daily date and the update marker.
+inline constexpr char kRewardRateUs[] = "rewardRateUs";
+inline constexpr char kRewardLikeUs[] = "rewardLikeUs";
+inline constexpr char kRewardFollowUs[] = "rewardFollowUs";
+inline constexpr char kRewardMoreGames[] = "rewardMoreGames";
+inline constexpr char kRewardSubscribe[] = "rewardSubscribe";
+inline constexpr char kRewardFollowTwitch[] = "rewardFollowTwitch";
+inline constexpr char kRewardFollowInstagram[] = "rewardFollowInstagram";
+inline constexpr char kRewardDaily[] = "rewardDaily";
+inline constexpr char kUpdateVersion[] = "updateVersion3";
+
+}  // namespace rv::game::keys
