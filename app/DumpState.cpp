@@ -42,7 +42,7 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
 
   json outside = json::array();
   for (const auto& e : platform::OutsideRecord::Get().entries())
-    outside.push_back({{"frame", e.frame}, {"call", e.call}});
+    outside.push_back({{"frame", e.frame}, {"call", std::string(e.call)}});
   root["outside"] = std::move(outside);
 
   // What a player can read: every interface text on an active object, in creation order.

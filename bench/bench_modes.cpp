@@ -1,6 +1,10 @@
 // A headless frame of each basketball mode during play (the game scene as built by
 // scene::BuildGameScene, a ball in flight, tweens running) against a bare Box2D step of the
-// same world: the engine's bodies and fixtures copied into a plain b2World. The engine moves a
+// same world: the engine's bodies and fixtures copied into a plain b2World. The measured block
+// is the flight itself, from just after the release until before the ball can reach the hoop
+// (at 9.81 m/s² the first touch of rim, net or board comes 34 frames or more after the release
+// in every mode), so both worlds do the same thing: a ball flying past the hoop's shapes. The
+// basket and its effects, which the bare world cannot mirror, are outside the block. The engine moves a
 // gliding or drifting hoop by placing its kinematic body each step; the copy travels at the
 // velocity that placing amounts to, as a plain Box2D program would move it.
 #include <benchmark/benchmark.h>
@@ -35,8 +39,8 @@ namespace {
 using namespace rv;
 
 constexpr int kModes = 8;
-constexpr int kFramesPerBlock = 30;   // half a second of flight
-constexpr int kAfterRelease = 8;      // frames between the release and the measured block
+constexpr int kFramesPerBlock = 18;
+constexpr int kAfterRelease = 2;
 constexpr int kRepetitions = 25;
 
 // One game of mode `position`, ready to throw.
@@ -68,6 +72,12 @@ struct Game {
   bool Throw(unsigned long long* holdAllocs = nullptr) {
     GameScene* game = GameScene::instance;
     for (int i = 0; i < 240 && !basketball::ReadyForPress(game->m_scriptGamesceneInstance); ++i) Frame();
+    if (!basketball::ReadyForPress(game->m_scriptGamesceneInstance)) {
+      // The timed modes end after their clock: play on in a new run.
+      game->StartGame();
+      Frames(70);
+      for (int i = 0; i < 240 && !basketball::ReadyForPress(game->m_scriptGamesceneInstance); ++i) Frame();
+    }
     auto line = basketball::CurrentShotLine(*game);
     const int hold = line ? holds.HoldFramesFor(*line).value_or(60) : 60;
     Input& in = engine->input();

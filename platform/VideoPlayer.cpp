@@ -27,14 +27,14 @@ void VideoPlayer::SetClip(const std::optional<VideoClip>& clip) {
 }
 
 void VideoPlayer::Prepare() {
-  OutsideRecord::Get().Add("videoplayer.prepare clip=" + (clip_ ? clip_->name : std::string("-")));
+  OutsideRecord::Get().Add("videoplayer.prepare clip=", clip_ ? std::string_view(clip_->name) : "-");
   if (!clip_ || prepared_) return;
   preparing_ = true;
   prepareLeft_ = prepareSeconds;
 }
 
 void VideoPlayer::Play() {
-  OutsideRecord::Get().Add("videoplayer.play clip=" + (clip_ ? clip_->name : std::string("-")));
+  OutsideRecord::Get().Add("videoplayer.play clip=", clip_ ? std::string_view(clip_->name) : "-");
   if (!clip_) return;
   if (!prepared_ && !preparing_) Prepare();
   playing_ = true;

@@ -9,7 +9,12 @@
 bool ButtonWithShadow::detectIfHold() const {
   rv::EventSystem* es = rv::EventSystem::current();
   if (!es) return false;
-  auto* module = dynamic_cast<CustomStandaloneInputModule*>(es->currentInputModule());
+  const rv::StandaloneInputModule* current = es->currentInputModule();
+  if (current != seenModule_) {
+    seenModule_ = current;
+    custom_ = dynamic_cast<const CustomStandaloneInputModule*>(current);
+  }
+  const CustomStandaloneInputModule* module = custom_;
   if (!module) return false;
   const rv::PointerEventData* data = module->GetPointerData();
   if (!data) return false;

@@ -5,7 +5,9 @@ namespace rv {
 class Image;
 class Shadow;
 class UiMaterial;
+class StandaloneInputModule;
 }  // namespace rv
+class CustomStandaloneInputModule;
 
 /// The held look of a button image: while a finger holds the button (the press landed on it
 /// and the pointer is still over it) its drop shadow is hidden and the material's "IsDown"
@@ -24,4 +26,9 @@ class ButtonWithShadow : public rv::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  // Every button asks every frame: the module's type is looked up once per module.
+  mutable const rv::StandaloneInputModule* seenModule_ = nullptr;
+  mutable const CustomStandaloneInputModule* custom_ = nullptr;
 };

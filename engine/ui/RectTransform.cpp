@@ -78,6 +78,15 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
+  const Vec3 lp = transform().localPosition();
+  // Buttons hold their place every frame: with no change and no outside move since the last
+  // layout there is nothing to place (a parent's new size is met by the next layout anyway),
+  // and walking the frames up to the canvas is most of a frame's cost.
+  if (p == anchoredPosition_ && Vec2{lp.x, lp.y} == synced_) return;
+  Place(p);
+}
+
+void RectTransform::Place(Vec2 p) {
   anchoredPosition_ = p;
   // Keep synced_ so the next layout does not mistake the old local position for a move.
   const Vec3 lp = transform().localPosition();
@@ -89,13 +98,13 @@ void RectTransform::StretchToParent() {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
   sizeDelta = {0, 0};
-  SetAnchoredPosition({0, 0});
+  Place({0, 0});
 }
 
 void RectTransform::Place(Vec2 a, Vec2 anchoredPos, Vec2 size) {
   anchorMin = anchorMax = pivot = a;
   sizeDelta = size;
-  SetAnchoredPosition(anchoredPos);
+  Place(anchoredPos);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {

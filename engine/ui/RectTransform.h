@@ -63,6 +63,8 @@ class RectTransform : public Component {
   static Rect ToScreen(const GameObject& g, const UiFrame& f);
 
  private:
+  /// Sets the anchored position and lays this transform out now, changed or not.
+  void Place(Vec2 anchoredPos);
   // The local position last written to the Transform, to tell outside moves apart.
   mutable Vec2 anchoredPosition_{};
   mutable Vec2 synced_{};

@@ -81,7 +81,7 @@ struct GameScreen {
   /// The outside calls recorded since the screen was made, in order.
   static std::vector<std::string> Calls() {
     std::vector<std::string> out;
-    for (const auto& e : rv::platform::OutsideRecord::Get().entries()) out.push_back(e.call);
+    for (const auto& e : rv::platform::OutsideRecord::Get().entries()) out.emplace_back(e.call);
     return out;
   }
   /// How many recorded calls start with `prefix`.
