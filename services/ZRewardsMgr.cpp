@@ -269,6 +269,13 @@ void ZRewardsMgr::Pulse() {
 
 // ---- the press ---------------------------------------------------------------------------------
 
+void ZRewardsMgr::CloseOffer() {
+  if (!m_objectButtons) return;
+  engine().tweens().CancelAll(m_objectButtons);
+  m_objectButtons->SetActive(false);
+  PlayButton();
+}
+
 void ZRewardsMgr::ActionButton() {
   rv::log::Debug("ActionButton");
   if (m_objectButtons) m_objectButtons->SetActive(false);

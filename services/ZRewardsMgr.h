@@ -84,6 +84,8 @@ class ZRewardsMgr : public rv::Component {
   bool WillShowRewardSuccess() const;
   /// Shows the first due success offer (the cross-promotion panel first, when it may show).
   void ShowRewardSuccess();
+  /// The offer's close button: hides the offer without acting on it.
+  void CloseOffer();
   /// Shows the first due of watch video, leaderboard and change mode.
   void ShowReward();
   /// When the shop timer is due (or `force`): 2.5 s later the random unlock screen opens,

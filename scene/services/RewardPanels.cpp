@@ -42,6 +42,9 @@ void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
   r.m_textDisplay =
       kit::ShadowText(face, At("RewardDisplay", {0.f, 0.5f}, {210, -52}, {520, 56}), "", 38.f, kit::color::kText, false);
   r.m_textDisplay->alignment = TextAlign::Left;
+  // Declining the offer hides it; its timers already ran from its showing, as for a press.
+  kit::LabelButton(group, At("btn_offer_close", {1.f, 1.f}, {20, 20}, {84, 84}), kit::color::kNeutral, "X", 44.f,
+                   [&r] { r.CloseOffer(); });
 
   Image* earned = ui::CreateImage(canvas, At("RewardEarned", {0.5f, 0.5f}, {0, 230}, kEarnedSize),
                                   Color(0.05f, 0.07f, 0.12f, 0.9f),

@@ -7,6 +7,7 @@
 #include "platform/ServiceSlot.h"
 #include "scene/services/RewardOffers.h"
 #include "shell/GameScene.h"
+#include "services/ZCrossPromo.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace {
@@ -64,6 +65,34 @@ TEST(RewardScenario, AResultsStepOffersAVideoAndItsCoinsFollowHalfASecondAfterIt
     game.Run(2.1);
     EXPECT_FALSE(g.rewards->m_objectGetCash->activeSelf()) << "the popup goes away by itself";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Each offer shown at a run's start can be closed by its own button without acting on it:
+// no video, no coins, and the promotion is not retired.
+TEST(RewardScenario, TheOfferAndTheCrossPromotionCloseByTheirOwnButtons) {
+  servicestest::ReadyVideo video;
+  servicestest::ServicesGame g([](ZRewardsMgr& r) { r.m_rewardWatchVideo.timeInitial = 0; });
+  shelltest::Game& game = g.game;
+  const int coins = game.game->GetCurrentCoins();
+  g.rewards->ShowRewardSuccess();
+  ASSERT_TRUE(g.OfferShown());
+  ASSERT_TRUE(Tap(game, "btn_offer_close"));
+  EXPECT_FALSE(g.OfferShown());
+  game.Run(40.0);  // longer than a video and its reward
+  EXPECT_EQ(game.game->GetCurrentCoins(), coins) << "closing is not watching";
+
+  g.parts.crossPromo->listOfCrossPromos = {{"SkyHopper", "", "https://a.example/", "SKY", "d", {}, {}}};
+  g.parts.crossPromo->LoadCrossPromo();
+  g.parts.crossPromo->ShowCrossPromo(true);
+  ASSERT_TRUE(g.parts.crossPromo->objCrossPromoGroup->activeSelf());
+  ASSERT_TRUE(Tap(game, "btn_crosspromo_close"));
+  EXPECT_FALSE(g.parts.crossPromo->objCrossPromoGroup->activeSelf());
+  EXPECT_EQ(g.prefs().GetInt("SkyHopper"), 0) << "closing does not retire the promotion";
+  EXPECT_TRUE(g.parts.crossPromo->CanShowCrossPromo());
 }
 
 }  // namespace
