@@ -68,11 +68,9 @@ GameServicesStore::GameServicesStore() : store_(kStore) {}
 GameServicesStore::~GameServicesStore() { Close(); }
 
 void GameServicesStore::Finalize() {
-  for (sqlite3_stmt** s : {&insertScore_, &trimScores_, &topScores_, &getAchievement_,
-                           &allAchievements_, &putAchievement_}) {
-    sqlite3_finalize(*s);
-    *s = nullptr;
-  }
+  for (sqlitefile::Statement* s :
+       {&insertScore_, &trimScores_, &topScores_, &getAchievement_, &allAchievements_, &putAchievement_})
+    s->reset();
 }
 
 void GameServicesStore::Close() {
@@ -84,7 +82,7 @@ void GameServicesStore::Close() {
 
 bool GameServicesStore::Prepare() {
   struct Item {
-    sqlite3_stmt** stmt;
+    sqlitefile::Statement* stmt;
     const char* sql;
   };
   const Item items[] = {
@@ -103,9 +101,11 @@ bool GameServicesStore::Prepare() {
        "INSERT OR REPLACE INTO achievements(id, percent, steps, unlocked_ms, updated_ms)"
        " VALUES(?1, ?2, ?3, ?4, ?5)"},
   };
-  for (const Item& it : items)
-    if (sqlite3_prepare_v3(db_, it.sql, -1, SQLITE_PREPARE_PERSISTENT, it.stmt, nullptr) != SQLITE_OK)
-      return false;
+  for (const Item& it : items) {
+    int rc = SQLITE_OK;
+    *it.stmt = sqlitefile::Prepare(db_, it.sql, rc, true);
+    if (rc != SQLITE_OK) return false;
+  }
   return true;
 }
 
@@ -148,16 +148,16 @@ std::optional<ScoreEntry> GameServicesStore::ReportScore(std::string_view leader
     log::Error("services store: {}", sqlite3_errmsg(db_));
     return std::nullopt;
   }
-  BindText(insertScore_, 1, leaderboard);
-  sqlite3_bind_int64(insertScore_, 2, score);
-  sqlite3_bind_int64(insertScore_, 3, nowUnixMs);
-  int rc = sqlite3_step(insertScore_);
-  sqlite3_reset(insertScore_);
+  BindText(insertScore_.get(), 1, leaderboard);
+  sqlite3_bind_int64(insertScore_.get(), 2, score);
+  sqlite3_bind_int64(insertScore_.get(), 3, nowUnixMs);
+  int rc = sqlite3_step(insertScore_.get());
+  sqlite3_reset(insertScore_.get());
   if (rc == SQLITE_DONE) {
-    BindText(trimScores_, 1, leaderboard);
-    sqlite3_bind_int(trimScores_, 2, kKeptScores);
-    rc = sqlite3_step(trimScores_);
-    sqlite3_reset(trimScores_);
+    BindText(trimScores_.get(), 1, leaderboard);
+    sqlite3_bind_int(trimScores_.get(), 2, kKeptScores);
+    rc = sqlite3_step(trimScores_.get());
+    sqlite3_reset(trimScores_.get());
   }
   if (rc == SQLITE_DONE) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK
                                   ? SQLITE_DONE
@@ -174,16 +174,16 @@ std::optional<ScoreEntry> GameServicesStore::ReportScore(std::string_view leader
 std::vector<ScoreEntry> GameServicesStore::TopScores(std::string_view leaderboard, int limit) const {
   std::vector<ScoreEntry> out;
   if (!db_) return out;
-  BindText(topScores_, 1, leaderboard);
-  sqlite3_bind_int(topScores_, 2, limit);
-  while (sqlite3_step(topScores_) == SQLITE_ROW) {
-    if (!IsInt(topScores_, 0) || !IsInt(topScores_, 1)) {
+  BindText(topScores_.get(), 1, leaderboard);
+  sqlite3_bind_int(topScores_.get(), 2, limit);
+  while (sqlite3_step(topScores_.get()) == SQLITE_ROW) {
+    if (!IsInt(topScores_.get(), 0) || !IsInt(topScores_.get(), 1)) {
       log::Error("services store: a score row of {} that is not one was skipped", leaderboard);
       continue;
     }
-    out.push_back({sqlite3_column_int64(topScores_, 0), sqlite3_column_int64(topScores_, 1)});
+    out.push_back({sqlite3_column_int64(topScores_.get(), 0), sqlite3_column_int64(topScores_.get(), 1)});
   }
-  sqlite3_reset(topScores_);
+  sqlite3_reset(topScores_.get());
   return out;
 }
 
@@ -195,31 +195,31 @@ std::optional<ScoreEntry> GameServicesStore::Best(std::string_view leaderboard) 
 
 std::optional<AchievementRecord> GameServicesStore::Achievement(std::string_view id) const {
   if (!db_) return std::nullopt;
-  BindText(getAchievement_, 1, id);
+  BindText(getAchievement_.get(), 1, id);
   std::optional<AchievementRecord> r;
-  if (sqlite3_step(getAchievement_) == SQLITE_ROW) r = ReadAchievement(getAchievement_);
-  sqlite3_reset(getAchievement_);
+  if (sqlite3_step(getAchievement_.get()) == SQLITE_ROW) r = ReadAchievement(getAchievement_.get());
+  sqlite3_reset(getAchievement_.get());
   return r;
 }
 
 std::vector<AchievementRecord> GameServicesStore::Achievements() const {
   std::vector<AchievementRecord> out;
   if (!db_) return out;
-  while (sqlite3_step(allAchievements_) == SQLITE_ROW)
-    if (auto r = ReadAchievement(allAchievements_)) out.push_back(std::move(*r));
-  sqlite3_reset(allAchievements_);
+  while (sqlite3_step(allAchievements_.get()) == SQLITE_ROW)
+    if (auto r = ReadAchievement(allAchievements_.get())) out.push_back(std::move(*r));
+  sqlite3_reset(allAchievements_.get());
   return out;
 }
 
 bool GameServicesStore::PutAchievement(const AchievementRecord& r) {
   if (!db_) return false;
-  BindText(putAchievement_, 1, r.id);
-  sqlite3_bind_double(putAchievement_, 2, r.percent);
-  sqlite3_bind_int(putAchievement_, 3, r.steps);
-  sqlite3_bind_int64(putAchievement_, 4, r.unlockedUnixMs);
-  sqlite3_bind_int64(putAchievement_, 5, r.updatedUnixMs);
-  const int rc = sqlite3_step(putAchievement_);
-  sqlite3_reset(putAchievement_);
+  BindText(putAchievement_.get(), 1, r.id);
+  sqlite3_bind_double(putAchievement_.get(), 2, r.percent);
+  sqlite3_bind_int(putAchievement_.get(), 3, r.steps);
+  sqlite3_bind_int64(putAchievement_.get(), 4, r.unlockedUnixMs);
+  sqlite3_bind_int64(putAchievement_.get(), 5, r.updatedUnixMs);
+  const int rc = sqlite3_step(putAchievement_.get());
+  sqlite3_reset(putAchievement_.get());
   if (rc != SQLITE_DONE) {
     log::Error("services store: achievement {} not kept: {}", r.id, sqlite3_errmsg(db_));
     return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/prefs/MirroredStore.h"
+#include "engine/prefs/SqliteHandle.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -87,12 +88,12 @@ class GameServicesStore {
 
   sqlitefile::MirroredStore store_;
   sqlite3* db_ = nullptr;  ///< store_'s in-memory database
-  sqlite3_stmt* insertScore_ = nullptr;
-  sqlite3_stmt* trimScores_ = nullptr;
-  sqlite3_stmt* topScores_ = nullptr;
-  sqlite3_stmt* getAchievement_ = nullptr;
-  sqlite3_stmt* allAchievements_ = nullptr;
-  sqlite3_stmt* putAchievement_ = nullptr;
+  sqlitefile::Statement insertScore_;
+  sqlitefile::Statement trimScores_;
+  sqlitefile::Statement topScores_;
+  sqlitefile::Statement getAchievement_;
+  sqlitefile::Statement allAchievements_;
+  sqlitefile::Statement putAchievement_;
   std::filesystem::path path_;
   std::filesystem::path movedAside_;
 };

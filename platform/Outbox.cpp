@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqliteFile.h"
+#include "engine/prefs/SqliteHandle.h"
 
 namespace rv::platform {
 namespace {
@@ -39,33 +40,30 @@ constexpr const char* kSelectNotifications =
     "SELECT id, delay_ms, due_ms, title, message, ticker, sound, vibrate, lights, big_icon, small_icon,"
     " color, execute_mode, activity FROM notifications ORDER BY due_ms, seq";
 
-// A prepared statement that finalizes itself.
+// A prepared statement with the outbox's binds and reads; a failed prepare is logged.
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) {
-    if (db && sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) {
-      log::Error("outbox: {}", sqlite3_errmsg(db));
-      s_ = nullptr;
-    }
+    if (!db) return;
+    int rc = SQLITE_OK;
+    handle_ = sqlitefile::Prepare(db, sql, rc);
+    if (rc != SQLITE_OK) log::Error("outbox: {}", sqlite3_errmsg(db));
   }
-  ~Statement() { sqlite3_finalize(s_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  explicit operator bool() const { return s_ != nullptr; }
-  sqlite3_stmt* get() const { return s_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+  sqlite3_stmt* get() const { return handle_.get(); }
   void Text(int i, std::string_view t) {
-    sqlite3_bind_text(s_, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(get(), i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
   }
-  void Int(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); }
+  void Int(int i, int64_t v) { sqlite3_bind_int64(get(), i, v); }
   std::string ColText(int i) const {
-    const unsigned char* t = sqlite3_column_text(s_, i);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s_, i)))
+    const unsigned char* t = sqlite3_column_text(get(), i);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(get(), i)))
              : std::string();
   }
-  int64_t ColInt(int i) const { return sqlite3_column_int64(s_, i); }
+  int64_t ColInt(int i) const { return sqlite3_column_int64(get(), i); }
 
  private:
-  sqlite3_stmt* s_ = nullptr;
+  sqlitefile::Statement handle_;
 };
 
 
@@ -257,12 +255,11 @@ std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(cons
   };
   if (std::string why = sqlitefile::LinkIn(file); !why.empty()) return fail(why);
   if (std::string why = sqlitefile::PreCheck(file); !why.empty()) return fail(why);
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
-    std::string why = db ? sqlite3_errmsg(db) : "cannot open";
-    sqlite3_close_v2(db);
-    return fail(why);
-  }
+  sqlite3* opened = nullptr;
+  const int openRc = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+  const sqlitefile::Database handle(opened);
+  sqlite3* db = handle.get();
+  if (openRc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : "cannot open");
   sqlite3_busy_timeout(db, sqlitefile::kBusyTimeoutMs);
   bool fresh = false;
   int rc = SQLITE_OK;
@@ -279,7 +276,6 @@ std::optional<std::vector<ScheduledNotification>> Outbox::ReadNotifications(cons
     while (st && (rc = sqlite3_step(st.get())) == SQLITE_ROW) out.push_back(ReadNotification(st));
     if (st && rc != SQLITE_DONE) why = sqlite3_errmsg(db);
   }
-  sqlite3_close_v2(db);
   if (!why.empty()) return fail(why);
   return out;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqliteFile.h"
+#include "engine/prefs/SqliteHandle.h"
 
 namespace rv {
 namespace {
@@ -71,13 +72,8 @@ bool SameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
 }  // namespace
 
 struct PrefStore::Impl {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* put = nullptr;
-  sqlite3_stmt* erase = nullptr;
-  sqlite3_stmt* clear = nullptr;
-  sqlite3_stmt* begin = nullptr;
-  sqlite3_stmt* commit = nullptr;
-  sqlite3_stmt* rollback = nullptr;
+  sqlitefile::Database db;
+  sqlitefile::Statement put, erase, clear, begin, commit, rollback;
 
   // What the game sees: the file's rows with the pending writes applied.
   std::map<std::string, Value, std::less<>> values;
@@ -97,12 +93,8 @@ struct PrefStore::Impl {
   ~Impl() { CloseDb(); }
 
   void CloseDb() {
-    for (sqlite3_stmt** s : {&put, &erase, &clear, &begin, &commit, &rollback}) {
-      sqlite3_finalize(*s);
-      *s = nullptr;
-    }
-    sqlite3_close_v2(db);
-    db = nullptr;
+    for (sqlitefile::Statement* s : {&put, &erase, &clear, &begin, &commit, &rollback}) s->reset();
+    db.reset();
   }
 
   void Reset() {
@@ -151,16 +143,17 @@ struct PrefStore::Impl {
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
       rc = SQLITE_OK;
     } else {
-      lastError = sqlite3_errmsg(db);
+      lastError = sqlite3_errmsg(db.get());
     }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return rc;
   }
 
-  int Prepare(const char* sql, sqlite3_stmt** out) {
-    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
-    if (rc != SQLITE_OK) lastError = sqlite3_errmsg(db);
+  int Prepare(const char* sql, sqlitefile::Statement& out) {
+    int rc = SQLITE_OK;
+    out = sqlitefile::Prepare(db.get(), sql, rc, true);
+    if (rc != SQLITE_OK) lastError = sqlite3_errmsg(db.get());
     return rc;
   }
 
@@ -169,7 +162,7 @@ struct PrefStore::Impl {
     return {f, std::move(reason), rc};
   }
   Attempt FailRc(int rc, const std::string& what) {
-    return Fail(Classify(rc), what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc);
+    return Fail(Classify(rc), what + ": " + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)), rc);
   }
 
   // Opens `file`, checks it is an intact store and loads every row. `readOnly`: only reads
@@ -181,24 +174,26 @@ struct PrefStore::Impl {
     std::error_code ec;
     fs::path real = fs::weakly_canonical(file.parent_path(), ec);
     real = ec ? file : real / file.filename();
-    int rc = sqlite3_open_v2(real.c_str(), &db,
+    sqlite3* opened = nullptr;
+    int rc = sqlite3_open_v2(real.c_str(), &opened,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (readOnly ? 0 : SQLITE_OPEN_CREATE),
                              nullptr);
+    db.reset(opened);  // closed on every way out, a failed open included
     if (rc != SQLITE_OK) return FailRc(rc, "cannot open");
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, sqlitefile::kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), sqlitefile::kBusyTimeoutMs);
     // Until the file has passed, closing must not fold the log into it and delete the log:
     // if the file is set aside, its log goes with it as it was.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A read-only file may be perfectly good: refuse it rather than set it aside.
-    if (sqlite3_db_readonly(db, "main") == 1) return Fail(Fault::Fatal, "the file is read-only", SQLITE_READONLY);
-    if (readOnly && (rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return Fail(Fault::Fatal, "the file is read-only", SQLITE_READONLY);
+    if (readOnly && (rc = sqlite3_exec(db.get(), "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
       return FailRc(rc, "cannot read");
 
     // The full check: unlike the quick one it sees keys out of order (one changed byte in a
     // key) and values that break the table's types; the file is a few KB.
     {
-      const std::string problems = sqlitefile::IntegrityProblems(db, rc);
+      const std::string problems = sqlitefile::IntegrityProblems(db.get(), rc);
       if (rc != SQLITE_OK) return FailRc(rc, "cannot read");
       if (!problems.empty()) return Fail(Fault::Unreadable, "integrity check: " + problems, SQLITE_CORRUPT);
     }
@@ -207,12 +202,10 @@ struct PrefStore::Impl {
     for (auto [sql, out] :
          {std::pair{"SELECT count(*) FROM sqlite_schema", &objects},
           std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
-      sqlite3_stmt* s = nullptr;
-      if ((rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr)) != SQLITE_OK)
-        return FailRc(rc, "cannot read");
-      rc = sqlite3_step(s);
-      if (rc == SQLITE_ROW) *out = sqlite3_column_int64(s, 0);
-      sqlite3_finalize(s);
+      const sqlitefile::Statement s = sqlitefile::Prepare(db.get(), sql, rc);
+      if (rc != SQLITE_OK) return FailRc(rc, "cannot read");
+      rc = sqlite3_step(s.get());
+      if (rc == SQLITE_ROW) *out = sqlite3_column_int64(s.get(), 0);
       if (rc != SQLITE_ROW) return FailRc(rc, "cannot read");
     }
 
@@ -224,7 +217,7 @@ struct PrefStore::Impl {
                     "not a preference store (application id " + std::to_string(appId) + ")", SQLITE_NOTADB);
       if (version != kSchemaVersion)
         return Fail(Fault::Unreadable, "unknown store version " + std::to_string(version));
-      if (std::string why = sqlitefile::SchemaMismatch(db, kCreateSql, rc); !why.empty())
+      if (std::string why = sqlitefile::SchemaMismatch(db.get(), kCreateSql, rc); !why.empty())
         return rc == SQLITE_NOTADB ? Fail(Fault::Unreadable, why, rc) : FailRc(rc, "cannot read");
       Attempt a = ReadRows(loaded);
       if (a.fault != Fault::None) return a;
@@ -238,25 +231,23 @@ struct PrefStore::Impl {
     // Durable commits: the log is synced on every commit, so a flush that returned true
     // survives a power cut, and a killed process leaves the last commit whole.
     {
-      sqlite3_stmt* s = nullptr;
-      if ((rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s, nullptr)) != SQLITE_OK)
-        return FailRc(rc, "cannot set the journal mode");
-      rc = sqlite3_step(s);
+      const sqlitefile::Statement s = sqlitefile::Prepare(db.get(), "PRAGMA journal_mode=WAL", rc);
+      if (rc != SQLITE_OK) return FailRc(rc, "cannot set the journal mode");
+      rc = sqlite3_step(s.get());
       std::string mode;
       if (rc == SQLITE_ROW) {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
         mode = t ? t : "";
       }
-      sqlite3_finalize(s);
       if (rc != SQLITE_ROW) return FailRc(rc, "cannot set the journal mode");
       if (mode != "wal")
         return Fail(Fault::Fatal, "cannot use a write-ahead log (journal mode stays " + mode + ")", SQLITE_CANTOPEN);
     }
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    if ((rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
       return FailRc(rc, "cannot set synchronous mode");
 
     if (fresh) {
-      rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
+      rc = sqlite3_exec(db.get(), kCreateSql, nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) {
         Attempt a = FailRc(rc, "cannot create the store");
         // The file was fine a moment ago; it is the folder or the disk that refuses.
@@ -265,20 +256,21 @@ struct PrefStore::Impl {
       }
     }
 
-    if ((rc = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", &put)) ||
-        (rc = Prepare("DELETE FROM prefs WHERE key = ?1", &erase)) ||
-        (rc = Prepare("DELETE FROM prefs", &clear)) || (rc = Prepare("BEGIN IMMEDIATE", &begin)) ||
-        (rc = Prepare("COMMIT", &commit)) || (rc = Prepare("ROLLBACK", &rollback))) {
+    if ((rc = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", put)) ||
+        (rc = Prepare("DELETE FROM prefs WHERE key = ?1", erase)) ||
+        (rc = Prepare("DELETE FROM prefs", clear)) || (rc = Prepare("BEGIN IMMEDIATE", begin)) ||
+        (rc = Prepare("COMMIT", commit)) || (rc = Prepare("ROLLBACK", rollback))) {
       return Fail(Fault::Fatal, "cannot prepare statements: " + lastError, rc);
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     values = std::move(loaded);
     return {};
   }
 
   Attempt ReadRows(std::map<std::string, Value, std::less<>>& out) {
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &s, nullptr);
+    int rc = SQLITE_OK;
+    const sqlitefile::Statement st = sqlitefile::Prepare(db.get(), "SELECT key, value FROM prefs", rc);
+    sqlite3_stmt* s = st.get();
     if (rc != SQLITE_OK) return FailRc(rc, "wrong schema");
     std::string bad;
     while (bad.empty() && (rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -310,20 +302,19 @@ struct PrefStore::Impl {
         default: bad = "key '" + key + "' holds neither a number nor a text";
       }
     }
-    sqlite3_finalize(s);
     if (!bad.empty()) return Fail(Fault::Unreadable, "wrong contents: " + bad, SQLITE_CORRUPT);
     if (rc != SQLITE_DONE) return FailRc(rc, "cannot read the rows");
     return {};
   }
 
   void Bind(const std::string& key, const Value& v) {
-    sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(put.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     switch (v.index()) {
-      case 0: sqlite3_bind_int(put, 2, std::get<int32_t>(v)); break;
-      case 1: sqlite3_bind_double(put, 2, static_cast<double>(std::get<float>(v))); break;
+      case 0: sqlite3_bind_int(put.get(), 2, std::get<int32_t>(v)); break;
+      case 1: sqlite3_bind_double(put.get(), 2, static_cast<double>(std::get<float>(v))); break;
       default: {
         const std::string& t = std::get<std::string>(v);
-        sqlite3_bind_text(put, 2, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        sqlite3_bind_text(put.get(), 2, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
       }
     }
   }
@@ -363,31 +354,31 @@ struct PrefStore::Impl {
 
   // One transaction: either every pending write lands or none does.
   int Commit() {
-    int rc = Run(begin);
-    if (rc == SQLITE_OK && clearAll) rc = Run(clear);
+    int rc = Run(begin.get());
+    if (rc == SQLITE_OK && clearAll) rc = Run(clear.get());
     for (auto k = dirty.begin(); rc == SQLITE_OK && k != dirty.end(); ++k) {
       auto it = values.find(*k);
       if (it != values.end()) {
         Bind(*k, it->second);
-        rc = Run(put);
+        rc = Run(put.get());
       } else {
-        sqlite3_bind_text(erase, 1, k->data(), static_cast<int>(k->size()), SQLITE_STATIC);
-        rc = Run(erase);
+        sqlite3_bind_text(erase.get(), 1, k->data(), static_cast<int>(k->size()), SQLITE_STATIC);
+        rc = Run(erase.get());
       }
     }
-    if (rc == SQLITE_OK) rc = Run(commit);
-    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) {
+    if (rc == SQLITE_OK) rc = Run(commit.get());
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db.get())) {
       std::string keep = lastError;
-      Run(rollback);
+      Run(rollback.get());
       lastError = keep;
     }
     return rc;
   }
 };
 
-PrefStore::PrefStore() : impl_(new Impl) {}
+PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
 
-PrefStore::~PrefStore() { delete impl_; }
+PrefStore::~PrefStore() = default;
 
 bool PrefStore::Open(const std::filesystem::path& dir, std::string* error) {
   if (impl_->pending())
