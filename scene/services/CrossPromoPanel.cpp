@@ -48,7 +48,7 @@ ZCrossPromo* BuildCrossPromoPanel(GameObject* canvas) {
   auto* promo = holder->AddComponent<ZCrossPromo>();
   Button* button = kit::LabelButton(panel, At("btn_crosspromo", {0.5f, 0.f}, {0, 24}, {360, 90}), Color::White(),
                                     "PLAY FREE", 40.f, [promo] { promo->Button_CallBack(); });
-  kit::LabelButton(panel, At("btn_crosspromo_close", {1.f, 1.f}, {14, 14}, {64, 64}), kit::color::kNeutral, "X", 34.f,
+  kit::LabelButton(panel, At("btn_crosspromo_close", {1.f, 1.f}, {-10, -10}, {64, 64}), kit::color::kNeutral, "X", 34.f,
                    [promo] { promo->ShowCrossPromo(false); });
   promo->objCrossPromoGroup = panel;
   promo->textTitle = title;

@@ -43,7 +43,7 @@ void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
       kit::ShadowText(face, At("RewardDisplay", {0.f, 0.5f}, {210, -52}, {520, 56}), "", 38.f, kit::color::kText, false);
   r.m_textDisplay->alignment = TextAlign::Left;
   // Declining the offer hides it; its timers already ran from its showing, as for a press.
-  kit::LabelButton(group, At("btn_offer_close", {1.f, 1.f}, {20, 20}, {84, 84}), kit::color::kNeutral, "X", 44.f,
+  kit::LabelButton(group, At("btn_offer_close", {1.f, 0.5f}, {-24, 0}, {96, 96}), kit::color::kNeutral, "X", 44.f,
                    [&r] { r.CloseOffer(); });
 
   Image* earned = ui::CreateImage(canvas, At("RewardEarned", {0.5f, 0.5f}, {0, 230}, kEarnedSize),
