@@ -29,6 +29,7 @@
 #include "platform/DesktopSetup.h"
 #include "platform/GameServicesStore.h"
 #include "platform/Outbox.h"
+#include "shell/PlayerSettings.h"
 #include "platform/Network.h"
 #include "platform/WebClient.h"
 #include "scene/Scenes.h"
@@ -85,14 +86,15 @@ int ResetProgressCommand(const std::filesystem::path& dataDir, bool yes) {
   PrefStore store;
   std::string error;
   if (!store.Open(dataDir, &error)) return Fail(error);
-  if (!scene::ResetProgress(store)) return Fail("could not save the reset progress in '" + dataDir.string() + "'");
   platform::GameServicesStore services;
-  if (!services.Open(dataDir, &error) || !services.EraseAll())
-    return Fail("progress reset, but the local leaderboards and achievements could not be erased" +
-                (error.empty() ? std::string() : ": " + error));
+  if (!services.Open(dataDir, &error)) {
+    // Nothing is erased while one of the stores cannot be had.
+    return Fail("nothing was reset: the local leaderboards and achievements cannot be opened: " + error);
+  }
   platform::Outbox outbox;
   outbox.SetDataDirectory(dataDir);
-  if (!outbox.EraseAll()) return Fail("progress and leaderboards reset, but the outbox could not be erased (see the log)");
+  if (auto failed = scene::EraseProgress(store, services, outbox); !failed.empty())
+    return Fail(failed + " in '" + dataDir.string() + "'");
   std::printf("progress reset\n");
   return 0;
 }
@@ -167,6 +169,7 @@ int Main(int argc, char** argv) {
       log::Warn("no sound: {}", error);
   }
   ClipSynth::SynthesizeAll(engine.clips());
+  PlayerSettings::ApplyVolumes(engine.prefs(), engine.audio());
 
   scene::RegisterScenes(engine);
   // Headless runs (and window smoke tests) start in the game scene: the splash only waits.

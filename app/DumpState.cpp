@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,9 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
     std::visit([&game, &key](const auto& v) { game[key] = v; }, field.second);
   }
   root["game"] = std::move(game);
+
+  root["audio"] = {{"effects_volume", engine.audio().effectsVolume()},
+                   {"music_volume", engine.audio().musicVolume()}};
 
   json prefs = json::object();
   for (const auto& entry : engine.prefs().Snapshot()) {

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/window/OffscreenRenderer.h"
 #include "engine/window/Window.h"
+#include "shell/PlayerSettings.h"
 
 namespace rv::app {
 namespace {
@@ -33,12 +34,18 @@ class HeadlessPresentation final : public Presentation {
 // does not pace them.
 class WindowedPresentation final : public Presentation {
  public:
+  ~WindowedPresentation() override {
+    if (engine_) engine_->SetDisplay(nullptr);
+  }
   bool Open(Engine& engine, const Options& opt, std::string* error) {
     WindowDef def;
     def.logicalWidth = engine.screen().width;
     def.logicalHeight = engine.screen().height;
-    def.fullscreen = opt.fullscreen;
+    // The command line decides for this run; otherwise the player's setting.
+    def.fullscreen = opt.fullscreen || (!opt.windowed && PlayerSettings::StoredFullscreen(engine.prefs()));
     if (!window_.Open(def, error)) return false;
+    engine.SetDisplay(&window_);
+    engine_ = &engine;
     displayHz_ = window_.displayRefreshRate();
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -66,6 +73,7 @@ class WindowedPresentation final : public Presentation {
 
  private:
   Window window_;
+  Engine* engine_ = nullptr;  ///< holds the window as its display while open
   uint64_t last_ = 0;
   int displayHz_ = 0;
   bool playerActed_ = false;

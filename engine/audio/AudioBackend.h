@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 
 namespace rv {
 
@@ -22,6 +23,28 @@ class AudioBackend {
   virtual void Advance(double unscaledNow) = 0;
   /// Whether sound reaches a device.
   virtual bool audible() const = 0;
+  /// What `channel` is heard at: its own volume times the effects level (0..1).
+  virtual float heardVolume(int channel) const = 0;
+
+  /// The sound effects' level, 0..1 (clamped): every channel is heard at its own volume
+  /// times this, playing ones included.
+  void SetEffectsVolume(float level) {
+    effects_ = std::clamp(level, 0.f, 1.f);
+    ApplyEffectsVolume();
+  }
+  float effectsVolume() const { return effects_; }
+  /// The music's level, 0..1 (clamped). Nothing plays music yet: the music player reads it
+  /// here, so the setting is kept with the audio from the start.
+  void SetMusicVolume(float level) { music_ = std::clamp(level, 0.f, 1.f); }
+  float musicVolume() const { return music_; }
+
+ protected:
+  /// Called after the effects level changed.
+  virtual void ApplyEffectsVolume() {}
+
+ private:
+  float effects_ = 1.f;
+  float music_ = 1.f;
 };
 
 }  // namespace rv

@@ -39,7 +39,8 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 int SdlMixerAudioBackend::CreateChannel() {
   const int index = channels_++;
   if (channels_ > allocated_) allocated_ = Mix_AllocateChannels(std::max(channels_, allocated_ * 2));
-  Mix_Volume(index, MIX_MAX_VOLUME);
+  volumes_.push_back(1.f);
+  MixVolume(index);
   return index;
 }
 
@@ -87,7 +88,8 @@ void SdlMixerAudioBackend::Play(int channel, const AudioClip& clip, float volume
   if (channel < 0 || channel >= channels_) return;
   Mix_Chunk* chunk = ChunkFor(clip, pitch);
   if (!chunk) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  volumes_[channel] = std::clamp(volume, 0.f, 1.f);
+  MixVolume(channel);
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) log::Debug("audio: {} not played: {}", clip.name, Mix_GetError());
 }
 
@@ -103,7 +105,21 @@ bool SdlMixerAudioBackend::IsPlaying(int channel) const {
 
 void SdlMixerAudioBackend::SetVolume(int channel, float volume) {
   if (channel < 0 || channel >= channels_) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  volumes_[channel] = std::clamp(volume, 0.f, 1.f);
+  MixVolume(channel);
+}
+
+float SdlMixerAudioBackend::heardVolume(int channel) const {
+  if (channel < 0 || channel >= channels_) return 0.f;
+  return volumes_[channel] * effectsVolume();
+}
+
+void SdlMixerAudioBackend::MixVolume(int channel) {
+  Mix_Volume(channel, static_cast<int>(std::lround(heardVolume(channel) * MIX_MAX_VOLUME)));
+}
+
+void SdlMixerAudioBackend::ApplyEffectsVolume() {
+  for (int c = 0; c < channels_; ++c) MixVolume(c);
 }
 
 }  // namespace rv

@@ -33,6 +33,7 @@ class SdlMixerAudioBackend final : public AudioBackend {
   void SetVolume(int channel, float volume) override;
   void Advance(double) override {}
   bool audible() const override { return true; }
+  float heardVolume(int channel) const override;
 
   /// Chunks made so far (one per clip and pitch).
   size_t chunkCount() const { return chunks_.size(); }
@@ -56,9 +57,13 @@ class SdlMixerAudioBackend final : public AudioBackend {
     std::vector<int16_t> resampled;
   };
   Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
+  /// Gives the mixer `channel`'s heard volume.
+  void MixVolume(int channel);
+  void ApplyEffectsVolume() override;
 
   int channels_ = 0;
   int allocated_ = 0;
+  std::vector<float> volumes_;  ///< each channel's own volume, before the effects level
   std::unordered_map<Key, Chunk, KeyHash> chunks_;
 };
 

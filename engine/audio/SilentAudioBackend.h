@@ -14,14 +14,16 @@ class SilentAudioBackend final : public AudioBackend {
   void Play(int channel, const AudioClip& clip, float volume, float pitch, bool loop) override;
   void Stop(int channel) override;
   bool IsPlaying(int channel) const override;
-  void SetVolume(int, float) override {}
+  void SetVolume(int channel, float volume) override;
   void Advance(double unscaledNow) override { now_ = unscaledNow; }
   bool audible() const override { return false; }
+  float heardVolume(int channel) const override;
 
  private:
   struct Channel {
     bool playing = false;
     bool loop = false;
+    float volume = 1.f;
     double endsAt = 0;
   };
   std::vector<Channel> channels_;

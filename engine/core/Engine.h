@@ -16,6 +16,7 @@
 namespace rv {
 
 class AudioBackend;
+class DisplayControl;
 class OverlayDrawable;
 class ClipLibrary;
 class PhysicsWorld;
@@ -158,6 +159,10 @@ class Engine {
   ClipLibrary& clips() { return *clips_; }
   /// Replaces the audio backend; only before any AudioSource exists.
   void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+  /// The open window's full-screen switch (not owned); nullptr without a window.
+  DisplayControl* display() const { return display_; }
+  /// The window sets itself while open and clears it (nullptr) before it closes.
+  void SetDisplay(DisplayControl* d) { display_ = d; }
 
   /// Overlays drawn over the world (not owned); a drawable removes itself before it dies.
   void AddOverlay(OverlayDrawable* d);
@@ -193,6 +198,7 @@ class Engine {
   SequenceRunner sequences_;
   std::unique_ptr<ClipLibrary> clips_;
   std::unique_ptr<AudioBackend> audio_;
+  DisplayControl* display_ = nullptr;
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<TweenSystem> tweens_;

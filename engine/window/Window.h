@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/DisplayControl.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -24,7 +26,7 @@ struct WindowDef {
 /// shows more of the world at the sides. Pointer coordinates arrive in the interface area's
 /// logical pixels. Owns the SDL window, its renderer
 /// and the Renderer that draws into it; starts SDL's video subsystem and stops it again.
-class Window {
+class Window final : public DisplayControl {
  public:
   Window();
   ~Window();
@@ -52,7 +54,10 @@ class Window {
   bool SaveScreenshot(const std::filesystem::path& path, std::string* error);
 
   void ToggleFullscreen();
-  bool fullscreen() const { return fullscreen_; }
+  bool fullscreen() const override { return fullscreen_; }
+  void SetFullscreen(bool on) override {
+    if (on != fullscreen_) ToggleFullscreen();
+  }
   /// Whether the renderer says it paces frames to the display (vsync). A claim only: some
   /// drivers make it and present at once.
   bool vsync() const { return vsync_; }

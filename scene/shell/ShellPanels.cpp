@@ -25,6 +25,7 @@
 #include "shell/GameScene.h"
 #include "shell/ModeSelectManager.h"
 #include "shell/ModesEntry.h"
+#include "shell/SettingsMenu.h"
 #include "shell/ZUnlockManager.h"
 #include "ui/UIWidthLimiter.h"
 #include "foundation/ZButton.h"
@@ -199,13 +200,15 @@ void BuildUnlockScreen(Engine& engine, GameScene* game) {
   u->m_audioButton = clips.Get("button_click");
 }
 
-GameObject* BuildPauseScreen(Engine& engine, GameScene* game) {
+GameObject* BuildPauseScreen(Engine& engine, GameScene* game, SettingsMenu* settings) {
   // The pause screen is a screen of the game manager: its canvas is what is shown and hidden.
   Canvas* canvas = ui::CreateCanvas(engine, "PauseScene", kPauseCanvasOrder);
   GameObject* root = canvas->gameObject();
   root->AddComponent<PauseScene>();
   GameObject* card = kit::ModalCard(root, "PauseScreen", {560, 420}, true);
   kit::ShadowText(card, At("Title", kTop, {0, -90}, {520, 90}), "PAUSED", 72.f, col::kGold);
+  LabelButton(card, At("btn_pause_settings", kCentre, {0, -10}, {260, 76}), col::kSecondary, "SETTINGS", 32.f,
+              [settings] { settings->Open(); });
   // Resumes the game (time scale) and, through the pause screen, shows the game screen again.
   LabelButton(card, At("btn_play", kBottom, {0, 80}, {300, 110}), col::kPrimary, "RESUME", 48.f,
               [game] { game->Resume(); })

@@ -3,6 +3,7 @@
 
 class FDGamesceneInstance;
 class GameScene;
+class SettingsMenu;
 
 namespace rv {
 class Engine;
@@ -21,7 +22,8 @@ void BuildCredits(GameObject* canvas, GameScene* game);
 void BuildPrivacyPanel(GameObject* canvas, GameScene* game);
 /// The random unlock screen on its own canvas, wired into ZUnlockManager.
 void BuildUnlockScreen(Engine& engine, GameScene* game);
-/// The pause screen (its own canvas, over everything); returns its root, hidden.
-GameObject* BuildPauseScreen(Engine& engine, GameScene* game);
+/// The pause screen (its own canvas, over the game's panels) with RESUME and a way to the
+/// settings panel (`settings`, not owned); returns its root, hidden.
+GameObject* BuildPauseScreen(Engine& engine, GameScene* game, SettingsMenu* settings);
 
 }  // namespace rv::scene

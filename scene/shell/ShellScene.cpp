@@ -18,6 +18,7 @@
 #include "scene/shell/HudLayout.h"
 #include "scene/shell/PropBallUi.h"
 #include "scene/shell/ShellData.h"
+#include "scene/shell/SettingsPanel.h"
 #include "scene/shell/ShellPanels.h"
 #include "scene/shell/UiKit.h"
 #include "services/ZRewardsMgr.h"
@@ -25,6 +26,7 @@
 #include "shell/GameScene.h"
 #include "shell/LevelStepper.h"
 #include "shell/PropBall.h"
+#include "shell/SettingsMenu.h"
 #include "ui/CustomStandaloneInputModule.h"
 #include "foundation/ZButton.h"
 #include "ui/UIPlaceWhileShown.h"
@@ -143,7 +145,7 @@ Button* ScreenButton(GameObject* parent, const ui::RectDef& def, Color color, co
   return b;
 }
 
-void BuildTitle(GameObject* main, GameObject* home, GameScene* game) {
+void BuildTitle(GameObject* main, GameObject* home, GameScene* game, SettingsMenu* settings) {
   GameObject* title = Group(main, "TitleGroup");
   game->m_objTitleGroup = title;
   kit::ShadowText(title, At("Logo", kTop, {0, -345}, {680, 130}), "RIMVALE", 112.f, col::kGold);
@@ -171,6 +173,9 @@ void BuildTitle(GameObject* main, GameObject* home, GameScene* game) {
   Button* credits = LabelButton(main, At("btn_credits", kBottomLeft, {20, kBannerSpace + 50}, {130, 56}), col::kNeutral,
                                 "CREDITS", 22.f, [game] { game->ShowCredits(); });
   game->m_objCreditsBtn = credits->gameObject();
+  // The gear at the right end of the top bar, where a run has its HOME button.
+  LabelButton(home, At("btn_settings", kTopRight, {-30, -20}, {84, 72}), col::kNeutral, "\u2699", 46.f,
+              [settings] { settings->Open(); });
 }
 
 // The card of a lost endless run, under the miss message: the score and the best side by
@@ -336,7 +341,9 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   BuildBestAndTries(root, game);
   GameObject* main = Group(root, "RootMain");
   game->m_rootMain = main;
-  BuildTitle(main, home, game);
+  SettingsMenu* settings = BuildSettingsPanel(engine);
+  parts.settings = settings;
+  BuildTitle(main, home, game, settings);
   BuildTopBar(main, game);
   BuildPlayTexts(main, game);
   BuildReadyUnlock(root, game);
@@ -349,7 +356,7 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   BuildCredits(panels, game);
   BuildPrivacyPanel(panels, game);
   BuildUnlockScreen(engine, game);
-  parts.pauseScreen = BuildPauseScreen(engine, game);
+  parts.pauseScreen = BuildPauseScreen(engine, game, settings);
 
   SetClips(engine, game);
   SetLists(game, def);

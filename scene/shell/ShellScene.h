@@ -8,6 +8,7 @@
 class CourtDirector;
 class FDGamesceneInstance;
 class GameScene;
+class SettingsMenu;
 
 namespace rv {
 class Engine;
@@ -41,6 +42,7 @@ struct ShellParts {
   GameObject* home = nullptr;         ///< the home screen (HomeScene): the title's buttons
   GameObject* panels = nullptr;       ///< the canvas of the panels over the title (modes, credits, ...)
   GameObject* pauseScreen = nullptr;  ///< the pause screen (PauseScene), hidden
+  SettingsMenu* settings = nullptr;   ///< the settings panel's menu, closed
 };
 
 /// Builds the game scene's interface on 720 x 1280 canvases (title, play screen, messages,

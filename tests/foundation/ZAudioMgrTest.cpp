@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -108,4 +109,21 @@ TEST_F(AudioPoolTest, SfxHandlerPlaysOneOfItsClipsAndNothingWhenEmpty) {
   EXPECT_TRUE(heardShort);
 }
 
+}  // namespace
+
+namespace {
+// Every sound of the game goes through the pool: the effects level is what they are heard at.
+TEST_F(AudioPoolTest, TheEffectsLevelIsWhatThePoolsSoundsAreHeardAt) {
+  auto& src = audio->m_listAudioSource();
+  auto& backend = engine.audio();
+  audio->PlaySFXVolume(longClip, 0.5f, true);
+  EXPECT_FLOAT_EQ(backend.heardVolume(src[0]->channel()), 0.5f);
+  backend.SetEffectsVolume(0.4f);
+  EXPECT_FLOAT_EQ(backend.heardVolume(src[0]->channel()), 0.2f);  // already playing
+  audio->PlaySFX(shortClip);
+  EXPECT_FLOAT_EQ(backend.heardVolume(src[1]->channel()), 0.4f);
+  backend.SetEffectsVolume(0.f);
+  EXPECT_FLOAT_EQ(backend.heardVolume(src[0]->channel()), 0.f);
+  EXPECT_FLOAT_EQ(backend.musicVolume(), 1.f) << "the music's level is its own";
+}
 }  // namespace

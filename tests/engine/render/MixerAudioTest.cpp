@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +189,32 @@ TEST(ClipSynth, EveryClipIsShortMonoAndRepeatable) {
       steepest = std::max(steepest, std::abs(c->samples[i] - c->samples[i - 1]));
     EXPECT_LE(std::abs(c->samples.front() - c->samples.back()), steepest) << name;
   }
+}
+
+// The mixer's own volume of `channel`, 0..MIX_MAX_VOLUME.
+int MixerVolume(int channel) { return Mix_Volume(channel, -1); }
+
+// The effects level scales what the mixer plays, on channels already playing and on later
+// plays and volume changes alike.
+TEST_F(MixerAudio, TheEffectsLevelReachesTheMixersChannels) {
+  const int a = backend->CreateChannel(), b = backend->CreateChannel();
+  AudioClip longClip = Tone("long", 2.f);
+  backend->Play(a, longClip, 0.8f, 1.f, true);
+  EXPECT_EQ(MixerVolume(a), std::lround(0.8 * MIX_MAX_VOLUME));
+  backend->SetEffectsVolume(0.5f);
+  EXPECT_EQ(MixerVolume(a), std::lround(0.4 * MIX_MAX_VOLUME));
+  EXPECT_FLOAT_EQ(backend->heardVolume(a), 0.4f);
+  backend->Play(b, longClip, 1.f, 1.f, true);
+  EXPECT_EQ(MixerVolume(b), std::lround(0.5 * MIX_MAX_VOLUME));
+  backend->SetVolume(a, 1.f);
+  EXPECT_EQ(MixerVolume(a), std::lround(0.5 * MIX_MAX_VOLUME));
+  backend->SetEffectsVolume(0.f);
+  EXPECT_EQ(MixerVolume(a), 0);
+  EXPECT_EQ(MixerVolume(b), 0);
+  backend->SetEffectsVolume(7.f);  // clamped
+  EXPECT_EQ(MixerVolume(b), MIX_MAX_VOLUME);
+  backend->Stop(a);
+  backend->Stop(b);
 }
 
 }  // namespace
