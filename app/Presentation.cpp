@@ -41,9 +41,12 @@ class WindowedPresentation final : public Presentation {
     WindowDef def;
     def.logicalWidth = engine.screen().width;
     def.logicalHeight = engine.screen().height;
-    // The command line decides for this run; otherwise the player's setting.
-    def.fullscreen = opt.fullscreen || (!opt.windowed && PlayerSettings::StoredFullscreen(engine.prefs()));
     if (!window_.Open(def, error)) return false;
+    // The command line decides for this run; otherwise the player's setting. Full screen is
+    // the F11 switch's borderless window: the desktop's full-screen state leaves a cut-off
+    // picture where no window manager runs.
+    if (opt.fullscreen || (!opt.windowed && PlayerSettings::StoredFullscreen(engine.prefs())))
+      window_.SetFullscreen(true);
     engine.SetDisplay(&window_);
     engine_ = &engine;
     displayHz_ = window_.displayRefreshRate();

@@ -34,5 +34,9 @@ inline constexpr char kRewardFollowTwitch[] = "rewardFollowTwitch";
 inline constexpr char kRewardFollowInstagram[] = "rewardFollowInstagram";
 inline constexpr char kRewardDaily[] = "rewardDaily";
 inline constexpr char kUpdateVersion[] = "updateVersion3";
+// The settings panel's (whole percent, 0..100; 1 for full screen).
+inline constexpr char kEffectsVolume[] = "EffectsVolume";
+inline constexpr char kMusicVolume[] = "MusicVolume";
+inline constexpr char kFullscreen[] = "FullScreen";
 
 }  // namespace rv::game::keys

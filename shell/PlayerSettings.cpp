@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/prefs/PrefStore.h"
+#include "foundation/PrefKeys.h"
 
 namespace PlayerSettings {
 namespace {
@@ -21,9 +22,9 @@ int StorePercent(rv::PrefStore& prefs, const char* key, int percent) {
 }
 }  // namespace
 
-int StoredEffectsVolume(const rv::PrefStore& prefs) { return StoredPercent(prefs, kEffectsVolumeKey); }
-int StoredMusicVolume(const rv::PrefStore& prefs) { return StoredPercent(prefs, kMusicVolumeKey); }
-bool StoredFullscreen(const rv::PrefStore& prefs) { return prefs.GetInt(kFullscreenKey, 0) == 1; }
+int StoredEffectsVolume(const rv::PrefStore& prefs) { return StoredPercent(prefs, rv::game::keys::kEffectsVolume); }
+int StoredMusicVolume(const rv::PrefStore& prefs) { return StoredPercent(prefs, rv::game::keys::kMusicVolume); }
+bool StoredFullscreen(const rv::PrefStore& prefs) { return prefs.GetInt(rv::game::keys::kFullscreen, 0) == 1; }
 
 void ApplyVolumes(const rv::PrefStore& prefs, rv::AudioBackend& audio) {
   audio.SetEffectsVolume(Level(StoredEffectsVolume(prefs)));
@@ -31,19 +32,19 @@ void ApplyVolumes(const rv::PrefStore& prefs, rv::AudioBackend& audio) {
 }
 
 int SetEffectsVolume(rv::PrefStore& prefs, rv::AudioBackend& audio, int percent) {
-  percent = StorePercent(prefs, kEffectsVolumeKey, percent);
+  percent = StorePercent(prefs, rv::game::keys::kEffectsVolume, percent);
   audio.SetEffectsVolume(Level(percent));
   return percent;
 }
 
 int SetMusicVolume(rv::PrefStore& prefs, rv::AudioBackend& audio, int percent) {
-  percent = StorePercent(prefs, kMusicVolumeKey, percent);
+  percent = StorePercent(prefs, rv::game::keys::kMusicVolume, percent);
   audio.SetMusicVolume(Level(percent));
   return percent;
 }
 
 void SetFullscreen(rv::PrefStore& prefs, bool on) {
-  prefs.SetInt(kFullscreenKey, on ? 1 : 0);
+  prefs.SetInt(rv::game::keys::kFullscreen, on ? 1 : 0);
   prefs.Flush();
 }
 

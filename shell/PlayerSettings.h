@@ -5,15 +5,12 @@ class AudioBackend;
 class PrefStore;
 }  // namespace rv
 
-/// The player's settings kept in the preference store: the sound effects' and the music's
+/// The player's settings kept in the preference store (the keys are in foundation/PrefKeys.h): the sound effects' and the music's
 /// levels (whole percent, 0..100) and full screen. A missing key means full volume and a
 /// window. Nothing here owns the store or the audio.
 namespace PlayerSettings {
 
-inline constexpr const char* kEffectsVolumeKey = "EffectsVolume";  ///< percent
-inline constexpr const char* kMusicVolumeKey = "MusicVolume";      ///< percent
-inline constexpr const char* kFullscreenKey = "FullScreen";        ///< 1: full screen
-inline constexpr int kVolumeStep = 10;                             ///< percent per − / + press
+inline constexpr int kVolumeStep = 10;  ///< percent per − / + press
 
 int StoredEffectsVolume(const rv::PrefStore& prefs);
 int StoredMusicVolume(const rv::PrefStore& prefs);

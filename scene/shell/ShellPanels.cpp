@@ -205,9 +205,9 @@ GameObject* BuildPauseScreen(Engine& engine, GameScene* game, SettingsMenu* sett
   Canvas* canvas = ui::CreateCanvas(engine, "PauseScene", kPauseCanvasOrder);
   GameObject* root = canvas->gameObject();
   root->AddComponent<PauseScene>();
-  GameObject* card = kit::ModalCard(root, "PauseScreen", {560, 420}, true);
+  GameObject* card = kit::ModalCard(root, "PauseScreen", {560, 520}, true);
   kit::ShadowText(card, At("Title", kTop, {0, -90}, {520, 90}), "PAUSED", 72.f, col::kGold);
-  LabelButton(card, At("btn_pause_settings", kCentre, {0, -10}, {260, 76}), col::kSecondary, "SETTINGS", 32.f,
+  LabelButton(card, At("btn_pause_settings", kTop, {0, -200}, {260, 76}), col::kSecondary, "SETTINGS", 32.f,
               [settings] { settings->Open(); });
   // Resumes the game (time scale) and, through the pause screen, shows the game screen again.
   LabelButton(card, At("btn_play", kBottom, {0, 80}, {300, 110}), col::kPrimary, "RESUME", 48.f,
