@@ -64,14 +64,18 @@ class ZSingleton : public rv::Component {
 
   /// The T this run already has, without searching or creating; nullptr when none.
   static T* Existing() {
-    State& s = StateForRun();
-    const rv::Engine* running = rv::Engine::TryGet();
-    if (s.instance && !s.kept && (!running || s.scene != running->sceneLoads())) s.instance = nullptr;
+    rv::Engine* running = rv::Engine::TryGet();
+    if (!running) return nullptr;
+    State& s = running->RunState<State>();
+    if (s.instance && !s.kept && s.scene != running->sceneLoads()) s.instance = nullptr;
     return s.instance;
   }
 
-  /// The class-wide flag: true once a T was destroyed in this run.
-  static bool applicationIsQuitting() { return StateForRun().applicationIsQuitting; }
+  /// The class-wide flag: true once a T was destroyed in this run (false with no run).
+  static bool applicationIsQuitting() {
+    rv::Engine* running = rv::Engine::TryGet();
+    return running && running->RunState<State>().applicationIsQuitting;
+  }
 
   /// The type's name as written in messages.
   static std::string TypeName() { return zsingleton::Demangle(typeid(T).name()); }
@@ -79,24 +83,20 @@ class ZSingleton : public rv::Component {
   /// A manager placed in a scene that goes down with the scene leaves the type usable: the
   /// next scene brings its own. Any other end is final for the run.
   void OnDestroy() override {
-    State& s = StateForRun();
+    State& s = engine().template RunState<State>();
     if (!engine().unloadingScene() || gameObject()->dontDestroyOnLoad()) s.applicationIsQuitting = true;
     if (s.instance == static_cast<T*>(this)) s.instance = nullptr;
   }
 
  private:
+  // The class-wide state belongs to the running Engine's run.
   struct State {
-    uint64_t generation = 0;
     T* instance = nullptr;
     bool applicationIsQuitting = false;
     bool kept = false;    // the instance's object survives scene loads
     uint64_t scene = 0;   // the engine's scene load the instance was found in
   };
-  static State& StateForRun() {
-    static State s;
-    if (s.generation != rv::Engine::Generation()) s = State{rv::Engine::Generation()};
-    return s;
-  }
+  static State& StateForRun() { return rv::Engine::Get().RunState<State>(); }
   // The lock object is made when the type is first used and lives for the process.
   static std::mutex& Lock() {
     static std::mutex m;

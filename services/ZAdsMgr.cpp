@@ -9,17 +9,12 @@
 namespace {
 
 struct RewardedVideoHandlers {
-  uint64_t generation = 0;
   int32_t nextId = 1;
   std::vector<std::pair<int32_t, std::function<void()>>> list;
 };
 
-// Class-wide, and like the singletons it starts afresh with every Engine.
-RewardedVideoHandlers& Handlers() {
-  static RewardedVideoHandlers h;
-  if (h.generation != rv::Engine::Generation()) h = RewardedVideoHandlers{rv::Engine::Generation(), 1, {}};
-  return h;
-}
+// Class-wide: they belong to the running Engine's run.
+RewardedVideoHandlers& Handlers() { return rv::Engine::Get().RunState<RewardedVideoHandlers>(); }
 
 std::string Setting(std::string ZGameMgr::*field, const char* what) {
   if (ZGameMgr::instance) return ZGameMgr::instance->*field;

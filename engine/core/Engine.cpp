@@ -48,6 +48,7 @@ Engine::~Engine() {
   CollectDestroyed();
   objects_.clear();
   sceneState_.clear();
+  runState_.clear();
   tweens_.reset();
   physics_.reset();
   current_ = previous_;

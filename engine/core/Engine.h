@@ -135,11 +135,14 @@ class Engine {
   /// first use, owned by the engine, dropped when the scene unloads and with the engine.
   template <class T>
   T& SceneState() {
-    static const char key = 0;
-    for (auto& [k, p] : sceneState_)
-      if (k == &key) return *static_cast<T*>(p.get());
-    sceneState_.emplace_back(&key, std::shared_ptr<void>(std::make_shared<T>()));
-    return *static_cast<T*>(sceneState_.back().second.get());
+    return StateIn<T>(sceneState_);
+  }
+  /// State that belongs to this engine's run (class-wide lists and slots of the engine and the
+  /// game that are not tied to one scene): made on first use, owned by the engine and dropped
+  /// with it, after its objects. Two engines never share it.
+  template <class T>
+  T& RunState() {
+    return StateIn<T>(runState_);
   }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -225,7 +228,17 @@ class Engine {
   int activeScene_ = -1;
   uint64_t sceneLoads_ = 0;
   bool unloadingScene_ = false;
-  std::vector<std::pair<const void*, std::shared_ptr<void>>> sceneState_;
+  using StateList = std::vector<std::pair<const void*, std::shared_ptr<void>>>;
+  template <class T>
+  static T& StateIn(StateList& list) {
+    static const char key = 0;
+    for (auto& [k, p] : list)
+      if (k == &key) return *static_cast<T*>(p.get());
+    list.emplace_back(&key, std::shared_ptr<void>(std::make_shared<T>()));
+    return *static_cast<T*>(list.back().second.get());
+  }
+  StateList sceneState_;
+  StateList runState_;
   int pendingScene_ = -1;
   bool quitRequested_ = false;
 };

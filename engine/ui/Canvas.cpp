@@ -16,24 +16,14 @@ namespace rv {
 
 namespace {
 
-// Class-wide lists belong to the current Engine; a new Engine starts them afresh.
+// The class-wide lists belong to the current Engine's run.
 struct Registry {
-  uint64_t generation = 0;
   std::vector<Canvas*> canvases;
   std::vector<LayoutController*> layouts;
   int64_t drawLayoutFrame = -1;
 };
 
-Registry& Reg() {
-  static Registry r;
-  if (r.generation != Engine::Generation()) {
-    r.canvases.clear();
-    r.layouts.clear();
-    r.drawLayoutFrame = -1;
-    r.generation = Engine::Generation();
-  }
-  return r;
-}
+Registry& Reg() { return Engine::Get().RunState<Registry>(); }
 
 void Insert(std::vector<Canvas*>& list, Canvas* c) {
   auto it = std::upper_bound(list.begin(), list.end(), c, [](const Canvas* a, const Canvas* b) {

@@ -8,19 +8,19 @@
 namespace rv {
 
 namespace {
+// The current event system of an Engine's run.
 struct Current {
-  uint64_t generation = 0;
   EventSystem* system = nullptr;
 };
-Current g_current;
 }  // namespace
 
 EventSystem* EventSystem::current() {
-  return g_current.generation == Engine::Generation() ? g_current.system : nullptr;
+  Engine* running = Engine::TryGet();
+  return running ? running->RunState<Current>().system : nullptr;
 }
 
 void EventSystem::OnEnable() {
-  g_current = {Engine::Generation(), this};
+  engine().RunState<Current>().system = this;
   engine().input().SetRaycaster(this);
   if (!module_) {
     auto* m = gameObject()->GetComponent<StandaloneInputModule>();
@@ -29,7 +29,7 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
-  if (current() == this) g_current.system = nullptr;
+  if (Current& c = engine().RunState<Current>(); c.system == this) c.system = nullptr;
   if (engine().input().raycaster() == this) engine().input().SetRaycaster(nullptr);
 }
 

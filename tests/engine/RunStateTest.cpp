@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/ZSingleton.h"
+
+namespace {
+
+class RunProbeMgr : public ZSingleton<RunProbeMgr> {};
+
+// A second engine made while one runs (a tool's lab inside a test, say) keeps its own
+// class-wide lists and slots, and the first finds its own again once the second is gone.
+TEST(RunState, ANestedEngineNeitherSeesNorClearsTheOuterOnesLists) {
+  rv::Engine outer;
+  outer.CreateObject("Canvas")->AddComponent<rv::Canvas>();
+  auto* events = outer.CreateObject("EventSystem")->AddComponent<rv::EventSystem>();
+  RunProbeMgr* mgr = RunProbeMgr::Instance();
+  ASSERT_EQ(rv::Canvas::Enabled().size(), 1u);
+  ASSERT_EQ(rv::EventSystem::current(), events);
+  {
+    rv::Engine inner;
+    EXPECT_TRUE(rv::Canvas::Enabled().empty());
+    EXPECT_EQ(rv::EventSystem::current(), nullptr);
+    RunProbeMgr* own = RunProbeMgr::Instance();
+    EXPECT_NE(own, mgr);
+    inner.CreateObject("InnerCanvas")->AddComponent<rv::Canvas>();
+    EXPECT_EQ(rv::Canvas::Enabled().size(), 1u);
+  }
+  EXPECT_EQ(rv::Canvas::Enabled().size(), 1u);
+  EXPECT_EQ(rv::EventSystem::current(), events);
+  EXPECT_EQ(RunProbeMgr::Existing(), mgr);
+  EXPECT_FALSE(RunProbeMgr::applicationIsQuitting());
+}
+
+}  // namespace
