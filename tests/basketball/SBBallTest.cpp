@@ -143,7 +143,9 @@ TEST(BallZones, OnlyABallComingDownThroughTheRingScores) {
     }
     EXPECT_EQ(b->m_DidScore, k.scores);
     EXPECT_EQ(c.modes[4]->scores, k.scores ? 1 : 0);
-    if (k.from.y < -40) EXPECT_LT(highest, ring.y) << "nothing comes up through the net";
+    if (k.from.y < -40) {
+      EXPECT_LT(highest, ring.y) << "nothing comes up through the net";
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/RunBinary.h"
+#include "tests/support/ScriptedRun.h"
 
 namespace {
 
@@ -15,15 +15,7 @@ using rv::testing::WriteFile;
 constexpr const char* kAnswerPrivacy = "2 tap toggle_privacy\n5 tap btn_privacy_ok\n";
 
 nlohmann::json RunFromTitle(TempDir& dir, const std::string& script, int frames) {
-  WriteFile(dir / "run.txt", std::string(kAnswerPrivacy) + script);
-  std::string err;
-  const int code = RunRimvale("--headless --frames " + std::to_string(frames) + " --seed 3 --data-dir '" +
-                                  (dir / "data") + "' --script '" + (dir / "run.txt") + "' --dump-state '" +
-                                  (dir / "state.json") + "'",
-                              &err);
-  EXPECT_EQ(code, 0) << err;
-  if (code != 0) return {};
-  return nlohmann::json::parse(ReadFile(dir / "state.json"));
+  return rv::testing::RunScripted(dir, dir / "data", std::string(kAnswerPrivacy) + script, frames);
 }
 
 TEST(AttractScenario, AnIdleTitlePlaysTheDemo) {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/RunBinary.h"
+#include "tests/support/ScriptedRun.h"
 
 namespace {
 
@@ -20,15 +20,7 @@ bool Shows(const nlohmann::json& state, const std::string& name) {
 constexpr int kFrames = 320;
 
 nlohmann::json RunScript(TempDir& dir, const std::string& script) {
-  WriteFile(dir / "run.txt", script);
-  std::string err;
-  const int code = RunRimvale("--headless --frames " + std::to_string(kFrames) + " --seed 3 --data-dir '" +
-                                  (dir / "data") + "' --script '" + (dir / "run.txt") + "' --dump-state '" +
-                                  (dir / "state.json") + "'",
-                              &err);
-  EXPECT_EQ(code, 0) << err;
-  if (code != 0) return {};
-  return nlohmann::json::parse(ReadFile(dir / "state.json"));
+  return rv::testing::RunScripted(dir, dir / "data", script, kFrames);
 }
 
 // The back key closes the panel or overlay on top and nothing else: the game goes on, on
@@ -62,7 +54,9 @@ TEST(BackKeyScenario, EscapeClosesEachPanelAndTheGameGoesOnOnTheTitle) {
     EXPECT_EQ(after["frame"], kFrames) << "the game did not quit";
     EXPECT_FALSE(Shows(after, c.marker)) << "the panel closed";
     EXPECT_TRUE(Shows(after, "Logo"));
-    if (first) EXPECT_FALSE(after["prefs"].contains("PrivacyOk")) << "putting the question off is no consent";
+    if (first) {
+      EXPECT_FALSE(after["prefs"].contains("PrivacyOk")) << "putting the question off is no consent";
+    }
   }
 }
 

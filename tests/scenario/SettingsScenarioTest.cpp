@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/RunBinary.h"
+#include "tests/support/ScriptedRun.h"
 
 namespace {
 
@@ -28,15 +28,7 @@ bool Shows(const nlohmann::json& state, const std::string& name) { return !TextO
 
 // One run on `data` (kept between runs of one test); `script` is written beside it.
 nlohmann::json RunGame(TempDir& dir, const std::string& data, const std::string& script, const std::string& extra = "") {
-  WriteFile(dir / "run.txt", script);
-  std::string err;
-  const int code = RunRimvale("--headless --frames " + std::to_string(kFrames) + " --seed 3 --data-dir '" + data +
-                                  "' --script '" + (dir / "run.txt") + "' --dump-state '" + (dir / "state.json") +
-                                  "' " + extra,
-                              &err);
-  EXPECT_EQ(code, 0) << err;
-  if (code != 0) return {};
-  return nlohmann::json::parse(ReadFile(dir / "state.json"));
+  return rv::testing::RunScripted(dir, data, script, kFrames, extra);
 }
 
 // Levels set on the panel reach the audio at once, are kept, and come back at the next start

@@ -106,7 +106,9 @@ TEST(PlayFraming, EveryModesPlayIsFramedAndTheInterfaceStaysClearOfIt) {
       SCOPED_TRACE(name + " " + Str(r));
       EXPECT_LE(r.y + r.h, rv::scene::hud::kHudBottom + 0.5f) << "above the play";
       for (const auto& [other, s] : hud)
-        if (other != name) EXPECT_FALSE(Overlap(r, s)) << "over " << other << " " << Str(s);
+        if (other != name) {
+          EXPECT_FALSE(Overlap(r, s)) << "over " << other << " " << Str(s);
+        }
     }
   }
 }

@@ -33,7 +33,9 @@ TEST(KeptPress, APressBeforeTheNextBallChargesItOnceItIsOnTheSpot) {
       EXPECT_EQ(rv::basketball::HeldBallOf(g.mode()), nullptr) << "thrown";
       for (int i = 0; i < 400 && next->m_IsStillAlive && !next->m_DidScore; ++i) g.Frame();
       // From the half court's still spot the checker's hold, counted from the ball's arrival, scores.
-      if (position == 4) EXPECT_TRUE(next->m_DidScore);
+      if (position == 4) {
+        EXPECT_TRUE(next->m_DidScore);
+      }
     }
   }
 }
