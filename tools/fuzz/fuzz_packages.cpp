@@ -7,24 +7,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "FuzzScratch.h"
 
 #include "platform/OutsideRecord.h"
 #include "platform/PackageManager.h"
 #include "platform/StoreLinks.h"
 
 namespace {
-const std::filesystem::path& Dir() {
-  static const std::filesystem::path dir = [] {
-    char tmpl[] = "/tmp/rimvale-fuzz-packages-XXXXXX";
-    std::filesystem::path d = mkdtemp(tmpl);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Dir(), ec);
-    });
-    return d;
-  }();
-  return dir;
-}
+const std::filesystem::path& Dir() { return rv::fuzz::ScratchDir("packages"); }
 }  // namespace
 
 // Refusals are logged as warnings; on stderr at every run they would cost most of the time.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "FuzzScratch.h"
 
 #include "engine/prefs/PrefStore.h"
 #include "platform/GameServicesStore.h"
@@ -16,18 +17,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path& Root() {
-  static const fs::path dir = [] {
-    char tmpl[] = "/tmp/rimvale-fuzz-stores-XXXXXX";
-    fs::path d = mkdtemp(tmpl);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Root(), ec);
-    });
-    return d;
-  }();
-  return dir;
-}
+const fs::path& Root() { return rv::fuzz::ScratchDir("stores"); }
 }  // namespace
 
 // Refusals are logged as warnings; on stderr at every run they would cost most of the time.
