@@ -141,38 +141,57 @@ void ShopScene::HideReveal() {
 void ShopScene::SetupScene(bool p_isUnlock) {
   GameScene* game = GameScene::instance;
   if (!game) return;
-  rv::TweenSystem& tweens = engine().tweens();
   const int32_t selected = SelectedItem();
-  const auto buttons = static_cast<int32_t>(m_listButtons.size());
-
-  // The list opens on the page that holds the selected ball; the first time the shop opens
-  // its grid has not been laid out yet.
-  rv::Canvas::ForceUpdateCanvases();
-  if (selected < buttons && m_listButtons[static_cast<size_t>(selected)] && m_objectScroll) {
-    const rv::Vec3 pos = m_listButtons[static_cast<size_t>(selected)]->transform().localPosition();
-    rv::log::Debug("POS: ({}, {}, {})", pos.x, pos.y, pos.z);
-    m_objectScroll->transform().SetLocalPosition({-1.f, ScrollStopFor(pos.y), 7.f});
-  }
+  ScrollToItem(selected);
 
   m_isUnlocking = p_isUnlock;
   if (game->m_textModes) {
     game->m_textModes->text = p_isUnlock ? "SHOP" : "UNLOCK";
     game->m_textModes->color = rv::Color::White();
   }
+  ShowNameAndPrice(selected, game->GetCurrentShopPrice());
+  ShowButtons(selected);
+  ShowCaptions();
+  if (p_isUnlock) {
+    ShowBrowseView();
+  } else {
+    ShowGiftView(game->m_objectBox);
+  }
 
+  SetShown(game->m_rootUIBestScore, false);
+  SetShown(game->m_rootMain, false);
+}
+
+void ShopScene::ScrollToItem(int32_t item) {
+  // The list opens on the page that holds the item; the first time the shop opens its grid
+  // has not been laid out yet.
+  rv::Canvas::ForceUpdateCanvases();
+  if (item < static_cast<int32_t>(m_listButtons.size()) && m_listButtons[static_cast<size_t>(item)] && m_objectScroll) {
+    const rv::Vec3 pos = m_listButtons[static_cast<size_t>(item)]->transform().localPosition();
+    rv::log::Debug("POS: ({}, {}, {})", pos.x, pos.y, pos.z);
+    m_objectScroll->transform().SetLocalPosition({-1.f, ScrollStopFor(pos.y), 7.f});
+  }
+}
+
+void ShopScene::ShowNameAndPrice(int32_t selected, int32_t price) {
   const BallDisplay* display = Display();
   if (m_textName) {
-    tweens.CancelAll(m_textName->gameObject());
+    engine().tweens().CancelAll(m_textName->gameObject());
     m_textName->gameObject()->transform().SetLocalScale(rv::Vec3::One());
   }
-  SetText(m_textButtonPrice, std::to_string(game->GetCurrentShopPrice()));
+  SetText(m_textButtonPrice, std::to_string(price));
   SetShown(m_objectFlash, false);
   if (m_textName) {
     m_textName->gameObject()->SetActive(true);
     if (display && selected < display->BallTypeCount())
       m_textName->text = display->BallTypes()[static_cast<size_t>(selected)].ObjName;
   }
+}
 
+void ShopScene::ShowButtons(int32_t selected) {
+  GameScene* game = GameScene::instance;
+  const BallDisplay* display = Display();
+  const auto buttons = static_cast<int32_t>(m_listButtons.size());
   const int32_t types = display ? display->BallTypeCount() : buttons;
   for (int32_t i = 0; i < types && i < buttons; ++i) {
     ZShopButton* b = m_listButtons[static_cast<size_t>(i)];
@@ -191,50 +210,50 @@ void ShopScene::SetupScene(bool p_isUnlock) {
       b->m_imageButtonImage->color = m_colorNotbought;
     }
   }
+}
 
-  ShowCaptions();
-  if (p_isUnlock) {
-    SetShown(m_objectButtonUnlock, false);
-    SetShown(m_objectButton, true);
-    SetShown(m_objectShopContainer, true);
-    if (m_objectShopContainer) {
-      rv::Transform& t = m_objectShopContainer->transform();
-      tweens.CancelAll(m_objectShopContainer);
-      t.SetLocalPosition(t.localPosition() - rv::Vec3{0.f, kListDrop, 0.f});
-      tweens.MoveLocal(m_objectShopContainer, kListRest, kListSlideSeconds)
-          .SetEase(rv::Ease::OutCubic)
-          .SetOnComplete([this] { ShowItem(); });
-    }
-    SetShown(m_objCloseButton, true);
-  } else {
-    HideReveal();
-    SetText(m_textInfo, "");
-    ZObjectMgr::Instance()->ResetAll();
-    SetShown(m_objItem, false);
-    SetShown(m_objectButton, false);
-    SetShown(m_objectShopContainer, false);
-    SetShown(m_objectButtonUnlock, true);
-    SetText(m_textRarity, "");
-    if (m_textName) {
-      m_textName->text = kGiftCaption;
-      rv::GameObject* name = m_textName->gameObject();
-      name->transform().SetLocalScale(rv::Vec3::One());
-      tweens.Scale(name, rv::Vec3::One() * kNamePulseScale, kNamePulseSeconds)
-          .SetEase(rv::Ease::InOutCubic)
-          .SetLoopPingPong();
-      name->SetActive(true);
-    }
-    boxObject = game->m_objectBox;
-    if (boxObject) {
-      tweens.CancelAll(boxObject);
-      boxObject->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
-      boxObject->transform().SetLocalScale(rv::Vec3::One() * kBoxScale);
-    }
-    PlayClip(m_audioFall);
+void ShopScene::ShowBrowseView() {
+  SetShown(m_objectButtonUnlock, false);
+  SetShown(m_objectButton, true);
+  SetShown(m_objectShopContainer, true);
+  if (m_objectShopContainer) {
+    rv::TweenSystem& tweens = engine().tweens();
+    rv::Transform& t = m_objectShopContainer->transform();
+    tweens.CancelAll(m_objectShopContainer);
+    t.SetLocalPosition(t.localPosition() - rv::Vec3{0.f, kListDrop, 0.f});
+    tweens.MoveLocal(m_objectShopContainer, kListRest, kListSlideSeconds)
+        .SetEase(rv::Ease::OutCubic)
+        .SetOnComplete([this] { ShowItem(); });
   }
+  SetShown(m_objCloseButton, true);
+}
 
-  SetShown(game->m_rootUIBestScore, false);
-  SetShown(game->m_rootMain, false);
+void ShopScene::ShowGiftView(rv::GameObject* box) {
+  rv::TweenSystem& tweens = engine().tweens();
+  HideReveal();
+  SetText(m_textInfo, "");
+  ZObjectMgr::Instance()->ResetAll();
+  SetShown(m_objItem, false);
+  SetShown(m_objectButton, false);
+  SetShown(m_objectShopContainer, false);
+  SetShown(m_objectButtonUnlock, true);
+  SetText(m_textRarity, "");
+  if (m_textName) {
+    m_textName->text = kGiftCaption;
+    rv::GameObject* name = m_textName->gameObject();
+    name->transform().SetLocalScale(rv::Vec3::One());
+    tweens.Scale(name, rv::Vec3::One() * kNamePulseScale, kNamePulseSeconds)
+        .SetEase(rv::Ease::InOutCubic)
+        .SetLoopPingPong();
+    name->SetActive(true);
+  }
+  boxObject = box;
+  if (boxObject) {
+    tweens.CancelAll(boxObject);
+    boxObject->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+    boxObject->transform().SetLocalScale(rv::Vec3::One() * kBoxScale);
+  }
+  PlayClip(m_audioFall);
 }
 
 void ShopScene::SelectBird() {

@@ -148,6 +148,13 @@ class ShopScene : public ZGameScene {
   int32_t SelectedItem() const;
   void ShowRarity(int32_t item);
   void ShowCaptions();
+  /// SetupScene's steps: the list scrolled to `item`, the selected ball's name and the
+  /// price, every button's look, and the two views.
+  void ScrollToItem(int32_t item);
+  void ShowNameAndPrice(int32_t selected, int32_t price);
+  void ShowButtons(int32_t selected);
+  void ShowBrowseView();
+  void ShowGiftView(rv::GameObject* box);
   void ShowLockedButton(ZShopButton& b, int32_t item);
   void ShowReveal(int32_t item);
   void HideReveal();
