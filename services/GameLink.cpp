@@ -1,17 +1,7 @@
 #include "services/GameLink.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneSlot.h"
 
-namespace {
-struct Slot {
-  GameLink* game = nullptr;
-};
-// The game of the loaded scene; it goes with the scene.
-Slot& Registered() { return rv::Engine::Get().SceneState<Slot>(); }
-}  // namespace
+GameLink* GameLink::Current() { return rv::SceneSlot<GameLink>::Get(); }
 
-GameLink* GameLink::Current() {
-  return rv::Engine::TryGet() ? Registered().game : nullptr;
-}
-
-void GameLink::Register(GameLink* game) { Registered().game = game; }
+void GameLink::Register(GameLink* game) { rv::SceneSlot<GameLink>::Set(game); }

@@ -7,6 +7,7 @@
 #include "shell/CameraStats.h"
 
 class FDCharacter;
+class RunReport;
 
 /// What a mode's stored value means.
 enum class GAME_TYPE : int32_t {
@@ -18,7 +19,9 @@ enum class GAME_TYPE : int32_t {
 /// current and active, and drives it through the seven hooks below (in slot order; each does
 /// nothing by default). The base keeps the mode's best score or level and its attempt count
 /// in the preference store under "Score_" + GameName and "Attempts_" + GameName.
-/// Modes are placed in the scene (owned by their objects) and never created by code.
+/// Modes are placed in the scene (owned by their objects) and never created by code. They
+/// report their run through report(), which whoever keeps the mode list hands over at its
+/// creation.
 class FDGamesceneInstance : public rv::Component {
  public:
   // Scene data, in declaration order.
@@ -71,7 +74,16 @@ class FDGamesceneInstance : public rv::Component {
   /// came up this frame, and not on a screen control. Only such frames ask the interface.
   bool PointerActsOnPlay() const;
 
+  /// Where this mode reports its run (score, death, coins) and asks about it; nullptr until
+  /// the keeper of the mode list hands it over (not owned).
+  RunReport* report() const { return report_; }
+  /// Called by the keeper of the mode list at its creation; `report` outlives the mode's use.
+  void SetReport(RunReport* report) { report_ = report; }
+
   /// The preference keys of this mode.
   std::string ScoreKey() const { return rv::game::keys::kScorePrefix + GameName; }
   std::string AttemptsKey() const { return rv::game::keys::kModeAttemptsPrefix + GameName; }
+
+ private:
+  RunReport* report_ = nullptr;
 };

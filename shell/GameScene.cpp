@@ -68,6 +68,8 @@ GameScene::~GameScene() = default;
 void GameScene::Awake() {
   instance = this;
   GameLink::Register(this);
+  RunReport::Register(this);
+  HandReportToModes();
   rv::Engine& e = engine();
   e.time().targetFrameRate = kTargetFrameRate;
 
@@ -97,6 +99,12 @@ void GameScene::Awake() {
 void GameScene::OnDestroy() {
   if (instance == this) instance = nullptr;
   if (GameLink::Current() == this) GameLink::Register(nullptr);
+  if (RunReport::Current() == this) RunReport::Register(nullptr);
+}
+
+void GameScene::HandReportToModes() {
+  for (FDGamesceneInstance* mode : m_listGamesceneInstance)
+    if (mode) mode->SetReport(this);
 }
 
 void GameScene::Start() {
@@ -107,6 +115,8 @@ void GameScene::Start() {
       return GameScene::instance && GameScene::instance->m_eState == GAME_STATE::SHOOT;
     };
 
+  // The mode list is scene data; it may have been filled after creation.
+  HandReportToModes();
   ZObjectMgr* pool = ZObjectMgr::Instance();
   for (auto [tmpl, count] : {std::pair{m_prefabBall, kBallPoolSize}, std::pair{m_prefabHitParticle, kSparkPoolSize},
                              std::pair{m_prefabShadow, kShadowPoolSize}})
@@ -363,6 +373,17 @@ void GameScene::SetupLevel() {
   ShowScore(m_currentLevel);
   rv::log::Debug("run set up: mode {} level {} attempts {}", m_currentMode, m_currentLevel, attempts);
   EnableCameraAudio(m_currentMode != kShootOutMode && m_currentMode != kThreePointShootOutMode);
+}
+
+void GameScene::RestartScore(int32_t score) {
+  m_currentScore = score;
+  ShowScore(m_currentScore);
+}
+
+void GameScene::StopPlay() { m_eState = GAME_STATE::IDLE; }
+
+std::string GameScene::BallTemplateName(const std::string& fallback) const {
+  return m_prefabBall ? m_prefabBall->name() : fallback;
 }
 
 void GameScene::SpawnBallParticle(rv::Vec3 p_position) {

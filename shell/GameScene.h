@@ -12,6 +12,7 @@
 #include "services/GameLink.h"
 #include "shell/CameraStats.h"
 #include "shell/GameState.h"
+#include "shell/RunReport.h"
 
 namespace rv {
 struct AudioClip;
@@ -32,10 +33,12 @@ struct ShopBird;
 /// mode; modes, balls and mini-games report back through Score, Die and the coin operations.
 ///
 /// Placed in the scene once and never created by code; it publishes itself in `instance`
-/// at creation. Add it to an inactive object, fill the scene data, then activate the object:
-/// creation (Awake) reads the privacy panel and the first frame (Start) reads the rest. Every pointer field is scene data: objects, components and clips owned by
-/// the engine (or its ClipLibrary), referenced here without ownership.
-class GameScene : public rv::Component, public GameLink {
+/// at creation, registers itself as the scene's RunReport and GameLink, and hands itself to
+/// every mode of its list as the mode's report. Add it to an inactive object, fill the scene
+/// data, then activate the object: creation (Awake) reads the privacy panel and the first
+/// frame (Start) reads the rest. Every pointer field is scene data: objects, components and
+/// clips owned by the engine (or its ClipLibrary), referenced here without ownership.
+class GameScene : public rv::Component, public GameLink, public RunReport {
  public:
   static GameScene* instance;
 
@@ -187,26 +190,33 @@ class GameScene : public rv::Component, public GameLink {
 
   // ---- run (reported by modes, balls and mini-games) ------------------------------------
   /// A point or basket worth `score` was made; `p_initialScore` lets the mode's best follow.
-  void Score(int32_t score, bool p_initialScore);
+  void Score(int32_t score, bool p_initialScore) override;
   /// A level mode's level was passed (from Score).
   void Success();
   /// The run is lost (ignored in UNLOCK and RESULTS).
-  void Die();
+  void Die() override;
+  void RestartScore(int32_t score) override;
+  void StopPlay() override;
   /// A new run of the current mode.
   void SetupLevel();
   /// Draws `p_score` on the score board (two digits at least).
   void ShowScore(int32_t p_score);
   /// Plays the hit spark at a local position.
-  void SpawnBallParticle(rv::Vec3 p_position);
+  void SpawnBallParticle(rv::Vec3 p_position) override;
 
   // ---- queries ---------------------------------------------------------------------------
-  int32_t GetScore() const { return m_currentScore; }
-  int32_t GetLevel() const;
+  int32_t GetScore() const override { return m_currentScore; }
+  int32_t LastScoreAdded() const override { return m_scoreAdded; }
+  int32_t GetLevel() const override;
   int32_t GetMode() const { return m_currentMode; }
-  int32_t GetCurrentMode() const { return m_currentMode; }
-  bool IsLevelBased() const;
-  int32_t GetBestScore() const;
-  int32_t GetTotalAttempts() const;
+  int32_t GetCurrentMode() const override { return m_currentMode; }
+  FDGamesceneInstance* CurrentModeInstance() const override { return m_scriptGamesceneInstance; }
+  bool IsLevelBased() const override;
+  int32_t GetBestScore() const override;
+  int32_t GetTotalAttempts() const override;
+  GAME_STATE State() const override { return m_eState; }
+  std::string BallTemplateName(const std::string& fallback) const override;
+  CourtDirector* Court() const override { return m_court; }
   /// "LEVEL" for a level mode, "BEST" otherwise.
   const char* GetGameTag() const;
 
@@ -244,11 +254,11 @@ class GameScene : public rv::Component, public GameLink {
   void ResetAllScores();
 
   // ---- coins, ladder and unlocks ---------------------------------------------------------
-  int32_t GetCurrentSelectedBird() const { return m_currentItem; }
+  int32_t GetCurrentSelectedBird() const override { return m_currentItem; }
   int32_t GetCurrentCoins() const { return m_currentHits; }
   /// The ladder entry of the current purchase (the last entry past the end of the ladder).
   int32_t GetCurrentShopPrice() const;
-  void AddCoins(int32_t index, bool playSound) override;
+  void AddCoins(int32_t index, bool playSound) override;  // GameLink and RunReport
   void AddCoin(int32_t index) { AddCoins(index, false); }
   /// Pays `index` coins and advances the ladder; refused when the balance is lower.
   void SpendCoins(int32_t index);
@@ -280,8 +290,8 @@ class GameScene : public rv::Component, public GameLink {
   void ShowShop(bool p_isUnlock);
 
   // ---- results, messages, continue, sharing ---------------------------------------------
-  void ShowResultsScreen();
-  void PostScoreToLeaderboards();
+  void ShowResultsScreen() override;
+  void PostScoreToLeaderboards() override;
   /// Posts `score` to the current mode's leaderboard.
   void PostToLeaderboard(int32_t score);
   void SetMissText();
@@ -320,10 +330,11 @@ class GameScene : public rv::Component, public GameLink {
   /// stored value lies outside the mode list.
   int32_t ModeIndex() const;
   /// The item shown and played: m_currentItem, or 0 when it lies outside the ball types.
-  int32_t SafeItem() const;
+  int32_t SafeItem() const override;
 
  private:
   void RunTransition();
+  void HandReportToModes();
   /// After a death in an endless mode: the run's score, the best and whether it is new.
   void ShowRunResults();
   /// Shows the continue offer when a run with points can be continued by a video (once per

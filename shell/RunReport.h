@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "shell/GameState.h"
+
+class CourtDirector;
+class FDGamesceneInstance;
+
+/// How a play mode (and what it spawns: balls, checkers, meters) reports its run and asks
+/// about it: score, death, coins, level, mode and state. The game scene implements it for the
+/// basketball modes and hands itself to every mode of its list at creation
+/// (FDGamesceneInstance::report()); a mini-game's keeper implements it for its own games.
+/// Whoever implements it also registers itself for the loaded scene (Register), so that
+/// objects that are not modes find it with Current(). Nobody that holds one owns it.
+///
+/// The first block is what every implementation answers; the second block is the basketball
+/// court's dressing, and an implementation without a court keeps the defaults.
+class RunReport {
+ public:
+  /// The report registered for the loaded scene, or nullptr (none, or it went with its scene).
+  static RunReport* Current();
+  /// Registers `report` (not owned) for the loaded scene; nullptr clears it.
+  static void Register(RunReport* report);
+
+  // ---- the run -------------------------------------------------------------------------
+  /// A point or basket worth `score` was made. `p_initialScore` is true for a basket that
+  /// counts in full (the mode's best follows the running score); a timed mode's practice
+  /// basket before its clock starts passes false.
+  virtual void Score(int32_t score, bool p_initialScore) = 0;
+  /// The run is lost (ignored once its results are pending or during the gift unlock).
+  virtual void Die() = 0;
+  /// Adds `amount` coins to the shared balance (stored at once).
+  virtual void AddCoins(int32_t amount, bool playSound) = 0;
+  /// Restarts the running score at `score` and redraws the score board (a timed mode's clock
+  /// starting, a run's first basket).
+  virtual void RestartScore(int32_t score) = 0;
+  /// Stores the run's score as the mode's best when it beats it, and posts it to the mode's
+  /// leaderboard (not in a demo run).
+  virtual void PostScoreToLeaderboards() = 0;
+  /// The end-of-run step (the unlock check or the next run) after a mode's own results card.
+  virtual void ShowResultsScreen() = 0;
+  /// The mode's play stopped without a death (a timed mode's time-up): the state leaves SHOOT
+  /// for IDLE so that nothing treats the run as being played while the mode shows its card.
+  virtual void StopPlay() = 0;
+
+  // ---- what the run is -----------------------------------------------------------------
+  /// The running score.
+  virtual int32_t GetScore() const = 0;
+  /// The value passed to the last Score.
+  virtual int32_t LastScoreAdded() const = 0;
+  /// The current level (level modes; an endless mode answers its running value).
+  virtual int32_t GetLevel() const = 0;
+  /// Whether the current mode counts levels rather than points.
+  virtual bool IsLevelBased() const = 0;
+  /// The current mode's position (rv::game::ModePosition).
+  virtual int32_t GetCurrentMode() const = 0;
+  /// The current mode itself, or nullptr (not owned).
+  virtual FDGamesceneInstance* CurrentModeInstance() const = 0;
+  /// The current mode's stored best (its level for a level mode).
+  virtual int32_t GetBestScore() const = 0;
+  /// The current mode's stored attempts.
+  virtual int32_t GetTotalAttempts() const = 0;
+  /// The run's state; RESULTS means the run is over and its next step is pending, START is
+  /// the transitional state (start-up, the open mode list, right after a continue).
+  virtual GAME_STATE State() const = 0;
+  bool InResults() const { return State() == GAME_STATE::RESULTS; }
+
+  // ---- the court's dressing (defaults: no court, no ball choice) -----------------------
+  /// The ball item as stored ("currentBird"), which may lie outside the ball types.
+  virtual int32_t GetCurrentSelectedBird() const { return 0; }
+  /// The ball item shown and played: the selected one, or 0 when it lies outside the types.
+  virtual int32_t SafeItem() const { return 0; }
+  /// The name of the ball's pool template, or `fallback` when the scene has none.
+  virtual std::string BallTemplateName(const std::string& fallback) const { return fallback; }
+  /// Plays the hit spark at a local position of the play area.
+  virtual void SpawnBallParticle(rv::Vec3 p_position) { (void)p_position; }
+  /// The court's dresser and crowd pacer, or nullptr (not owned).
+  virtual CourtDirector* Court() const { return nullptr; }
+
+ protected:
+  ~RunReport() = default;
+};
