@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test test-fast test-asan bench fuzz clean
+.PHONY: deps configure build run install package test test-fast test-asan bench fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -17,6 +17,15 @@ build: configure
 
 run: build
 	./$(BUILD_DIR)/bin/rimvale
+
+# `make install PREFIX=/usr/local` (the default) or any other prefix; DESTDIR is honoured.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD_DIR)/package/, installed with `apt install ./rimvale_*.deb`.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Every test, then the same suite under ASan+UBSan (the window smoke test runs only in the
 # plain build: Mesa's leaks under Xvfb are not ours).

@@ -114,7 +114,13 @@ int Main(int argc, char** argv) {
     if (!script) return Fail(error);
     player.emplace(std::move(*script), LocateElement);
   }
-  const std::filesystem::path dataDir = ResolveDataDir(opt.dataDir);
+  std::filesystem::path dataDir;
+  {
+    std::string error;
+    auto resolved = ResolveDataDir(opt.dataDir, &error);
+    if (!resolved) return Fail(error);
+    dataDir = std::move(*resolved);
+  }
   // Listing reads what is there and creates nothing.
   if (opt.notifications) return services::ListNotifications(dataDir, std::cout);
   if (auto error = PrepareDataDir(dataDir)) return Fail(*error);
@@ -145,7 +151,13 @@ int Main(int argc, char** argv) {
   std::vector<std::filesystem::path> roots;
   if (!opt.resources.empty()) roots.push_back(opt.resources);
   for (auto& r : Resources::DefaultRoots(ExecutablePath(argv))) roots.push_back(r);
-  engine.resources().SetRoots(std::move(roots));
+  engine.resources().SetRoots(roots);
+  if (!engine.resources().HasGameData()) {
+    std::string tried;
+    for (const auto& r : roots) tried += (tried.empty() ? "" : ", ") + r.string();
+    return Fail(std::string("the game's data (") + Resources::kDataMarker + ") is in none of: " + tried +
+                "; reinstall the game or pass --resources FOLDER");
+  }
 
   if (opt.checkShots) return basketball::RunShotChecker(engine, opt.mode, std::cout);
 

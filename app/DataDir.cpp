@@ -12,13 +12,20 @@
 namespace rv::app {
 namespace fs = std::filesystem;
 
-fs::path ResolveDataDir(const std::string& requested) {
-  if (!requested.empty()) return requested;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return fs::path(xdg) / "rimvale";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return fs::path(home) / ".local" / "share" / "rimvale";
-  return fs::current_path() / "rimvale-data";
+std::optional<fs::path> ResolveDataDir(const std::string& requested, std::string* error) {
+  if (!requested.empty()) return fs::path(requested);
+  // A relative value would put the progress wherever the game happens to be started from.
+  auto absolute = [](const char* name) -> std::optional<fs::path> {
+    const char* v = std::getenv(name);
+    if (!v || !*v || fs::path(v).is_relative()) return std::nullopt;
+    return fs::path(v);
+  };
+  if (auto xdg = absolute("XDG_DATA_HOME")) return *xdg / "rimvale";
+  if (auto home = absolute("HOME")) return *home / ".local" / "share" / "rimvale";
+  if (error)
+    *error = "no place for the progress: neither XDG_DATA_HOME nor HOME is set to an absolute folder; "
+             "set one of them or pass --data-dir FOLDER";
+  return std::nullopt;
 }
 
 namespace {

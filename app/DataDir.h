@@ -5,9 +5,10 @@
 
 namespace rv::app {
 
-/// The data directory: `requested` when given, else $XDG_DATA_HOME/rimvale (an empty
-/// XDG_DATA_HOME counts as unset), else ~/.local/share/rimvale.
-std::filesystem::path ResolveDataDir(const std::string& requested);
+/// The data directory: `requested` when given, else $XDG_DATA_HOME/rimvale, else
+/// $HOME/.local/share/rimvale; an empty or relative variable counts as unset. Nothing (and
+/// `error` saying why) when neither variable names an absolute folder.
+std::optional<std::filesystem::path> ResolveDataDir(const std::string& requested, std::string* error);
 /// Creates the folder if needed (the folder itself with mode 0700 whatever the umask; parents
 /// as the umask says) and proves it writable with a probe file that is created, never
 /// followed through a link. Returns an error text naming the folder and the reason, or

@@ -11,7 +11,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libstb-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   libcurl4-openssl-dev
-  xvfb xauth
+  xvfb xauth python3
+  desktop-file-utils appstream
 )
 if [ "${1:-}" = "fuzz" ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AlsaErrorRoute.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
 namespace rv {
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string* error) {
+  RouteAlsaErrorsToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = std::string("no audio: ") + SDL_GetError();
     return nullptr;

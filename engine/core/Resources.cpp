@@ -35,16 +35,21 @@ const Prefab* Resources::LoadPrefab(std::string_view path) const {
   return it == prefabs_.end() ? nullptr : &it->second;
 }
 
+bool Resources::HasGameData() const {
+  std::error_code ec;
+  for (const auto& root : roots_)
+    if (std::filesystem::is_regular_file(root / kDataMarker, ec)) return true;
+  return false;
+}
+
 std::vector<std::filesystem::path> Resources::DefaultRoots(const std::filesystem::path& exe) {
   std::vector<std::filesystem::path> roots;
-  std::filesystem::path dir = exe.parent_path();
-  roots.push_back(dir / ".." / "resources");
-  roots.push_back(dir / "resources");
-#ifdef RIMVALE_SOURCE_DIR
-  roots.push_back(std::filesystem::path(RIMVALE_SOURCE_DIR) / "resources");
-#endif
-#ifdef RIMVALE_INSTALL_DATADIR
-  roots.push_back(std::filesystem::path(RIMVALE_INSTALL_DATADIR) / "resources");
+  const std::filesystem::path dir = exe.parent_path();
+  roots.push_back((dir / ".." / "share" / "rimvale").lexically_normal());
+#if defined(RIMVALE_SOURCE_DIR) && defined(RIMVALE_BUILD_BIN_DIR)
+  std::error_code ec;
+  if (std::filesystem::equivalent(dir, RIMVALE_BUILD_BIN_DIR, ec))
+    roots.push_back(std::filesystem::path(RIMVALE_SOURCE_DIR) / "resources");
 #endif
   return roots;
 }

@@ -24,7 +24,10 @@ struct Prefab {
 /// "level_data.csv"), in the roots in the order given.
 class Resources {
  public:
-  /// Roots in search order: the --resources folder, next to the binary, the install prefix.
+  /// The file whose presence says that a root holds the game's data (not only extra files).
+  static constexpr const char* kDataMarker = "level_data.csv";
+
+  /// Roots in search order: the --resources folder, then DefaultRoots.
   void SetRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
   /// Where a resource file lives, trying the name as given and with .csv, .json, .txt.
@@ -37,8 +40,13 @@ class Resources {
   /// The template at `path`, or nullptr. The pointer stays valid while the registry lives.
   const Prefab* LoadPrefab(std::string_view path) const;
 
-  /// The default roots for a binary at `exe`: `<exe dir>/../resources`, `<exe dir>/resources`,
-  /// the source tree's resources folder, then the install prefix's share folder.
+  /// Whether some root holds the game's data (kDataMarker).
+  bool HasGameData() const;
+
+  /// The default roots for a binary at `exe`, in search order: its install prefix's data
+  /// (`<exe dir>/../share/rimvale`), then, only for the binary of the build tree it was
+  /// built in, the source tree's resources folder. A copied or installed binary never reads
+  /// a source tree that happens to be left on the machine.
   static std::vector<std::filesystem::path> DefaultRoots(const std::filesystem::path& exe);
 
  private:

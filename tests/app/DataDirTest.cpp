@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/DataDir.h"
@@ -82,3 +83,57 @@ TEST(DataDir, ASecondCopyOfTheGameOnTheSameFolderExitsTwo) {
 }
 
 }  // namespace
+
+// The default folder follows the XDG rule: a relative XDG_DATA_HOME is ignored, and without a
+// usable HOME either the game refuses rather than writing where it was started from.
+TEST(DataDir, DefaultFolderFollowsTheXdgRule) {
+  struct Case {
+    const char* xdg;   // nullptr: unset
+    const char* home;
+    const char* expected;  // nullptr: refused
+  } cases[] = {
+      {"/x/data", "/h", "/x/data/rimvale"},
+      {"", "/h", "/h/.local/share/rimvale"},
+      {"rel/data", "/h", "/h/.local/share/rimvale"},
+      {nullptr, "/h", "/h/.local/share/rimvale"},
+      {nullptr, nullptr, nullptr},
+      {"rel", "", nullptr},
+      {nullptr, "relative-home", nullptr},
+  };
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+  auto put = [](const char* name, const char* v) { v ? ::setenv(name, v, 1) : ::unsetenv(name); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
+    put("XDG_DATA_HOME", c.xdg);
+    put("HOME", c.home);
+    std::string error;
+    auto dir = rv::app::ResolveDataDir("", &error);
+    if (c.expected) {
+      ASSERT_TRUE(dir) << error;
+      EXPECT_EQ(dir->string(), c.expected);
+    } else {
+      EXPECT_FALSE(dir);
+      EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+    }
+    EXPECT_EQ(rv::app::ResolveDataDir("/given", &error)->string(), "/given");
+  }
+  put("XDG_DATA_HOME", oldXdg ? savedXdg.c_str() : nullptr);
+  put("HOME", oldHome ? savedHome.c_str() : nullptr);
+}
+
+TEST(DataDir, WithoutHomeTheGameRefusesAndWritesNothingHere) {
+  TempDir dir;
+  const std::string cmd = "cd '" + dir.path.string() + "' && env -u HOME -u XDG_DATA_HOME SDL_VIDEODRIVER=dummy '" +
+                          RIMVALE_BIN + "' --headless --frames 2 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(p);
+  std::string err;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) err.append(buf, n);
+  const int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+  EXPECT_NE(err.find("neither XDG_DATA_HOME nor HOME"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_empty(dir.path));
+}

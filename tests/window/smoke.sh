@@ -17,6 +17,8 @@ shot="$tmp/w.png"
 # The tests' environment asks for SDL's dummy video driver; this test needs the X server.
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# Mesa keeps compiled shaders in the user's cache: a test leaves the real ~/.cache alone.
+export XDG_CACHE_HOME="$tmp/cache" MESA_SHADER_CACHE_DIR="$tmp/cache/mesa"
 
 status=0
 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
