@@ -5,7 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 void Ball::Awake() {
   if (!m_rigidbody) m_rigidbody = gameObject()->GetComponent<rv::Rigidbody2D>();
@@ -20,5 +20,6 @@ void Ball::Update() {
 }
 
 void Ball::OnCollisionEnter2D(const rv::Collision2D& c) {
-  if (c.CompareTag("Die") && GameScene::instance) GameScene::instance->Die();
+  if (!c.CompareTag("Die")) return;
+  if (RunReport* report = RunReport::Current()) report->Die();
 }

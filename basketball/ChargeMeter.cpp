@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 using rv::basketball::MissSide;
 using rv::basketball::ShotLine;
@@ -22,8 +22,8 @@ float ChargeMeter::SpanAt(ShotLine spot) const {
 }
 
 void ChargeMeter::LateUpdate() {
-  GameScene* game = GameScene::instance;
-  FDGamesceneInstance* mode = game ? game->m_scriptGamesceneInstance : nullptr;
+  const RunReport* game = RunReport::Current();
+  FDGamesceneInstance* mode = game ? game->CurrentModeInstance() : nullptr;
   const std::optional<double> start = rv::basketball::ChargeStartOf(mode);
   const std::optional<ShotLine> spot = game ? rv::basketball::CurrentShotLine(*game) : std::nullopt;
   SBBall* held = start ? rv::basketball::HeldBallOf(mode) : nullptr;

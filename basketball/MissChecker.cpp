@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 void MissChecker::OnCollisionEnter2D(const rv::Collision2D& c) {
   if (!c.CompareTag("Arrow") || !c.gameObject) return;
   c.gameObject->SetActive(false);
-  if (GameScene::instance) GameScene::instance->Die();
+  if (RunReport* report = RunReport::Current()) report->Die();
 }
 
 void MissChecker::OnTriggerEnter2D(rv::Collider2D& other) {

@@ -12,7 +12,7 @@
 #include "foundation/ModePosition.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace {
 constexpr int32_t kStepBackMode = rv::game::kStepBack;
@@ -25,7 +25,10 @@ const char* const kCheers[4][5] = {
     {"BUZZER", "BUZZER", "BUZZER", "BUZZER", "BUZZER"},
 };
 
-bool LevelBased() { return GameScene::instance && GameScene::instance->IsLevelBased(); }
+bool LevelBased() {
+  const RunReport* report = RunReport::Current();
+  return report && report->IsLevelBased();
+}
 
 rv::GameObject* ObjOf(rv::TextLabel* t) { return t ? t->gameObject() : nullptr; }
 
@@ -291,7 +294,8 @@ void ParticleShootManager::DisableCameraParticles() {
 // ---- every frame ------------------------------------------------------------------------------
 
 void ParticleShootManager::Update() {
-  if (!m_chargedParticle || !GameScene::instance || GameScene::instance->GetCurrentMode() != kStepBackMode) return;
+  const RunReport* report = RunReport::Current();
+  if (!m_chargedParticle || !report || report->GetCurrentMode() != kStepBackMode) return;
   StepBackShooter* mode = StepBackShooter::Live();
   if (!mode || !mode->HeldBall() || !mode->SpawnPoint()) return;
   m_chargedParticle->gameObject()->transform().SetPosition(mode->SpawnPoint()->transform().position() -

@@ -17,7 +17,7 @@
 #include "foundation/ModePosition.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZObjectMgr.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace {
 // The ball scores by mode position.
@@ -31,7 +31,7 @@ using rv::game::kThreePointShootOut;
 
 const char kShadowPool[] = "BallShadow";
 
-GameScene* Scene() { return GameScene::instance; }
+RunReport* Scene() { return RunReport::Current(); }
 int32_t ModePosition() { return Scene() ? Scene()->GetCurrentMode() : -1; }
 }  // namespace
 

@@ -27,7 +27,7 @@ struct AudioClip;
 /// judged on each physics step's path (BasketLine), so neither a rising nor a fast ball can
 /// fake one, and a ball that came up into the net from below never scores. A basket is worth
 /// 3 when clean (no "Ring"/"Board" contact) in the endless modes, 1 otherwise; points go
-/// through GameScene::Score by the current mode position. The shot ends as a miss when the
+/// through the scene's RunReport::Score by the current mode position. The shot ends as a miss when the
 /// ball lands on the floor ("Die"), leaves m_playArea or comes to rest anywhere else without
 /// having scored; it damps rebounds, plays bounce sounds and sparks and drives its shadow.
 ///

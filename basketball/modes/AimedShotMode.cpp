@@ -37,8 +37,8 @@ rv::Vec2 AimedShotMode::ForceFor(float holdSeconds) const {
 }
 
 void AimedShotMode::GetNewBall() {
-  m_templateBallName = modes::BallTemplateName(m_templateBallName);
-  m_curBall = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, true);
+  m_templateBallName = modes::BallTemplateName(report(), m_templateBallName);
+  m_curBall = modes::TakeBallOnto(report(), m_templateBallName, m_spawnPoint, true);
 }
 
 void AimedShotMode::Controls() {

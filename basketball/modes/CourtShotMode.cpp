@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 void CourtShotMode::Gamescene_Setuplevel(bool hardreset) {
   (void)hardreset;
@@ -29,8 +29,8 @@ void CourtShotMode::Gamescene_Continue() {
 void CourtShotMode::Gamescene_Unloadlevel() { gameObject()->SetActive(false); }
 
 void CourtShotMode::GetNewBall() {
-  m_templateBallName = modes::BallTemplateName(m_templateBallName);
-  m_curBall = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, false);
+  m_templateBallName = modes::BallTemplateName(report(), m_templateBallName);
+  m_curBall = modes::TakeBallOnto(report(), m_templateBallName, m_spawnPoint, false);
 }
 
 void CourtShotMode::Controls() {
@@ -53,7 +53,7 @@ void CourtShotMode::Controls() {
 void CourtShotMode::Gamescene_Score() {
   GetNewBall();
   if (BoardManager* hoop = BoardManager::Instance()) hoop->AnimateNet();
-  if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();
+  if (RunReport* scene = report()) scene->PostScoreToLeaderboards();
 }
 
-void CourtShotMode::GameStart() { modes::StartRunScore(m_gameStarted, m_textScoreBanner); }
+void CourtShotMode::GameStart() { modes::StartRunScore(report(), m_gameStarted, m_textScoreBanner); }

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZObjectMgr.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 FDAccuracyCourt* FDAccuracyCourt::instance = nullptr;
 
@@ -46,7 +46,7 @@ void FDAccuracyCourt::Gamescene_Setuplevel(bool hardreset) {
     tweens.MoveLocalZ(m_rootBasket, z - kDriftZ, kDriftLeg).SetLoopPingPong();
   }
   if (auto* fx = ParticleShootManager::Instance()) fx->DisableParticle(ParticleTypeEnum::Ground_Charge);
-  m_templateBallName = modes::BallTemplateName(m_templateBallName);
+  m_templateBallName = modes::BallTemplateName(report(), m_templateBallName);
   if (m_textTries) Show(m_textTries->gameObject(), true);
   UpdateCamera(CameraStats);
   GetNewBall();
@@ -73,7 +73,7 @@ void FDAccuracyCourt::Gamescene_Unloadlevel() {
 }
 
 void FDAccuracyCourt::GetNewBall() {
-  SBBall* ball = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, false);
+  SBBall* ball = modes::TakeBallOnto(report(), m_templateBallName, m_spawnPoint, false);
   m_curBall = ball ? ball->gameObject() : nullptr;
   if (m_curBall) engine().tweens().CancelAll(m_curBall);
 }
@@ -131,7 +131,7 @@ void FDAccuracyCourt::ShootBall(float p_shotStrength) {
 }
 
 void FDAccuracyCourt::ReportOutcome() {
-  GameScene* scene = GameScene::instance;
+  RunReport* scene = report();
   if (reported_ || !scene || scene->GetCurrentMode() <= kLastReportedPosition) return;
   SBBall* ball = BallOf(m_prevBall);
   if (!ball) return;
@@ -154,7 +154,7 @@ void FDAccuracyCourt::Gamescene_Score() {
                      at);
   }
   GetNewBall();
-  if (GameScene* scene = GameScene::instance) scene->AddCoins(1, false);
+  if (RunReport* scene = report()) scene->AddCoins(1, false);
 }
 
-void FDAccuracyCourt::GameStart() { modes::StartRunScore(m_gameStarted, m_textScoreBanner); }
+void FDAccuracyCourt::GameStart() { modes::StartRunScore(report(), m_gameStarted, m_textScoreBanner); }

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZObjectMgr.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 FDShooterMode* FDShooterMode::instance = nullptr;
 
@@ -119,7 +119,7 @@ bool FDShooterMode::PlaceRow(int32_t row) {
 
 void FDShooterMode::GetNewPattern(bool p_isStartOfGame) {
   m_curPatternIdx = 0;
-  GameScene* scene = GameScene::instance;
+  const RunReport* scene = report();
   const int32_t s = scene ? scene->GetScore() : 0;
   if (p_isStartOfGame || s <= 6)
     m_listOfCurPattern = m_listOfStartPattern;
@@ -147,4 +147,4 @@ void FDShooterMode::DelayLoadLevel() {
   GetNewBall();
 }
 
-void FDShooterMode::GameStart() { modes::StartRunScore(m_gameStarted, m_textScoreBanner); }
+void FDShooterMode::GameStart() { modes::StartRunScore(report(), m_gameStarted, m_textScoreBanner); }

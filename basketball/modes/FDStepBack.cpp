@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZObjectMgr.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 FDStepBack* FDStepBack::instance = nullptr;
 
@@ -61,8 +61,8 @@ void FDStepBack::Gamescene_Unloadlevel() {
 }
 
 void FDStepBack::GetNewBall() {
-  m_templateBallName = modes::BallTemplateName(m_templateBallName);
-  m_curBall = modes::TakeBallOnto(m_templateBallName, m_spawnPoint, true);
+  m_templateBallName = modes::BallTemplateName(report(), m_templateBallName);
+  m_curBall = modes::TakeBallOnto(report(), m_templateBallName, m_spawnPoint, true);
 }
 
 void FDStepBack::Gamescene_Update() {
@@ -106,7 +106,7 @@ void FDStepBack::DelayLoadLevel() {
   GetNewBall();
 }
 
-void FDStepBack::GameStart() { modes::StartRunScore(m_gameStarted, m_textScoreBanner); }
+void FDStepBack::GameStart() { modes::StartRunScore(report(), m_gameStarted, m_textScoreBanner); }
 
 void FDStepBack::UpdateBoardScale(float p_scale) {
   if (BoardManager* hoop = BoardManager::Instance()) hoop->transform().SetLocalScale({p_scale, p_scale, p_scale});

@@ -8,12 +8,12 @@
 #include "basketball/modes/FDZaviraBasket.h"
 #include "basketball/modes/TimedShootOut.h"
 #include "engine/core/GameObject.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace rv::basketball {
 
-std::optional<ShotLine> CurrentShotLine(const GameScene& game) {
-  FDGamesceneInstance* mode = game.m_scriptGamesceneInstance;
+std::optional<ShotLine> CurrentShotLine(const RunReport& game) {
+  FDGamesceneInstance* mode = game.CurrentModeInstance();
   if (!mode) return std::nullopt;
   const int32_t position = game.GetCurrentMode();
   if (auto* level = dynamic_cast<FDZaviraBasket*>(mode)) {

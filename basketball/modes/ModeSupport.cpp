@@ -8,13 +8,12 @@
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/FDGamesceneInstance.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace modes {
 
-std::string BallTemplateName(const std::string& current) {
-  GameScene* scene = GameScene::instance;
-  return scene && scene->m_prefabBall ? scene->m_prefabBall->name() : current;
+std::string BallTemplateName(const RunReport* report, const std::string& current) {
+  return report ? report->BallTemplateName(current) : current;
 }
 
 double Now() { return rv::Engine::Get().time().time; }
@@ -24,13 +23,13 @@ std::string TableFile(const std::string& table) {
   return path ? path->string() : std::string("not found");
 }
 
-int SelectedLook(const SBBall& ball) {
-  GameScene* scene = GameScene::instance;
-  const int selected = scene ? scene->SafeItem() : 0;
+int SelectedLook(const RunReport* report, const SBBall& ball) {
+  const int selected = report ? report->SafeItem() : 0;
   return selected < ball.BallTypeCount() ? selected : 0;
 }
 
-SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot, bool cancelTweens) {
+SBBall* TakeBallOnto(const RunReport* report, const std::string& templateName, const rv::GameObject* spot,
+                     bool cancelTweens) {
   const rv::Vec3 at = spot ? spot->transform().position() : rv::Vec3{};
   rv::GameObject* obj = ZObjectMgr::Instance()->Spawn2D(templateName, at.xy());
   if (!obj) return nullptr;
@@ -40,7 +39,7 @@ SBBall* TakeBallOnto(const std::string& templateName, const rv::GameObject* spot
   if (!ball) return nullptr;
   if (cancelTweens) rv::Engine::Get().tweens().CancelAll(obj);
   ball->ResetBall();
-  ball->EnableBall(SelectedLook(*ball));
+  ball->EnableBall(SelectedLook(report, *ball));
   return ball;
 }
 
@@ -56,7 +55,7 @@ void PlaceMainHoop(rv::Vec3 position, float scale) {
 
 void AfterBasket(FDGamesceneInstance& mode, float waitSeconds, std::function<void()> next) {
   mode.UpdateAttempts(0);
-  if (GameScene* scene = GameScene::instance) scene->PostScoreToLeaderboards();
+  if (RunReport* report = mode.report()) report->PostScoreToLeaderboards();
   if (BoardManager* hoop = BoardManager::Instance()) hoop->AnimateNet();
   rv::GameObject* self = mode.gameObject();
   rv::TweenSystem& tweens = mode.engine().tweens();

@@ -1,18 +1,15 @@
 #include "basketball/modes/RunStart.h"
 
 #include "engine/ui/Text.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace modes {
 
-void StartRunScore(bool& gameStarted, rv::Text* banner) {
+void StartRunScore(RunReport* report, bool& gameStarted, rv::Text* banner) {
   if (gameStarted) return;
   gameStarted = true;
-  if (GameScene* scene = GameScene::instance) {
-    scene->m_currentScore = 0;
-    // The board shows the run's 00, not the best it showed while waiting.
-    scene->ShowScore(scene->m_currentScore);
-  }
+  // The board shows the run's 00, not the best it showed while waiting.
+  if (report) report->RestartScore(0);
   if (banner) banner->text = "SCORE";
 }
 

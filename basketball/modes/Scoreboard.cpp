@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Text.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void Scoreboard::Initialize(int32_t p_shotsMade, int32_t p_totalShots, int32_t p
   if (m_textTotalShots)
     m_textTotalShots->text = "SHOTS MADE:\n" + std::to_string(p_shotsMade) + "/" + std::to_string(p_totalShots);
   if (m_textAverageScore) m_textAverageScore->text = "AVERAGE SCORE:\n" + std::to_string(p_averageScore);
-  GameScene* scene = GameScene::instance;
+  const RunReport* scene = RunReport::Current();
   if (m_textPlayerGrade) m_textPlayerGrade->text = std::to_string(scene ? scene->GetScore() : 0);
   if (m_textHighScore) m_textHighScore->text = std::to_string(scene ? scene->GetBestScore() : 0);
 }

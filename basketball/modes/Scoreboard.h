@@ -19,7 +19,7 @@ class Scoreboard : public rv::Component {
   rv::Text* m_textHighScore = nullptr;
   rv::Text* m_textNewBest = nullptr;        ///< "NEW BEST!", shown only when the run beat the best
 
-  /// Fills the panel; the score and the best come from the game scene. p_perfectStreak is
+  /// Fills the panel; the score and the best come from the scene's RunReport. p_perfectStreak is
   /// not shown.
   void Initialize(int32_t p_shotsMade, int32_t p_totalShots, int32_t p_perfectStreak, int32_t p_averageScore);
   /// The grade of a made/taken ratio: the first band whose bound the percentage exceeds, from

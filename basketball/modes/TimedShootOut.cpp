@@ -18,7 +18,8 @@
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/CourtDirector.h"
-#include "shell/GameScene.h"
+#include "shell/CourtDirector.h"
+#include "shell/RunReport.h"
 
 namespace {
 const rv::Color kFillGreen = rv::Color::Hex(0x3ddc57);
@@ -42,7 +43,7 @@ void TimedShootOut::OnDestroy() {
 
 void TimedShootOut::Gamescene_Setuplevel(bool hardreset) {
   (void)hardreset;
-  m_templateBallName = modes::BallTemplateName(m_templateBallName);
+  m_templateBallName = modes::BallTemplateName(report(), m_templateBallName);
   if (resetPoolOnSetup_) ZObjectMgr::Instance()->ResetAll();
   UpdateCamera(CameraStats);
   GetNewBall();
@@ -85,7 +86,7 @@ void TimedShootOut::Gamescene_Unloadlevel() {
 
 void TimedShootOut::SetupBallContainer() {
   if (!m_ballContainer) return;
-  GameScene* scene = GameScene::instance;
+  RunReport* scene = report();
   m_ballContainer->Initialize(scene ? scene->SafeItem() : 0);
   m_ballContainer->UpdateBall(m_shotCount % kRackPeriod);
 }
@@ -120,9 +121,9 @@ void TimedShootOut::GetNewBall() {
     ball->m_rigidbody->SetAngularVelocity(0);
   }
   ball->ResetBall();
-  ball->EnableBall(modes::SelectedLook(*ball));
+  ball->EnableBall(modes::SelectedLook(report(), *ball));
   m_curBall = ball;
-  GameScene* scene = GameScene::instance;
+  RunReport* scene = report();
   if (scene && scene->GetScore() > 0) ++m_shotCount;
 }
 
@@ -149,7 +150,7 @@ int32_t TimedShootOut::PracticeBallsInPlay() const {
 bool TimedShootOut::CanGenerateNewBall() const { return !m_curBall && m_timerVal > 0; }
 
 bool TimedShootOut::DidGameJustStarted() const {
-  GameScene* scene = GameScene::instance;
+  RunReport* scene = report();
   return scene && scene->GetScore() > 0 && !m_isGameStarted && m_timerVal > 0;
 }
 
@@ -214,7 +215,7 @@ void TimedShootOut::Gamescene_Score() {
   if (m_eState == FDShootOut_State::RESULTS) return;
   if (BoardManager* hoop = BoardManager::Instance()) hoop->AnimateNet();
   ++m_totalShotsMade;
-  GameScene* scene = GameScene::instance;
+  RunReport* scene = report();
   rv::TweenSystem& tweens = engine().tweens();
   if (DidGameJustStarted()) {
     if (ZAudioMgr* audio = ZAudioMgr::Instance()) audio->PlaySFXVolume(m_audioBgm, kBgmVolume, true);
@@ -224,25 +225,21 @@ void TimedShootOut::Gamescene_Score() {
       m_objTimerBar->transform().SetLocalScale({1, 1, 1});
       tweens.MoveLocalY(m_objTimerBar, kBarShownY, kBarSlideSeconds).SetEase(rv::Ease::InExpo);
     }
-    if (scene) {
-      scene->m_currentScore = scene->m_scoreAdded;
-      scene->ShowScore(scene->m_currentScore);
-    }
+    if (scene) scene->RestartScore(scene->LastScoreAdded());
     if (m_textScoreBanner) m_textScoreBanner->text = "SCORE";
     // Practice throws still flying (this basket's ball among them) belong to the clocked run.
     m_shotsTaken = PracticeBallsInPlay();
     std::fill(std::begin(practice_), std::end(practice_), nullptr);
   }
-  if (scene) m_pointsCounted += scene->m_scoreAdded;
-  if (scene && scene->m_court) scene->m_court->AnimateCrowd(kCrowdCheerSpeed);
+  if (scene) m_pointsCounted += scene->LastScoreAdded();
+  if (CourtDirector* court = scene ? scene->Court() : nullptr) court->AnimateCrowd(kCrowdCheerSpeed);
   rv::GameObject* self = gameObject();
   tweens.CancelAll(self);
   tweens.Scale(self, self->transform().localScale(), kCrowdCalmWait).SetOnComplete([this] { ResetCrowdAnimation(); });
 }
 
 void TimedShootOut::ResetCrowdAnimation() {
-  GameScene* scene = GameScene::instance;
-  if (scene && scene->m_court) scene->m_court->AnimateCrowd(1.f);
+  if (CourtDirector* court = report() ? report()->Court() : nullptr) court->AnimateCrowd(1.f);
 }
 
 void TimedShootOut::ResetGame() {
@@ -260,7 +257,7 @@ void TimedShootOut::ResetGame() {
     m_curBall->gameObject()->SetActive(false);
   }
   m_eState = FDShootOut_State::RESULTS;
-  if (GameScene* scene = GameScene::instance) scene->m_eState = GAME_STATE::IDLE;
+  if (RunReport* scene = report()) scene->StopPlay();
 }
 
 void TimedShootOut::ShowTimesUpText() {
@@ -297,7 +294,7 @@ void TimedShootOut::DelayDie() {
 }
 
 void TimedShootOut::ShowScoreboard() {
-  GameScene* scene = GameScene::instance;
+  RunReport* scene = report();
   // The best is stored first, so that the board's best line already counts this run.
   if (scene) scene->PostScoreToLeaderboards();
   if (!m_scoreBoard) return;
@@ -312,6 +309,6 @@ void TimedShootOut::ShowScoreboard() {
 void TimedShootOut::ButtonCall_EnableRestartScreen() {
   Show(ObjectOf(m_scoreBoard), false);
   Show(ObjectOf(m_textTimesUpWarning), false);
-  if (GameScene* scene = GameScene::instance) scene->ShowResultsScreen();
+  if (RunReport* scene = report()) scene->ShowResultsScreen();
   m_eState = FDShootOut_State::IDLE;
 }
