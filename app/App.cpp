@@ -25,13 +25,13 @@
 #include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/PrefKeys.h"
-#include "platform/DesktopGameServices.h"
-#include "platform/DesktopSetup.h"
-#include "platform/GameServicesStore.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/DesktopGameServices.h"
+#include "platform/desktop/DesktopSetup.h"
+#include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/Outbox.h"
 #include "shell/PlayerSettings.h"
-#include "platform/Network.h"
-#include "platform/WebClient.h"
+#include "platform/desktop/DesktopNetwork.h"
+#include "platform/desktop/DesktopWebClient.h"
 #include "scene/Scenes.h"
 #include "tools/drive/Autoplay.h"
 #include "tools/drive/ShotChecker.h"
@@ -141,7 +141,7 @@ int Main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  platform::Network::SetForcedOffline(opt.offline);
+  platform::DesktopNetwork::SetForcedOffline(opt.offline);
   // Headless runs are tests and tools: they never reach the real network.
   platform::DesktopWebClient::SetSimulated(opt.headless);
 

@@ -12,7 +12,7 @@
 #include "engine/core/TextFile.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 #include "scene/GameSummary.h"
 
 namespace rv::app {

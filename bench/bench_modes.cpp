@@ -30,7 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 #include "scene/Scenes.h"
 #include "shell/GameScene.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZGameScene.h"
-#include "platform/Network.h"
+#include "platform/interfaces/Network.h"
 
 ZGameMgr* ZGameMgr::instance = nullptr;
 
@@ -65,7 +65,7 @@ void ZGameMgr::Resume() {
 }
 
 void ZGameMgr::RefreshInternet() {
-  isOnline = rv::platform::Network::Current() != rv::platform::Reachability::NotReachable;
+  isOnline = rv::platform::Network::Get().Current() != rv::platform::Reachability::NotReachable;
 }
 
 void ZGameMgr::OnApplicationPause(bool paused) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/WallClock.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/Outbox.h"
 
 namespace rv::services {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/render/Sprite.h"
-#include "platform/VideoClip.h"
+#include "platform/overlays/VideoClip.h"
 
 /// The media of the promoted and sibling games, by resource path ("CrossPromo/Icons/" +
 /// name, "CrossPromo/Videos/" + name, "TuvoCade/Icons/" + game name). Nothing is loaded

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/StoreLinks.h"
+#include "platform/interfaces/StoreLinks.h"
 
 namespace {
 using nlohmann::json;

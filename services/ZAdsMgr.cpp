@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/AdsSdk.h"
+#include "platform/interfaces/AdsSdk.h"
 
 namespace {
 

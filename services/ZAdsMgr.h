@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/ZSingleton.h"
-#include "platform/BannerView.h"
-#include "platform/InterstitialAd.h"
+#include "platform/interfaces/BannerView.h"
+#include "platform/interfaces/InterstitialAd.h"
 
 enum class BANNER_TYPE : int32_t { TOP_BANNER = 0, BOTTOM_BANNER = 1 };
 

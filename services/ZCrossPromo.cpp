@@ -6,8 +6,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/AddressOpener.h"
-#include "platform/VideoPlayer.h"
+#include "platform/interfaces/AddressOpener.h"
+#include "platform/overlays/VideoPlayer.h"
 #include "services/CrossPromoRecords.h"
 #include "services/PromoMedia.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "foundation/ZSingleton.h"
-#include "platform/VideoClip.h"
+#include "platform/overlays/VideoClip.h"
 #include "services/CrossPromoData.h"
 
 namespace rv {

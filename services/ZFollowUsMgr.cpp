@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/AddressOpener.h"
-#include "platform/ScreenCapture.h"
-#include "platform/ShareSheet.h"
+#include "platform/interfaces/AddressOpener.h"
+#include "platform/interfaces/ScreenCapture.h"
+#include "platform/interfaces/ShareSheet.h"
 #include "services/ZNativeShare.h"
 
 void ZFollowUsMgr::OpenPage(std::string ZGameMgr::*address) {

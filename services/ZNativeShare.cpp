@@ -1,9 +1,8 @@
 #include "services/ZNativeShare.h"
 
 #include "engine/core/Log.h"
-#include "platform/DesktopSetup.h"
-#include "platform/FileProvider.h"
-#include "platform/PackageManager.h"
+#include "platform/interfaces/FileProvider.h"
+#include "platform/interfaces/PackageManager.h"
 
 void ZNativeShare::Share(std::string_view body, std::string_view filePath, std::string_view url,
                          std::string_view subject, std::string_view mimeType, bool chooser, std::string_view) {
@@ -30,7 +29,7 @@ rv::platform::ShareIntent ZNativeShare::BuildIntent(std::string_view body, std::
     intent.stream = std::string(url);
   } else if (!filePaths.empty()) {
     const std::string authority = rv::platform::ProviderAuthority(rv::platform::PackageManager::Get().OwnPackageName());
-    if (auto uri = rv::platform::FileProvider::GetUriForFile(authority, filePaths.front())) {
+    if (auto uri = rv::platform::FileProvider::Get().GetUriForFile(authority, filePaths.front())) {
       intent.grantReadPermission = true;
       intent.stream = *uri;
     } else {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ShareSheet.h"
+#include "platform/interfaces/ShareSheet.h"
 
 /// Builds and sends the platform's share intent for one file. The attachment travels as a
 /// content address of the game's own file provider (its package name + ".provider") with

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/ZGameMgr.h"
-#include "platform/NotificationService.h"
+#include "platform/interfaces/NotificationService.h"
 
 std::string ZNotificationMgr::fullClassName = "rimvale.notifications.DesktopService";
 std::string ZNotificationMgr::mainActivityClassName = "rimvale.MainWindow";

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/GameServicesClient.h"
+#include "platform/interfaces/GameServicesClient.h"
 
 namespace {
 rv::platform::GameServicesClient& Client() { return rv::platform::GameServicesClient::Get(); }

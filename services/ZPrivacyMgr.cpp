@@ -8,7 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
-#include "platform/AddressOpener.h"
+#include "platform/interfaces/AddressOpener.h"
 
 namespace keys = rv::game::keys;
 

@@ -13,7 +13,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/VideoAdsService.h"
+#include "platform/interfaces/VideoAdsService.h"
 #include "services/GameLink.h"
 #include "services/ZAnalytics.h"
 #include "services/ZCrossPromo.h"

@@ -19,7 +19,7 @@
 #include "foundation/ZCameraMgr.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZObjectMgr.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZAnalytics.h"
 #include "services/ZCrossPromo.h"

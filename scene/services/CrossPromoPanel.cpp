@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/VideoPlayer.h"
+#include "platform/overlays/VideoPlayer.h"
 #include "scene/shell/UiKit.h"
 #include "services/ZCrossPromo.h"
 

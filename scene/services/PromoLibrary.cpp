@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "platform/VideoClip.h"
+#include "platform/overlays/VideoClip.h"
 #include "services/PromoMedia.h"
 
 namespace rv::scene {

@@ -1,8 +1,8 @@
 #include "scene/shell/ProgressReset.h"
 
 #include "engine/prefs/PrefStore.h"
-#include "platform/GameServicesStore.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/Outbox.h"
 
 namespace rv::scene {
 

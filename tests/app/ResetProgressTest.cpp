@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PrefStore.h"
-#include "platform/GameServicesStore.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/Outbox.h"
 #include "tests/support/RunBinary.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZObjectMgr.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 #include "scene/basketball/BallPrefabs.h"
 #include "scene/basketball/BasketballLooks.h"
 #include "scene/basketball/HoopBuilder.h"

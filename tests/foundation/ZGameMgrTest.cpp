@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZGameScene.h"
-#include "platform/Network.h"
-#include "platform/NotificationService.h"
+#include "platform/desktop/DesktopNetwork.h"
+#include "platform/interfaces/NotificationService.h"
 #include "services/OutsideServices.h"
 
 namespace {
@@ -93,10 +93,10 @@ TEST_F(GameMgrTest, BackgroundOnTheTitleSchedulesWithoutPausing) {
 }
 
 TEST_F(GameMgrTest, ReturningFromAnOutsidePageKeepsTheFlagAndClearsTheInterrupt) {
-  rv::platform::Network::SetForcedOffline(true);
+  rv::platform::DesktopNetwork::SetForcedOffline(true);
   mgr->RefreshInternet();
   EXPECT_FALSE(mgr->isOnline);
-  rv::platform::Network::SetForcedOffline(false);
+  rv::platform::DesktopNetwork::SetForcedOffline(false);
   mgr->isOnline = true;  // what an online machine would say; the refresh must not run
 
   mgr->m_startInterrupt = true;
@@ -106,12 +106,12 @@ TEST_F(GameMgrTest, ReturningFromAnOutsidePageKeepsTheFlagAndClearsTheInterrupt)
   EXPECT_TRUE(mgr->isOnline);
 
   // Without the interrupt the flag is refreshed 0.01 s later.
-  rv::platform::Network::SetForcedOffline(true);
+  rv::platform::DesktopNetwork::SetForcedOffline(true);
   engine.QueueApplicationPause(false);
   engine.Frame(1.f / 60);
   engine.Frame(1.f / 60);
   EXPECT_FALSE(mgr->isOnline);
-  rv::platform::Network::SetForcedOffline(false);
+  rv::platform::DesktopNetwork::SetForcedOffline(false);
 }
 
 TEST_F(GameMgrTest, ShowAndHideScreensByName) {

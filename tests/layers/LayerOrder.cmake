@@ -9,10 +9,11 @@ if(NOT DEFINED ROOT)
 endif()
 
 # folder=rank, lowest first. Keep in step with ARCHITECTURE.md and the libraries in
-# CMakeLists.txt.
+# CMakeLists.txt. Inside platform: the interfaces the game programs against, the overlays
+# that draw outside services over the game, the desktop implementations that show them.
 set(LAYERS
   engine=0
-  platform=1 platform/interfaces=1 platform/desktop=2 platform/overlays=3
+  platform=1 platform/interfaces=1 platform/overlays=2 platform/desktop=3
   foundation=10 ui=11 services=12 shell=13
   basketball=14 arcade=14 minigames=14
   scene=20 tools/drive=21 app=22)

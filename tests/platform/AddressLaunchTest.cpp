@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/AddressOpener.h"
-#include "platform/Outbox.h"
-#include "platform/OutsideRecord.h"
-#include "platform/StoreLinks.h"
+#include "platform/desktop/DesktopAddressOpener.h"
+#include "platform/desktop/Outbox.h"
+#include "platform/interfaces/OutsideRecord.h"
+#include "platform/interfaces/StoreLinks.h"
 #include "tests/support/RunBinary.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/DesktopAdsSdk.h"
-#include "platform/Network.h"
+#include "platform/desktop/DesktopAdsSdk.h"
+#include "platform/desktop/DesktopNetwork.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 namespace {
@@ -101,12 +101,12 @@ TEST_F(AdsTest, FailedLoadReportsAndNeverShows) {
   for (Case c : {Case{true, false, "no fill"}, Case{false, true, "no network"}}) {
     SCOPED_TRACE(c.error);
     sdk.SetInterstitialLoadFails(c.setToFail);
-    rv::platform::Network::SetForcedOffline(c.offline);
+    rv::platform::DesktopNetwork::SetForcedOffline(c.offline);
     auto ad = sdk.CreateInterstitial("unit-i");
     Notices n;
     n.Watch(*ad);
     ad->LoadAd(AdRequest{});
-    rv::platform::Network::SetForcedOffline(false);
+    rv::platform::DesktopNetwork::SetForcedOffline(false);
     s().Run(DesktopAdsSdk::kDefaultInterstitialLoadSeconds + 0.1);
     EXPECT_EQ(n.failed, 1);
     EXPECT_EQ(n.error, c.error);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/DesktopGameServices.h"
-#include "platform/Network.h"
+#include "platform/desktop/DesktopGameServices.h"
+#include "platform/desktop/DesktopNetwork.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/RunBinary.h"
 
@@ -64,9 +64,9 @@ TEST(DesktopGameServices, OnlyTheFirstSignInHereShowsTheNotice) {
   };
   EXPECT_TRUE(launch(dir.path));
   EXPECT_FALSE(launch(dir.path));
-  rv::platform::Network::SetForcedOffline(true);
+  rv::platform::DesktopNetwork::SetForcedOffline(true);
   EXPECT_FALSE(launch(offlineDir.path));
-  rv::platform::Network::SetForcedOffline(false);
+  rv::platform::DesktopNetwork::SetForcedOffline(false);
   EXPECT_TRUE(launch(offlineDir.path)) << "the first sign-in that reached anything";
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/DesktopVideoAds.h"
-#include "platform/Network.h"
+#include "platform/desktop/DesktopNetwork.h"
+#include "platform/desktop/DesktopVideoAds.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST(VideoOutcomes, ReachTheCallerOnceFromALaterFrame) {
        "video.show placement=rewardedVideo result=not_ready"},
       {"no fill", true, [](DesktopVideoAds& a) { a.SetNoFill(kPlacement, true); }, [](rvtest::GameScreen&) {},
        ShowResult::Failed, "video.show placement=rewardedVideo result=no_fill"},
-      {"offline", true, [](DesktopVideoAds&) { rv::platform::Network::SetForcedOffline(true); },
+      {"offline", true, [](DesktopVideoAds&) { rv::platform::DesktopNetwork::SetForcedOffline(true); },
        [](rvtest::GameScreen&) {}, ShowResult::Failed, "video.show placement=rewardedVideo result=offline"},
       {"playback error", true, [](DesktopVideoAds& a) { a.SetPlaybackFails(true); }, [](rvtest::GameScreen&) {},
        ShowResult::Failed, "video.show placement=rewardedVideo result=playback_error"},
@@ -87,7 +87,7 @@ TEST(VideoOutcomes, ReachTheCallerOnceFromALaterFrame) {
     EXPECT_EQ(results, std::vector<ShowResult>{c.expected});
     EXPECT_FALSE(ads.showing());
     EXPECT_EQ(rvtest::GameScreen::CountCalls(c.record), 1);
-    rv::platform::Network::SetForcedOffline(false);
+    rv::platform::DesktopNetwork::SetForcedOffline(false);
     s.Run(4.0);
     EXPECT_EQ(results.size(), 1u);
   }

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "platform/FileProvider.h"
+#include "platform/desktop/DesktopFileProvider.h"
 
 namespace {
+using rv::platform::DesktopFileProvider;
 using rv::platform::FileProvider;
 
 TEST(FileProvider, ContentAddressesNameFilesInsideTheFolderOnly) {
-  FileProvider::Reset();
-  FileProvider::Declare("com.tuvo.rimvale.provider", "/data/rimvale");
-  const auto uri = FileProvider::GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/shots/my shot.png");
+  DesktopFileProvider::Default().Reset();
+  DesktopFileProvider::Default().Declare("com.tuvo.rimvale.provider", "/data/rimvale");
+  const auto uri = FileProvider::Get().GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/shots/my shot.png");
   ASSERT_TRUE(uri);
   EXPECT_EQ(*uri, "content://com.tuvo.rimvale.provider/files/shots/my%20shot.png");
-  EXPECT_EQ(FileProvider::Resolve(*uri), std::filesystem::path("/data/rimvale/shots/my shot.png"));
+  EXPECT_EQ(FileProvider::Get().Resolve(*uri), std::filesystem::path("/data/rimvale/shots/my shot.png"));
 
-  EXPECT_FALSE(FileProvider::GetUriForFile("com.tuvo.rimvale.provider", "/data/other/x.png"));
-  EXPECT_FALSE(FileProvider::GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/../secret"));
-  EXPECT_FALSE(FileProvider::GetUriForFile("com.other.provider", "/data/rimvale/x.png"));
+  EXPECT_FALSE(FileProvider::Get().GetUriForFile("com.tuvo.rimvale.provider", "/data/other/x.png"));
+  EXPECT_FALSE(FileProvider::Get().GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/../secret"));
+  EXPECT_FALSE(FileProvider::Get().GetUriForFile("com.other.provider", "/data/rimvale/x.png"));
 
   const char* refused[] = {
       "content://com.tuvo.rimvale.provider/files/../../etc/passwd",
@@ -26,8 +27,8 @@ TEST(FileProvider, ContentAddressesNameFilesInsideTheFolderOnly) {
       "content://com.other.provider/files/x.png",
       "file:///data/rimvale/x.png",
   };
-  for (const char* u : refused) EXPECT_FALSE(FileProvider::Resolve(u)) << u;
-  FileProvider::Reset();
+  for (const char* u : refused) EXPECT_FALSE(FileProvider::Get().Resolve(u)) << u;
+  DesktopFileProvider::Default().Reset();
 }
 
 }  // namespace

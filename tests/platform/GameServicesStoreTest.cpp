@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/GameServicesStore.h"
+#include "platform/desktop/GameServicesStore.h"
 #include "tests/support/RunBinary.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/Outbox.h"
+#include "platform/desktop/Outbox.h"
 #include "tests/support/RunBinary.h"
 
 namespace {

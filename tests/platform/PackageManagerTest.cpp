@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/TextFile.h"
-#include "platform/PackageManager.h"
+#include "platform/desktop/DesktopPackageManager.h"
 #include "tests/support/RunBinary.h"
 
 namespace {

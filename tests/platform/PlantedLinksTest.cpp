@@ -9,9 +9,9 @@
 #include "engine/core/TextFile.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/PngFile.h"
-#include "platform/GameServicesStore.h"
-#include "platform/Outbox.h"
-#include "platform/PackageManager.h"
+#include "platform/desktop/DesktopPackageManager.h"
+#include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/Outbox.h"
 #include "tests/support/RunBinary.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRectOf.h"
 #include "engine/ui/UiFactory.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 
 namespace rvtest {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "platform/ImageThumbnail.h"
-#include "platform/ScreenCapture.h"
+#include "platform/desktop/DesktopScreenCapture.h"
+#include "platform/overlays/ImageThumbnail.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/RunBinary.h"
 

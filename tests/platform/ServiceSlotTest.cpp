@@ -1,8 +1,8 @@
-#include "platform/ServiceSlot.h"
+#include "platform/interfaces/ServiceSlot.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/DesktopVideoAds.h"
+#include "platform/desktop/DesktopVideoAds.h"
 
 namespace {
 

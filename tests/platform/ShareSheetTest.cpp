@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/render/PngFile.h"
-#include "platform/DesktopShareSheet.h"
-#include "platform/FileProvider.h"
-#include "platform/ImageThumbnail.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/DesktopFileProvider.h"
+#include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/Outbox.h"
+#include "platform/overlays/ImageThumbnail.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/RunBinary.h"
 
@@ -34,17 +34,17 @@ struct ShareSheetTest : ::testing::Test {
     outbox.SetDataDirectory(dir.path);
     sheet.SetOutbox(&outbox);
     sheet.SetDataDirectory(dir.path);
-    rv::platform::FileProvider::Reset();
-    rv::platform::FileProvider::Declare("com.tuvo.rimvale.provider", dir.path);
+    rv::platform::DesktopFileProvider::Default().Reset();
+    rv::platform::DesktopFileProvider::Default().Declare("com.tuvo.rimvale.provider", dir.path);
     screen.emplace();
   }
-  void TearDown() override { rv::platform::FileProvider::Reset(); }
+  void TearDown() override { rv::platform::DesktopFileProvider::Default().Reset(); }
   ShareIntent Picture(bool grant) {
     ShareIntent i;
     i.mimeType = "image/png";
     i.subject = "#Rimvale";
     i.text = "";
-    i.stream = *rv::platform::FileProvider::GetUriForFile("com.tuvo.rimvale.provider", dir.path / "shot.png");
+    i.stream = *rv::platform::FileProvider::Get().GetUriForFile("com.tuvo.rimvale.provider", dir.path / "shot.png");
     i.grantReadPermission = grant;
     return i;
   }

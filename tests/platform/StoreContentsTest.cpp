@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/GameServicesStore.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/Outbox.h"
 #include "tests/support/RunBinary.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/AddressOpener.h"
-#include "platform/PercentEncoding.h"
-#include "platform/StoreLinks.h"
+#include "platform/desktop/DesktopAddressOpener.h"
+#include "platform/interfaces/PercentEncoding.h"
+#include "platform/interfaces/StoreLinks.h"
 
 namespace {
 using rv::platform::DesktopAddressOpener;

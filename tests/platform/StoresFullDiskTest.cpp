@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "platform/GameServicesStore.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/Outbox.h"
 #include "tests/support/FullDiskVfs.h"
 #include "tests/support/RunBinary.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/VideoPlayer.h"
+#include "platform/overlays/VideoPlayer.h"
 #include "tests/platform/PlatformTestSupport.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Network.h"
-#include "platform/WebClient.h"
+#include "platform/desktop/DesktopNetwork.h"
+#include "platform/desktop/DesktopWebClient.h"
 #include "tests/platform/LocalHttpServer.h"
 #include "tests/platform/PlatformTestSupport.h"
 
@@ -54,10 +54,10 @@ TEST(WebClient, NoAnswerEndsWithoutAStatus) {
   EXPECT_EQ(silent->responseCode(), 0);
   EXPECT_FALSE(silent->error().empty());
 
-  rv::platform::Network::SetForcedOffline(true);
+  rv::platform::DesktopNetwork::SetForcedOffline(true);
   auto offline = client.Get(server.base() + "/x", 3.0);
   s.Frame();
-  rv::platform::Network::SetForcedOffline(false);
+  rv::platform::DesktopNetwork::SetForcedOffline(false);
   ASSERT_TRUE(offline->isDone());
   EXPECT_EQ(offline->responseCode(), 0);
   EXPECT_EQ(offline->error(), "offline");

@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 #include "scene/Scenes.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"

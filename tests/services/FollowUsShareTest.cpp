@@ -4,11 +4,11 @@
 
 #include "engine/prefs/PrefStore.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/DesktopSetup.h"
-#include "platform/FileProvider.h"
-#include "platform/PackageManager.h"
-#include "platform/ScreenCapture.h"
-#include "platform/ShareSheet.h"
+#include "platform/desktop/DesktopFileProvider.h"
+#include "platform/desktop/DesktopSetup.h"
+#include "platform/interfaces/PackageManager.h"
+#include "platform/interfaces/ScreenCapture.h"
+#include "platform/interfaces/ShareSheet.h"
 #include "services/ZFollowUsMgr.h"
 #include "services/ZRateUsMgr.h"
 #include "tests/platform/PlatformTestSupport.h"
@@ -49,7 +49,7 @@ struct ShareTest : ::testing::Test {
     rv::platform::ScreenCapture::Install(&capture);
     rv::platform::ShareSheet::Install(&sheet);
     authority = rv::platform::ProviderAuthority(rv::platform::PackageManager::Get().OwnPackageName());
-    rv::platform::FileProvider::Declare(authority, dir.path);
+    rv::platform::DesktopFileProvider::Default().Declare(authority, dir.path);
     screen.emplace();
     screen->engine.prefs().Open(dir.path);
     mgr = screen->engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
@@ -62,7 +62,7 @@ struct ShareTest : ::testing::Test {
     screen.reset();
     rv::platform::ScreenCapture::Install(nullptr);
     rv::platform::ShareSheet::Install(nullptr);
-    rv::platform::FileProvider::Reset();
+    rv::platform::DesktopFileProvider::Default().Reset();
   }
 };
 
@@ -90,7 +90,7 @@ TEST_F(ShareTest, ShareSendsTheFreshScreenshotWithNoTextAndTheHashtagAsSubject) 
   // Through the game's own provider, readable by the receiver; never a plain path.
   EXPECT_EQ(s.intent.stream, "content://" + authority + "/files/rimvale_screenshot.png");
   EXPECT_TRUE(s.intent.grantReadPermission);
-  const auto file = rv::platform::FileProvider::Resolve(s.intent.stream);
+  const auto file = rv::platform::FileProvider::Get().Resolve(s.intent.stream);
   ASSERT_TRUE(file);
   EXPECT_EQ(rv::testing::ReadFile(file->string()), "the fresh picture");
   screen->Run(2.0);

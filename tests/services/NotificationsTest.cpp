@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/NotificationService.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/DesktopNotificationService.h"
+#include "platform/desktop/Outbox.h"
 #include "scene/GameSettings.h"
 #include "services/NotificationList.h"
 #include "services/ZNotificationMgr.h"

@@ -5,8 +5,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/DesktopVideoAds.h"
-#include "platform/ServiceSlot.h"
+#include "platform/desktop/DesktopVideoAds.h"
+#include "platform/interfaces/ServiceSlot.h"
 #include "services/ZCrossPromo.h"
 #include "shell/GameScene.h"
 #include "tests/services/ServicesTestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/support/AllocCounter.h"
-#include "platform/VideoPlayer.h"
+#include "platform/overlays/VideoPlayer.h"
 #include "services/ZCrossPromo.h"
 #include "services/ZTuvoCade.h"
 #include "tests/services/ServicesTestSupport.h"

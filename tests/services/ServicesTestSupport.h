@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/DesktopVideoAds.h"
-#include "platform/ServiceSlot.h"
+#include "platform/desktop/DesktopVideoAds.h"
+#include "platform/interfaces/ServiceSlot.h"
 #include "scene/services/ServicesScene.h"
 #include "services/ZRewardsMgr.h"
 #include "tests/shell/ShellTestSupport.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ZGameMgr.h"
-#include "platform/DesktopAdsSdk.h"
-#include "platform/ServiceSlot.h"
+#include "platform/desktop/DesktopAdsSdk.h"
+#include "platform/interfaces/ServiceSlot.h"
 #include "services/ZAdsMgr.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "services/OutsideServices.h"

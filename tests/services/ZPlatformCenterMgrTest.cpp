@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/DesktopGameServices.h"
-#include "platform/ServiceSlot.h"
+#include "platform/desktop/DesktopGameServices.h"
+#include "platform/interfaces/ServiceSlot.h"
 #include "services/ZPlatformCenterMgr.h"
 #include "tests/platform/PlatformTestSupport.h"
 

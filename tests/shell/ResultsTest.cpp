@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
-#include "platform/AdsSdk.h"
-#include "platform/DesktopAdsSdk.h"
+#include "platform/desktop/DesktopAdsSdk.h"
+#include "platform/interfaces/AdsSdk.h"
 #include "scene/shell/ShellData.h"
 #include "tests/shell/ShellTestSupport.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AddressOpener.h"
-#include "platform/PercentEncoding.h"
-#include "platform/StoreLinks.h"
+#include "platform/desktop/DesktopAddressOpener.h"
+#include "platform/interfaces/PercentEncoding.h"
+#include "platform/interfaces/StoreLinks.h"
 
 namespace {
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/StoreLinks.h"
+#include "platform/interfaces/StoreLinks.h"
 #include "services/CrossPromoRecords.h"
 #include "services/TuvoCadeGameData.h"
 

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "FuzzScratch.h"
 
-#include "platform/OutsideRecord.h"
-#include "platform/PackageManager.h"
-#include "platform/StoreLinks.h"
+#include "platform/desktop/DesktopPackageManager.h"
+#include "platform/interfaces/OutsideRecord.h"
+#include "platform/interfaces/StoreLinks.h"
 
 namespace {
 const std::filesystem::path& Dir() { return rv::fuzz::ScratchDir("packages"); }

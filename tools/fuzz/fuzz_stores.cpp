@@ -11,8 +11,8 @@
 #include "FuzzScratch.h"
 
 #include "engine/prefs/PrefStore.h"
-#include "platform/GameServicesStore.h"
-#include "platform/Outbox.h"
+#include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/Outbox.h"
 
 namespace {
 namespace fs = std::filesystem;

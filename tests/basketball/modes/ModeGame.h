@@ -23,7 +23,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/ZAudioMgr.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 #include "scene/Scenes.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"

@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/interfaces/AdsSdk.h"
+#include "platform/overlays/BannerStrip.h"
+#include "platform/overlays/InterstitialOverlay.h"
+#include "platform/overlays/OverlayHost.h"
+
+namespace rv::platform {
+
+/// The advertising SDK of the desktop build. It serves house ads of invented products:
+/// - a banner appears as a strip at its screen edge once its load is over (a set delay of
+///   real time); the latest loaded banner that is not destroyed is the one shown;
+/// - an interstitial is loaded after a set delay and shows as a full-screen overlay that
+///   takes every press until the player closes it with its close button, which shows after
+///   a short countdown (a test may also let it close by itself);
+/// - loads can be set to fail, for tests.
+/// The desktop counts as an emulator: requests naming AdRequest::kTestDeviceEmulator get
+/// test ads, marked as such. Delays and countdowns run on unscaled engine time, so a run is
+/// deterministic for a given frame sequence. Every call and every outcome is written to the
+/// record of outside calls ("ads.banner.*", "ads.interstitial.*"). Main thread only; the
+/// views and ads it makes must not outlive it.
+class DesktopAdsSdk final : public AdsSdk {
+ public:
+  static constexpr double kDefaultBannerLoadSeconds = 1.0;        ///< real seconds
+  static constexpr double kDefaultInterstitialLoadSeconds = 2.0;  ///< real seconds
+  static constexpr double kDefaultAutoCloseSeconds = 0.0;         ///< real seconds; 0: never
+  static constexpr double kDefaultCloseDelaySeconds = 3.0;        ///< real seconds before it can be closed
+  static constexpr int kSortOrder = 20000;  ///< above every canvas of the game
+
+  DesktopAdsSdk();
+  ~DesktopAdsSdk() override;
+
+  /// The built-in SDK that AdsSdk::Get returns when nothing is installed.
+  static DesktopAdsSdk& Default();
+
+  // ---- settings (kept across runs) -----------------------------------------------------
+  void SetBannerLoadSeconds(double seconds) { bannerLoadSeconds_ = seconds; }
+  void SetInterstitialLoadSeconds(double seconds) { interstitialLoadSeconds_ = seconds; }
+  /// Every later banner / interstitial load fails (with "no fill") while set.
+  void SetBannerLoadFails(bool fails) { bannerLoadFails_ = fails; }
+  void SetInterstitialLoadFails(bool fails) { interstitialLoadFails_ = fails; }
+  /// Seconds after which a shown interstitial closes by itself; 0 or less: only the close
+  /// button closes it.
+  void SetAutoCloseSeconds(double seconds) { autoCloseSeconds_ = seconds; }
+  /// Seconds after the show before the close button appears (0: at once).
+  void SetCloseDelaySeconds(double seconds) { closeDelaySeconds_ = seconds; }
+
+  // ---- what is on screen ---------------------------------------------------------------
+  /// A loaded banner is on screen.
+  bool bannerShown() const;
+  /// The edge of the banner on screen; nullopt when none is.
+  std::optional<AdPosition> bannerPosition() const;
+  /// The ad unit of the banner on screen; empty when none is.
+  std::string bannerUnit() const;
+  bool interstitialShowing() const;
+  /// Interstitials opened in this run.
+  int32_t interstitialsShown() const { return shownCount_; }
+  /// Closes the interstitial on screen as its close button does.
+  void CloseInterstitial();
+
+  std::unique_ptr<BannerView> CreateBanner(std::string_view adUnitId, AdSize size,
+                                           AdPosition position) override;
+  std::unique_ptr<InterstitialAd> CreateInterstitial(std::string_view adUnitId) override;
+
+ private:
+  struct Slot;
+  class DesktopBanner;
+  class DesktopInterstitial;
+  enum class ClosedBy { Button, Timer };
+
+  void Load(const std::shared_ptr<Slot>& slot, const AdRequest& request);
+  void Show(const std::shared_ptr<Slot>& slot);
+  void Close(ClosedBy by);
+  void Forget(Slot& slot);
+  void Tick();
+  /// Puts the latest loaded banner on screen, or none. `mayBuild`: the overlays may be
+  /// created (not while the engine tears the host down).
+  void Refresh(bool mayBuild);
+  void NewRun();
+  /// The overlays of this run, built on first use.
+  void BuildOverlays();
+
+  OverlayHost host_{"(platform) ads", kSortOrder};
+  std::optional<BannerStrip> strip_;
+  std::optional<InterstitialOverlay> overlay_;
+  std::vector<std::shared_ptr<Slot>> banners_;  // live banner views, oldest first
+  std::shared_ptr<Slot> showing_;               // the interstitial on screen
+  double shownAt_ = 0;
+  int32_t shownCount_ = 0;
+  uint32_t nextAd_ = 0;  // rotation of the house ads
+
+  double bannerLoadSeconds_ = kDefaultBannerLoadSeconds;
+  double interstitialLoadSeconds_ = kDefaultInterstitialLoadSeconds;
+  double autoCloseSeconds_ = kDefaultAutoCloseSeconds;
+  double closeDelaySeconds_ = kDefaultCloseDelaySeconds;
+  bool bannerLoadFails_ = false;
+  bool interstitialLoadFails_ = false;
+};
+
+}  // namespace rv::platform
