@@ -130,8 +130,7 @@ void GameScene::Start() {
   }
   e.time().targetFrameRate = kTargetFrameRate;
 
-  m_currentPurchaseCount = prefs.GetInt(keys::kPurchaseCount, 0);
-  m_currentHits = prefs.GetInt(keys::kCoins, 0);
+  wallet_.Load(prefs);
   RefreshCoinText(false);
 
   // Stored indices outside the lists fall back to the first entry for this run; the stored
@@ -303,7 +302,7 @@ void GameScene::Die() {
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Die();
   if (ZCameraMgr::instance) ZCameraMgr::instance->DoShake();
   m_eState = GAME_STATE::RESULTS;
-  engine().prefs().SetInt(keys::kCoins, m_currentHits);
+  wallet_.StoreBalance(engine().prefs());
   RefreshCoinText(false);
   ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, m_currentLevel - m_currentScore);
   ++m_currentAds;

@@ -11,6 +11,7 @@
 #include "engine/core/Sequence.h"
 #include "services/GameLink.h"
 #include "shell/CameraStats.h"
+#include "shell/CoinWallet.h"
 #include "shell/GameState.h"
 #include "shell/RunReport.h"
 
@@ -39,6 +40,9 @@ struct ShopBird;
 /// frame (Start) reads the rest. Every pointer field is scene data: objects, components and
 /// clips owned by the engine (or its ClipLibrary), referenced here without ownership.
 class GameScene : public rv::Component, public GameLink, public RunReport {
+  // The parts behind the façade, declared first: some fields below name their state.
+  CoinWallet wallet_;
+
  public:
   static GameScene* instance;
 
@@ -61,14 +65,14 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   bool m_isAttractRun = false;
   rv::GameObject* m_objDemoBanner = nullptr;  ///< "DEMO — press any key", shown while it plays
   rv::GameObject* m_objPauseBtn = nullptr;    ///< pauses the run; shown with the home button
-  int32_t m_currentHits = 0;       ///< coin balance; persisted as "Hit"
-  int32_t m_currentPurchaseCount = 0;  ///< index into the price ladder
+  int32_t& m_currentHits = wallet_.balance;             ///< coin balance; persisted as "Hit"
+  int32_t& m_currentPurchaseCount = wallet_.purchases;  ///< index into the price ladder
   int32_t m_currentItem = 0;       ///< the selected ball item; persisted as "currentBird"
 
   // ---- settings (scene data) -----------------------------------------------------------
   std::vector<FDGamesceneInstance*> m_listGamesceneInstance;  ///< the modes, in index order
   std::vector<std::string> m_listModes;      ///< only its length is used
-  std::vector<int32_t> m_listPrices;         ///< the price ladder
+  std::vector<int32_t>& m_listPrices = wallet_.prices;  ///< the price ladder
   std::vector<ShopBird> m_listShopBirds;     ///< one record per item id
   std::vector<int32_t> m_listToRandomUnlock; ///< the unlock order (entry 0: the starting item)
   std::vector<int32_t> m_listItemsToUnlock;  ///< working list of the random unlock

@@ -37,11 +37,7 @@ constexpr float kBoxDropSeconds = 0.3f;
 std::string BirdKey(int32_t item) { return keys::kBallOwnedPrefix + std::to_string(item); }
 }  // namespace
 
-int32_t GameScene::GetCurrentShopPrice() const {
-  if (m_listPrices.empty()) return 0;
-  const auto last = static_cast<int32_t>(m_listPrices.size()) - 1;
-  return m_listPrices[static_cast<size_t>(std::clamp(m_currentPurchaseCount, 0, last))];
-}
+int32_t GameScene::GetCurrentShopPrice() const { return wallet_.Price(); }
 
 int32_t GameScene::ItemCount() const {
   const int32_t types = BallTypeCount();
@@ -58,9 +54,7 @@ void GameScene::RefreshCoinText(bool both) {
 
 void GameScene::SetBarLength() {
   if (!m_objectFullBar) return;
-  const int32_t price = GetCurrentShopPrice();
-  const float fill = price > 0 ? std::min(1.f, static_cast<float>(m_currentHits) / static_cast<float>(price)) : 1.f;
-  m_objectFullBar->transform().SetLocalScale({fill, kBarHeightScale, 1.f});
+  m_objectFullBar->transform().SetLocalScale({wallet_.Fill(), kBarHeightScale, 1.f});
 }
 
 void GameScene::SetBarColor(rv::Color c) {
@@ -69,24 +63,21 @@ void GameScene::SetBarColor(rv::Color c) {
 }
 
 void GameScene::SetBarColorByBalance() {
-  SetBarColor(m_currentHits >= GetCurrentShopPrice() ? m_colorFullBarFull : m_colorFullBarYellow);
+  SetBarColor(wallet_.CanAfford(wallet_.Price()) ? m_colorFullBarFull : m_colorFullBarYellow);
 }
 
 void GameScene::ResetCoins() { SetBarLength(); }
 
 void GameScene::AddCoins(int32_t index, bool playSound) {
   (void)playSound;  // every gain sounds the same
-  m_currentHits += index;
-  engine().prefs().SetInt(keys::kCoins, m_currentHits);
+  wallet_.Earn(engine().prefs(), index);
   RefreshCoinText(false);
   PlayClip(m_audioCoin);
   if (!m_objectFullBar) return;
 
   rv::TweenSystem& tweens = engine().tweens();
   if (index >= kBigGain) {
-    const int32_t price = GetCurrentShopPrice();
-    const float fill = price > 0 ? std::min(1.f, static_cast<float>(m_currentHits) / static_cast<float>(price)) : 1.f;
-    tweens.Scale(m_objectFullBar, {fill, kBarHeightScale, 1.f}, kBarGrowSeconds)
+    tweens.Scale(m_objectFullBar, {wallet_.Fill(), kBarHeightScale, 1.f}, kBarGrowSeconds)
         .SetEase(rv::Ease::InCubic)
         .SetOnComplete([this] {
           PlayClip(m_audioAddCoinFull);
@@ -103,10 +94,8 @@ void GameScene::AddCoins(int32_t index, bool playSound) {
 }
 
 void GameScene::SpendCoins(int32_t index) {
-  if (m_currentHits < index) return;
-  m_currentHits -= index;
-  engine().prefs().SetInt(keys::kCoins, m_currentHits);
-  ++m_currentPurchaseCount;  // stored by BuyBird
+  if (!wallet_.Pay(engine().prefs(), index)) return;
+  ++wallet_.purchases;  // stored by BuyBird
   RefreshCoinText(false);
   PlayClip(m_audioCoin);
   SetBarLength();
@@ -114,13 +103,11 @@ void GameScene::SpendCoins(int32_t index) {
 }
 
 bool GameScene::PurchaseItem() {
-  const int32_t price = GetCurrentShopPrice();
-  if (m_currentHits < price) {
-    rv::log::Info("purchase of {} refused: the balance is {}", price, m_currentHits);
+  const int32_t price = wallet_.Price();
+  if (!wallet_.Pay(engine().prefs(), price)) {
+    rv::log::Info("purchase of {} refused: the balance is {}", price, wallet_.balance);
     return false;
   }
-  m_currentHits -= price;
-  engine().prefs().SetInt(keys::kCoins, m_currentHits);
   return true;
 }
 
@@ -143,26 +130,24 @@ void GameScene::BuyBird(int32_t count) {
   m_eState = GAME_STATE::SHOP;
   rv::PrefStore& prefs = engine().prefs();
   prefs.SetInt(BirdKey(count), 1);
-  prefs.SetInt(keys::kPurchaseCount, m_currentPurchaseCount);
+  wallet_.StorePurchases(prefs);
   prefs.Flush();
   UseBird(count);
   SetBarLength();
 }
 
 bool GameScene::ConfirmBirdPurchase(int32_t count) {
-  const int32_t price = GetCurrentShopPrice();
-  if (m_currentHits < price) {
-    rv::log::Info("unlock of ball {} for {} refused: the balance is {}", count, price, m_currentHits);
+  const int32_t price = wallet_.Price();
+  rv::PrefStore& prefs = engine().prefs();
+  if (!wallet_.Pay(prefs, price)) {
+    rv::log::Info("unlock of ball {} for {} refused: the balance is {}", count, price, wallet_.balance);
     return false;
   }
-  rv::PrefStore& prefs = engine().prefs();
-  m_currentHits -= price;
-  prefs.SetInt(keys::kCoins, m_currentHits);
   prefs.SetInt(BirdKey(count), 1);
   ZAnalytics::Instance()->SendSpendShopItemEvent(BirdKey(count), price);
   ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
-  ++m_currentPurchaseCount;
-  prefs.SetInt(keys::kPurchaseCount, m_currentPurchaseCount);
+  ++wallet_.purchases;
+  wallet_.StorePurchases(prefs);
   prefs.Flush();
   RefreshCoinText(true);
 
@@ -176,9 +161,7 @@ bool GameScene::ConfirmBirdPurchase(int32_t count) {
 void GameScene::BuyBall(int32_t count) {
   rv::PrefStore& prefs = engine().prefs();
   const std::string key = keys::kBallPaidPrefix + std::to_string(count);
-  if (m_currentHits >= kBallPrice && prefs.GetInt(key, 0) == 0) {
-    m_currentHits -= kBallPrice;
-    prefs.SetInt(keys::kCoins, m_currentHits);
+  if (prefs.GetInt(key, 0) == 0 && wallet_.Pay(prefs, kBallPrice)) {
     prefs.SetInt(key, 1);
     ZAnalytics::Instance()->SendSpendShopItemEvent(key, GetCurrentShopPrice());
     ZAnalytics::Instance()->SendCharComplete("ball", m_currentPurchaseCount);
@@ -190,7 +173,7 @@ void GameScene::BuyBall(int32_t count) {
 
 bool GameScene::CheckForUnlock() {
   const int32_t stored = engine().prefs().GetInt(keys::kPurchaseCount, 0);
-  if (m_currentHits < GetCurrentShopPrice() || stored >= BallTypeCount() - 1) return false;
+  if (!wallet_.CanAfford(wallet_.Price()) || stored >= BallTypeCount() - 1) return false;
   m_isUnlocking = true;
   PlayClip(m_audioReward);
   SetShown(m_objectReadyUnlock, true);
