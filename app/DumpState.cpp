@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "platform/interfaces/OutsideRecord.h"
 #include "scene/GameSummary.h"
@@ -49,12 +50,13 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
     outside.push_back({{"frame", e.frame}, {"call", std::string(e.call)}});
   root["outside"] = std::move(outside);
 
-  // What a player can read: every interface text on an active object, in creation order.
+  // What a player can read: every interface text on an active object that is not faded out
+  // (a shared place keeps a waiting element so), in creation order.
   json texts = json::array();
   std::vector<Text*> shown;
   engine.FindObjectsOfType(shown);
   for (const Text* t : shown)
-    if (t->enabled() && !t->text.empty()) texts.push_back({{"name", t->gameObject()->name()}, {"text", t->text}});
+    if (t->enabled() && !t->text.empty() && CanvasGroup::AlphaAt(*t->gameObject()) > 0.f) texts.push_back({{"name", t->gameObject()->name()}, {"text", t->text}});
   root["texts"] = std::move(texts);
 
   json lines = json::array();

@@ -26,6 +26,7 @@
 #include "scene/looks/CourtLook.h"
 #include "scene/looks/CourtStyle.h"
 #include "scene/looks/TitleLook.h"
+#include "scene/shell/HintStrip.h"
 #include "scene/shell/ShellScene.h"
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/shop/ShopScene.h"
@@ -84,7 +85,8 @@ void BuildGameScene(Engine& engine) {
   ShopParts shop = BuildShop(engine, parts.game);
   // After the shell (it fills the reward manager) and the shop (it needs the shop object);
   // its panels open over the title's buttons.
-  BuildServices(engine, {parts.panels, parts.game, nullptr});
+  ServicesParts services = BuildServices(engine, {parts.panels, parts.game, nullptr});
+  BuildHintStrip(engine, {parts.game, services.rewards, services.crossPromo, play.accuracy});
   mgr->m_pauseObject = parts.pauseScreen;
   // The screens the game manager switches: the home screen (the title's buttons), the shop
   // and the pause screen. The game screen itself is no registered screen: showing it hides

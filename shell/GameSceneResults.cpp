@@ -121,6 +121,9 @@ void GameScene::PostScoreToLeaderboards() {
 
 void GameScene::ShowResultsScreen() {
   rv::log::Debug("results: mode {} score {} best {}", m_currentMode, m_currentScore, GetBestScore());
+  // A continue on offer ends with its time: a late press must find nothing where it was.
+  SetShown(m_objectWatchVideo, false);
+  SetShown(m_objectContinueSkip, false);
   PostScoreToLeaderboards();
   if (CheckForUnlock()) return;
   if (m_currentMode != kFirstRunsMode || m_currentLevel >= kFirstRunsLevels) {
@@ -136,6 +139,9 @@ void GameScene::ShowResultsScreen() {
     }
     ZRewardsMgr* rewards = ZRewardsMgr::instance;
     if (rewards && rewards->WillShowRewardSuccess()) {
+      // The offer takes the hint strip from the miss, which has been read by now.
+      if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
+      SetShown(m_objectMiss, false);
       rewards->ShowRewardSuccess();
       PlayClip(m_audioReward);
       StartTransition(kRewardSetupDelay, Transition::SetupLevel);
@@ -186,8 +192,10 @@ void GameScene::RefreshBestText() {
 }
 
 void GameScene::ShowRewardedVideo() {
+  // Only a continue still on offer plays: once its time ran out the run is over for good.
+  if (m_eState != GAME_STATE::RESULTS || pending_ != Transition::ShowResults) return;
   // The results step waits for the video's answer.
-  if (pending_ == Transition::ShowResults) CancelTransition();
+  CancelTransition();
   SetShown(m_objectContinueSkip, false);
   rv::platform::VideoAdsService::Get().Show(kRewardedPlacement, [](rv::platform::ShowResult r) {
     if (GameScene::instance) GameScene::instance->AdCallbackhanler(static_cast<VideoResult>(r));

@@ -18,4 +18,11 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject& g) {
   return true;
 }
 
+float CanvasGroup::AlphaAt(const GameObject& g) {
+  float alpha = 1.f;
+  for (const GameObject* o = &g; o; o = o->parent())
+    if (auto* cg = o->GetComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= cg->alpha;
+  return alpha;
+}
+
 }  // namespace rv

@@ -20,6 +20,8 @@ class CanvasGroup : public Component {
   static bool InteractableAt(const GameObject& g);
   /// Whether every enabled group on `g` and its ancestors blocks raycasts.
   static bool BlocksRaycastsAt(const GameObject& g);
+  /// The product of the alphas of every enabled group on `g` and its ancestors (0: unseen).
+  static float AlphaAt(const GameObject& g);
 };
 
 }  // namespace rv

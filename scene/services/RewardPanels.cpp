@@ -8,23 +8,26 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/services/HideAfterSeconds.h"
+#include "scene/shell/HudLayout.h"
 #include "scene/shell/UiKit.h"
 #include "services/ZRewardsMgr.h"
 
 namespace rv::scene {
 namespace {
 using kit::At;
-// The offer is authored at 1/0.7 of its size on screen: its pulse runs from 0.65 to 0.75.
-constexpr Vec2 kOfferSize{760, 210};           // canvas units
-constexpr Vec2 kOfferPlace{0, 330};            // from the bottom centre, above the banner
-constexpr Vec2 kEarnedSize{420, 130};
+// The offer is authored at 1/0.7 of its size on screen: its pulse runs from 0.65 to 0.75,
+// at which it just fills the hint strip's height, so it never reaches the play below.
+constexpr Vec2 kOfferSize{760, 196};           // canvas units
+static_assert(kOfferSize.y * ZRewardsMgr::kPulseTo <= hud::kHintBottom - hud::kHudBottom);
+constexpr Vec2 kEarnedSize{420, 120};
 }  // namespace
 
 void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
   GameObject* group = r.m_objectButtons;
   if (!group) group = kit::Group(canvas, "RewardButtons", false);
   r.m_objectButtons = group;
-  group->GetComponent<RectTransform>()->Place({0.5f, 0.f}, kOfferPlace, kOfferSize);
+  // In the hint strip, scaled about its middle.
+  group->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, hud::kHintCentreY}, kOfferSize);
   group->transform().SetLocalScale({ZRewardsMgr::kPulseFrom, ZRewardsMgr::kPulseFrom, ZRewardsMgr::kPulseFrom});
 
   Button* button = ui::CreateButton(group, At("btn_reward", {0.5f, 0.5f}, {}, kOfferSize), Color::White(),
@@ -32,7 +35,7 @@ void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
   button->onClick.AddListener([&r] { r.ActionButton(); });
   r.m_imageButton = button->gameObject()->GetComponent<Image>();
   GameObject* face = button->gameObject();
-  Image* iconBack = ui::CreateImage(face, At("RewardIconBack", {0.f, 0.5f}, {30, 0}, {150, 150}),
+  Image* iconBack = ui::CreateImage(face, At("RewardIconBack", {0.f, 0.5f}, {30, 0}, {146, 146}),
                                     Color(0.f, 0.f, 0.f, 0.25f), Sprite::Disc(Color::White()));
   iconBack->raycastTarget = false;
   r.m_imageIcon = ui::CreateImage(iconBack->gameObject(), At("RewardIcon", {0.5f, 0.5f}, {}, {96, 96}), Color::White());
@@ -46,7 +49,7 @@ void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
   kit::LabelButton(group, At("btn_offer_close", {1.f, 0.5f}, {-24, 0}, {96, 96}), kit::color::kNeutral, "X", 44.f,
                    [&r] { r.CloseOffer(); });
 
-  Image* earned = ui::CreateImage(canvas, At("RewardEarned", {0.5f, 0.5f}, {0, 230}, kEarnedSize),
+  Image* earned = ui::CreateImage(canvas, At("RewardEarned", {0.5f, 0.5f}, {0, hud::kHintCentreY}, kEarnedSize),
                                   Color(0.05f, 0.07f, 0.12f, 0.9f),
                                   Sprite::Rounded(Color::White(), 0.3f, static_cast<int>(kEarnedSize.x),
                                                   static_cast<int>(kEarnedSize.y)));

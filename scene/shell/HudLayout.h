@@ -7,9 +7,21 @@ inline constexpr float kScreenWidth = 720.f;
 inline constexpr float kScreenHeight = 1280.f;
 /// Coins, home, score, best, tries and the mode's name stay above this line.
 inline constexpr float kHudBottom = 300.f;
-/// Hints for a new player (the tutorial words and hand, the level banner, a mode's hint)
-/// share the strip from kHudBottom down to here.
+/// The hint strip, from kHudBottom down to here: one place that what the player needs most
+/// right now owns, while the rest wait unseen (HintRank).
 inline constexpr float kHintBottom = 450.f;
+inline constexpr float kHintMiddle = (kHudBottom + kHintBottom) * 0.5f;
+/// Offset from the screen's centre (y up, canvas units) that centres an element in the strip.
+inline constexpr float kHintCentreY = kScreenHeight * 0.5f - kHintMiddle;
+/// Who owns the hint strip when several want it: the first rank shown wins.
+enum HintRank : int {
+  kHintRunMessage = 0,  ///< the miss or win message, the miss marker, "KEEP GOING!": what just happened
+  kHintNotice = 1,      ///< coins just earned, no connection: the answer to the player's own press
+  kHintTutorial = 2,    ///< a new player's words, hand and level banner, until the first press
+  kHintCrossPromo = 3,  ///< the cross-promotion card, until the next press
+  kHintOffer = 4,       ///< a reward offer, until it is pressed or closed, or the title
+  kHintModeHint = 5,    ///< a mode's own standing hint (the drifting hoop)
+};
 /// The bottom strip is kept free for the banner advertisement.
 inline constexpr float kBannerSpace = 110.f;
 /// The play is framed between kHintBottom and this line, kPlaySide in from each edge.

@@ -46,7 +46,7 @@ constexpr int kHomeCanvasOrder = 1;
 constexpr int kPanelsCanvasOrder = 2;
 // The strip for a new player's hints (HudLayout.h), rows from the top of the screen.
 constexpr float kLevelBannerTop = hud::kHudBottom + 2.f;
-constexpr float kTutorialTop = hud::kHudBottom + 60.f;
+constexpr float kTutorialTop = hud::kHudBottom + 50.f;  // the hand beside the words ends above the play
 
 // The full-screen play area behind every control: its press and release are the shot.
 void BuildPlayArea(GameObject* canvas, GameScene* game) {
@@ -239,7 +239,7 @@ void BuildPlayTexts(GameObject* main, GameScene* game) {
   Text* earned = kit::ShadowText(main, At("Earned", kCentre, {0, 150}, {600, 60}), "COINS EARNED!", 40.f, col::kGold);
   earned->gameObject()->SetActive(false);
   game->m_objectEarned = earned->gameObject();
-  Text* offline = kit::ShadowText(main, At("NoInternet", kCentre, {0, 80}, {640, 50}), "NO INTERNET CONNECTION",
+  Text* offline = kit::ShadowText(main, At("NoInternet", kCentre, {0, hud::kHintCentreY}, {640, 50}), "NO INTERNET CONNECTION",
                                   32.f, Color::Hex(0xff8a7a));
   offline->gameObject()->SetActive(false);
   game->m_objectNoInternet = offline->gameObject();
@@ -253,7 +253,7 @@ void BuildPlayTexts(GameObject* main, GameScene* game) {
                              28.f, [game] { game->DeclineContinue(); });
   skip->gameObject()->SetActive(false);
   game->m_objectContinueSkip = skip->gameObject();
-  Text* resumed = kit::ShadowText(main, At("ContinueBanner", kCentre, {0, 160}, {600, 60}), "KEEP GOING!", 44.f,
+  Text* resumed = kit::ShadowText(main, At("ContinueBanner", kCentre, {0, hud::kHintCentreY}, {600, 60}), "KEEP GOING!", 44.f,
                                   col::kGold);
   resumed->gameObject()->SetActive(false);
   game->m_listButtons.push_back(resumed->gameObject());

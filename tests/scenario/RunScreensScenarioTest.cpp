@@ -97,6 +97,25 @@ TEST(RunScreensScenario, OneMissModeShowsTheMissMessageTheResultsAndTheContinueO
   EXPECT_EQ(next["game"]["attempts"], 1);
 }
 
+// The continue offer runs out about frame 610 and the results step shows the video-for-coins
+// offer; the run after it starts about frame 710. A player's late presses where CONTINUE was
+// (the button's middle, 360 900 on the 720 × 1280 screen) find nothing: no video, no coins,
+// the run is over and the next one starts as usual.
+TEST(RunScreensScenario, ALatePressWhereTheContinueWasPlaysNoVideo) {
+  TempDir dir;
+  const auto state = PlayRun(dir, 4, 760,
+                             std::string(kBasketThenMiss) +
+                                 "625 down 360 900\n627 up 360 900\n"
+                                 "660 down 360 900\n662 up 360 900\n");
+  for (const auto& o : state["outside"])
+    EXPECT_NE(o["call"].get<std::string>().rfind("video.show", 0), 0u) << o.dump();
+  EXPECT_EQ(state["game"]["coins"], 1) << "the basket's coin only";
+  EXPECT_EQ(state["game"]["state"], "IDLE");
+  EXPECT_EQ(state["game"]["attempts"], 1);
+  EXPECT_FALSE(Shows(state, "CONTINUE (VIDEO)"));
+  EXPECT_FALSE(Shows(state, "KEEP GOING!"));
+}
+
 // A watched video continues the run: the score stands and the next basket adds to it.
 TEST(RunScreensScenario, AWatchedVideoContinuesTheRunWithItsScore) {
   TempDir dir;

@@ -35,6 +35,9 @@ TEST(RewardRunnerScenario, AScriptedLostRunEarnsTheOfferedCoins) {
   rv::Engine engine(rv::EngineDef{7});
   ASSERT_TRUE(engine.prefs().Open(dir.path));
   engine.prefs().SetInt("Mode", 2);  // an endless mode: one miss ends the run
+  // Past a new player's tutorial, which would keep the hint strip, and the offer in it, until
+  // the next run's first press.
+  engine.prefs().SetInt("Score_SHOOTER", 5);
   engine.resources().SetRoots({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
   rv::ClipSynth::SynthesizeAll(engine.clips());
   rv::scene::RegisterScenes(engine);
