@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/StoreRecovery.h"
 
 namespace rv::sqlitefile {
 namespace fs = std::filesystem;
@@ -62,63 +62,44 @@ bool MirroredStore::Open(const fs::path& file, std::string& reason) {
   Close();
   movedAside_.clear();
   path_ = file;
-  const bool existed = Exists(file);
-  bool keepFile = false, fresh = false;
-  int rc = SQLITE_OK;
-  file_ = OpenStore(file, def_, reason, keepFile, OpenMode::Write, &fresh, &rc);
-  const int writeRc = rc;
-  std::string writeReason = reason;
-  // A file that cannot be written now may still be read: the store plays from it in memory.
-  sqlite3* reader = nullptr;
-  if (!file_ && keepFile && MayPass(rc)) reader = OpenStore(file, def_, reason, keepFile, OpenMode::ReadExclusive, &fresh, &rc);
-  if (!file_ && !reader && !keepFile) {
-    fs::path aside;
-    std::string moveError;
-    if (!MoveAside(file, aside, moveError)) {
-      reason += "; " + moveError;
-      path_.clear();
-      Fresh();
-      return false;
-    }
-    movedAside_ = aside;
-    std::fprintf(stderr, "rimvale: %s could not be read (%s); kept as %s, starting a fresh one\n", file.c_str(),
-                 reason.c_str(), aside.c_str());
-    log::Error("{} could not be read ({}); kept as {}, starting a fresh one", file.string(), reason, aside.string());
-    file_ = OpenStore(file, def_, reason, keepFile, OpenMode::Write, &fresh, &rc);
-    writeReason = reason;
-    fresh = true;
-    if (!file_ && !MayPass(rc)) {
-      path_.clear();
-      Fresh();
-      return false;
-    }
+  bool fresh = false;
+  sqlite3* reader = nullptr;  // the file, open only to be read while it cannot be written
+  const Recovered r = OpenOrRecover(file, def_.name, [&](OpenMode mode) {
+    OpenTry t;
+    sqlite3*& db = mode == OpenMode::Write ? file_ : reader;
+    db = OpenStore(file, def_, t.reason, t.keepFile, mode, &fresh, &t.rc);
+    t.ok = db != nullptr;
+    return t;
+  });
+  movedAside_ = r.movedAside;
+  reason = r.reason;
+  if (r.state == Recovery::Failed) {
+    if (!r.moveError.empty()) reason += "; " + r.moveError;
+    path_.clear();
+    Fresh();
+    return false;
   }
-  if (file_ || reader) {
-    const bool loaded = fresh ? Fresh() : LoadFrom(file_ ? file_ : reader);
-    sqlite3_close_v2(reader);
-    if (!loaded) {
-      sqlite3_close_v2(file_);
-      file_ = nullptr;
-      path_.clear();
-      Fresh();
-      reason = "cannot be read into memory";
-      return false;
-    }
-    if (!file_) {
-      saved_ = !fresh;
-      Warn(writeReason);
-    }
-    return true;
-  }
-  if (MayPass(writeRc) && !existed) {  // nothing to read yet, and the disk refuses to start the file
+  if (r.state == Recovery::Unwritten) {  // nothing to read, and the disk refuses to start the file
     Fresh();
     saved_ = false;
-    Warn(writeReason);
+    Warn(r.reason);
     return true;
   }
-  path_.clear();
-  Fresh();
-  return false;
+  const bool loaded = fresh || !r.movedAside.empty() ? Fresh() : LoadFrom(file_ ? file_ : reader);
+  sqlite3_close_v2(reader);
+  if (!loaded) {
+    sqlite3_close_v2(file_);
+    file_ = nullptr;
+    path_.clear();
+    Fresh();
+    reason = "cannot be read into memory";
+    return false;
+  }
+  if (r.state == Recovery::ReadOnly) {
+    saved_ = !fresh;
+    Warn(r.reason);
+  }
+  return true;
 }
 
 void MirroredStore::Warn(const std::string& why) {

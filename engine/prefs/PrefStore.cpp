@@ -5,7 +5,6 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -15,15 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SqliteFile.h"
 #include "engine/prefs/SqliteHandle.h"
+#include "engine/prefs/StoreRecovery.h"
 
 namespace rv {
 namespace {
 
-using sqlitefile::Exists;
-using sqlitefile::kCompanions;
-using sqlitefile::MoveAside;
 using sqlitefile::PreCheck;
-using sqlitefile::WithSuffix;
 
 namespace fs = std::filesystem;
 
@@ -53,13 +49,6 @@ struct Attempt {
 // Only errors that say the file itself is damaged set it aside; a full disk, an I/O error or
 // a lock says nothing of what it holds.
 Fault Classify(int rc) { return sqlitefile::SaysFileIsDamaged(rc) ? Fault::Unreadable : Fault::Fatal; }
-
-bool AnyFileOfStore(const fs::path& file) {
-  if (Exists(file)) return true;
-  for (const char* c : kCompanions)
-    if (Exists(WithSuffix(file, c))) return true;
-  return false;
-}
 
 bool SameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
   if (a.index() != b.index()) return false;
@@ -396,50 +385,32 @@ bool PrefStore::Open(const std::filesystem::path& dir, std::string* error) {
   if (!fs::is_directory(dir, ec))
     return fail("preference store folder " + dir.string() + " does not exist or is not a folder");
   const fs::path file = dir / kFileName;
-
-  if (std::string link = sqlitefile::LinkIn(file); !link.empty())
-    return fail("preference store refused: " + link);
-  // The file could be read but not written (a full disk, an I/O error, a lock): it stays as it
-  // is, and the game plays from what it holds until a flush can write again.
-  auto playFromMemory = [&](const std::string& why) {
-    path_ = file;
-    impl_->waiting = true;
-    impl_->WarnOnce(file, why);
-    return true;
+  auto folderNote = [&] {
+    return access(dir.c_str(), W_OK) != 0 ? " (folder " + dir.string() + " is not writable)" : std::string();
   };
-  const std::string pre = PreCheck(file);
-  Attempt a = pre.empty() ? impl_->Load(file) : Attempt{Fault::Unreadable, pre, SQLITE_NOTADB};
-  if (a.fault == Fault::Fatal && sqlitefile::MayPass(a.rc)) {
-    Attempt r = AnyFileOfStore(file) ? impl_->Load(file, true) : Attempt{};
-    if (r.fault == Fault::None) return playFromMemory(a.reason);
-    if (r.fault == Fault::Unreadable) a = r;
+
+  const sqlitefile::Recovered r =
+      sqlitefile::OpenOrRecover(file, "preference store", [&](sqlitefile::OpenMode mode) {
+        const Attempt a = impl_->Load(file, mode == sqlitefile::OpenMode::ReadExclusive);
+        return sqlitefile::OpenTry{a.fault == Fault::None, a.reason, a.rc, a.fault == Fault::Fatal};
+      });
+  movedAside_ = r.movedAside;
+  switch (r.state) {
+    case sqlitefile::Recovery::Opened: path_ = file; return true;
+    case sqlitefile::Recovery::ReadOnly:
+    case sqlitefile::Recovery::Unwritten:
+      // It stays as it is, and the game plays from what it holds until a flush can write again.
+      path_ = file;
+      impl_->waiting = true;
+      impl_->WarnOnce(file, r.reason);
+      return true;
+    case sqlitefile::Recovery::Failed: break;
   }
-  if (a.fault == Fault::Unreadable) {
-    fs::path aside;
-    std::string err;
-    if (!MoveAside(file, aside, err)) {
-      if (access(dir.c_str(), W_OK) != 0) err += " (folder " + dir.string() + " is not writable)";
-      return fail("preference store " + file.string() + " cannot be read (" + a.reason +
-                  ") and cannot be moved aside: " + err);
-    }
-    std::fprintf(stderr,
-                 "rimvale: preference store %s cannot be read (%s); moved it to %s and started "
-                 "a fresh store\n",
-                 file.c_str(), a.reason.c_str(), aside.c_str());
-    log::Error("preference store {} cannot be read ({}); moved it to {} and started a fresh store",
-               file.string(), a.reason, aside.string());
-    movedAside_ = aside;
-    a = impl_->Load(file);
-    if (a.fault == Fault::Unreadable) a.fault = Fault::Fatal;
-    if (a.fault == Fault::Fatal && sqlitefile::MayPass(a.rc)) return playFromMemory(a.reason);
-  }
-  if (a.fault != Fault::None) {
-    std::string msg = "cannot open preference store " + file.string() + ": " + a.reason;
-    if (access(dir.c_str(), W_OK) != 0) msg += " (folder " + dir.string() + " is not writable)";
-    return fail(msg);
-  }
-  path_ = file;
-  return true;
+  if (r.link) return fail("preference store refused: " + r.reason);
+  if (!r.moveError.empty())
+    return fail("preference store " + file.string() + " cannot be read (" + r.reason +
+                ") and cannot be moved aside: " + r.moveError + folderNote());
+  return fail("cannot open preference store " + file.string() + ": " + r.reason + folderNote());
 }
 
 void PrefStore::Close() {

@@ -21,11 +21,18 @@ using rv::platform::ScoreEntry;
 using rv::testing::FullDiskVfs;
 using rv::testing::ReadFile;
 using rv::testing::TempDir;
+using rv::testing::WriteFile;
 
 size_t CountLogged(const std::string& text) {
   size_t n = 0;
   for (const auto& line : rv::log::Recent(200))
     n += line.level >= rv::log::Level::Warn && line.text.find(text) != std::string::npos;
+  return n;
+}
+
+size_t CountMovedAside(const fs::path& dir) {
+  size_t n = 0;
+  for (const auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().find(".corrupt-") != std::string::npos;
   return n;
 }
 
@@ -194,6 +201,52 @@ TEST(StoresOnAFullDisk, TheOutboxIsSavedAtTheEndOnceSpaceIsBack) {
   ASSERT_TRUE(listed) << error;
   EXPECT_EQ(listed->size(), 2u);
   ExpectNothingMovedAside(dir.path);
+}
+
+// Moving the damaged file aside needs no room; starting the fresh one does. Both stores play on
+// from memory and write the fresh file once the disk takes writes again.
+TEST(StoresOnAFullDisk, ADamagedFileIsMovedAsideAndTheFreshOneWrittenOnceSpaceIsBack) {
+  {
+    TempDir dir;
+    WriteFile(dir / "prefs.sqlite3", "not a database at all");
+    FullDiskVfs disk;
+    disk.SetFull(true);
+    PrefStore s;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(s.Open(dir.path));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(s.movedAside().empty());
+    EXPECT_TRUE(s.waiting());
+    s.SetInt("Coins", 12);
+    EXPECT_FALSE(s.Flush());
+    disk.SetFull(false);
+    EXPECT_TRUE(s.Flush());
+    PrefStore again;
+    ASSERT_TRUE(again.Open(dir.path));
+    EXPECT_EQ(again.GetInt("Coins"), 12);
+    EXPECT_EQ(CountMovedAside(dir.path), 1u);
+  }
+  {
+    TempDir dir;
+    WriteFile(dir / Outbox::kFileName, "not a database at all");
+    FullDiskVfs disk;
+    disk.SetFull(true);
+    {
+      Outbox box;
+      box.SetDataDirectory(dir.path);
+      testing::internal::CaptureStderr();
+      EXPECT_TRUE(box.AddNotification(Reminder(1, "while full")));
+      testing::internal::GetCapturedStderr();
+      EXPECT_EQ(box.path(), dir.path / Outbox::kFileName);
+      EXPECT_EQ(box.Notifications().size(), 1u);
+      disk.SetFull(false);  // the outbox's end saves what is left
+    }
+    std::string error;
+    auto listed = Outbox::ReadNotifications(dir.path, &error);
+    ASSERT_TRUE(listed) << error;
+    EXPECT_EQ(listed->size(), 1u);
+    EXPECT_EQ(CountMovedAside(dir.path), 1u);
+  }
 }
 
 }  // namespace
