@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/ZGameMgr.h"
-#include "platform/OutsideRecord.h"
+#include "platform/interfaces/OutsideRecord.h"
 #include "scene/arcade/LanderScene.h"
 #include "scene/shell/ShellScene.h"
 #include "services/OutsideServices.h"
