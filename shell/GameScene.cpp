@@ -522,21 +522,11 @@ void GameScene::Play() {
 
 // ---- transition timer -----------------------------------------------------------------
 
-void GameScene::StartTransition(float seconds, Transition step) {
-  rv::GameObject* self = gameObject();
-  engine().tweens().CancelAll(self);
-  pending_ = step;
-  engine().tweens().Scale(self, self->transform().localScale(), seconds).SetOnComplete([this] { RunTransition(); });
-}
+void GameScene::StartTransition(float seconds, Transition step) { transition_.Start(*gameObject(), seconds, step); }
 
-void GameScene::CancelTransition() {
-  engine().tweens().CancelAll(gameObject());
-  pending_ = Transition::None;
-}
+void GameScene::CancelTransition() { transition_.Cancel(*gameObject()); }
 
-void GameScene::RunTransition() {
-  const Transition step = pending_;
-  pending_ = Transition::None;
+void GameScene::RunTransition(Transition step) {
   switch (step) {
     case Transition::ShowResults: ShowResultsScreen(); break;
     case Transition::SetupLevel: SetupLevel(); break;

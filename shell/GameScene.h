@@ -14,6 +14,7 @@
 #include "shell/CoinWallet.h"
 #include "shell/GameState.h"
 #include "shell/RunReport.h"
+#include "shell/TransitionTimer.h"
 
 namespace rv {
 struct AudioClip;
@@ -42,6 +43,7 @@ struct ShopBird;
 class GameScene : public rv::Component, public GameLink, public RunReport {
   // The parts behind the façade, declared first: some fields below name their state.
   CoinWallet wallet_;
+  TransitionTimer transition_{[this](TransitionStep step) { RunTransition(step); }};
 
  public:
   static GameScene* instance;
@@ -324,11 +326,11 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
 
   // ---- transition timer ------------------------------------------------------------------
   /// The pending steps after a death, a success or the results step.
-  enum class Transition : int32_t { None, ShowResults, SetupLevel, ShowUnlock };
+  using Transition = TransitionStep;
   /// Cancels the pending step and starts `step` `seconds` from now.
   void StartTransition(float seconds, Transition step);
   void CancelTransition();
-  Transition pendingTransition() const { return pending_; }
+  Transition pendingTransition() const { return transition_.pending(); }
 
   /// The index of the mode in use: m_currentMode, or 0 (with a warning, once) when the
   /// stored value lies outside the mode list.
@@ -337,7 +339,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   int32_t SafeItem() const override;
 
  private:
-  void RunTransition();
+  void RunTransition(Transition step);
   void HandReportToModes();
   /// After a death in an endless mode: the run's score, the best and whether it is new.
   void ShowRunResults();
@@ -363,7 +365,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   // The run's home and pause buttons (never in a demo).
   void ShowRunButtons(bool on);
 
-  Transition pending_ = Transition::None;
   int32_t runStartBest_ = 0;  // the mode's best when the run was set up
   bool continued_ = false;    // this run was continued by a video
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop

@@ -176,7 +176,7 @@ bool GameScene::OfferContinue() {
 }
 
 void GameScene::DeclineContinue() {
-  if (m_eState != GAME_STATE::RESULTS || pending_ != Transition::ShowResults) return;
+  if (m_eState != GAME_STATE::RESULTS || pendingTransition() != Transition::ShowResults) return;
   PlayButtonSound();
   SetShown(m_objectWatchVideo, false);
   SetShown(m_objectContinueSkip, false);
@@ -193,7 +193,7 @@ void GameScene::RefreshBestText() {
 
 void GameScene::ShowRewardedVideo() {
   // Only a continue still on offer plays: once its time ran out the run is over for good.
-  if (m_eState != GAME_STATE::RESULTS || pending_ != Transition::ShowResults) return;
+  if (m_eState != GAME_STATE::RESULTS || pendingTransition() != Transition::ShowResults) return;
   // The results step waits for the video's answer.
   CancelTransition();
   SetShown(m_objectContinueSkip, false);
