@@ -152,14 +152,13 @@ void GameScene::Start() {
   ZPlatformCenterMgr::Instance()->Login();
 
   m_eState = GAME_STATE::START;
-  m_currentAds = 2;
   if (m_court) m_court->SetupCourt(m_currentMode);
   ShowScore(GetBestScore());
   if (m_textLevel) m_textLevel->text = GetGameTag();
   m_currentScore = m_currentLevel;
 
   ZAdsMgr::Instance()->RequestInterstitial();
-  m_currentAdsTime = 35.f;
+  pacer_.Restart();
   m_eState = GAME_STATE::TITLE_SCREEN;
   // The title's buttons are the home screen, which the game manager's first frame (before
   // this one) hides with every other registered screen.
@@ -195,7 +194,7 @@ void GameScene::Update() {
   if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::SHOP || m_eState == GAME_STATE::UNLOCK ||
       IsShown(m_objTitleGroup))
     return;
-  m_currentAdsTime -= e.time().deltaTime;
+  pacer_.Tick(e.time().deltaTime);
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Update();
 }
 
@@ -278,7 +277,7 @@ void GameScene::Score(int32_t score, bool p_initialScore) {
 
 void GameScene::Success() {
   if (m_eState == GAME_STATE::RESULTS) return;
-  ++m_currentAds;
+  pacer_.CountRun();
   PostToLeaderboard(GetBestScore());
   SetWinText();
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateAttempts(0);
@@ -305,7 +304,7 @@ void GameScene::Die() {
   wallet_.StoreBalance(engine().prefs());
   RefreshCoinText(false);
   ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, m_currentLevel - m_currentScore);
-  ++m_currentAds;
+  pacer_.CountRun();
   ++m_currentAttempts;
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateAttempts(1);
   ShowRunResults();

@@ -13,6 +13,7 @@
 #include "shell/CameraStats.h"
 #include "shell/CoinWallet.h"
 #include "shell/GameState.h"
+#include "shell/InterstitialPacer.h"
 #include "shell/RunReport.h"
 #include "shell/TransitionTimer.h"
 
@@ -43,6 +44,7 @@ struct ShopBird;
 class GameScene : public rv::Component, public GameLink, public RunReport {
   // The parts behind the façade, declared first: some fields below name their state.
   CoinWallet wallet_;
+  InterstitialPacer pacer_;
   TransitionTimer transition_{[this](TransitionStep step) { RunTransition(step); }};
 
  public:
@@ -58,8 +60,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   int32_t m_currentScore = 0;
   int32_t m_currentLevel = 0;
   int32_t m_scoreAdded = 0;        ///< the last value passed to Score
-  int32_t m_currentAds = 2;        ///< runs finished since the last interstitial
-  float m_currentAdsTime = 35.f;   ///< seconds until an interstitial may be shown again
+  int32_t& m_currentAds = pacer_.runs;      ///< runs finished since the last interstitial
+  float& m_currentAdsTime = pacer_.wait;    ///< seconds until an interstitial may be shown again
   int32_t m_currentAttempts = 0;
   bool m_isUnlocking = false;      ///< a gift unlock is announced or running
   /// The title's attract mode is playing: its runs post no scores and show no interstitials
@@ -181,7 +183,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   static constexpr float kBarHeightScale = 5.38f;     ///< the bar's fixed y scale
   static constexpr float kDeathPause = 1.f;           ///< seconds from a death to the results
   static constexpr float kSuccessPause = 3.f;         ///< seconds from a success to the next run
-  static constexpr float kInterstitialPause = 60.f;   ///< seconds between interstitials
+  static constexpr float kInterstitialPause = InterstitialPacer::kPause;  ///< seconds between interstitials
   static constexpr float kContinueOfferSeconds = 5.f; ///< the continue offer waits this long for an answer
   static constexpr const char* kRewardedPlacement = "rewardedVideo";
 

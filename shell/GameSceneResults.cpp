@@ -25,7 +25,6 @@
 namespace {
 constexpr int32_t kFirstRunsMode = rv::game::kLevelMode;        // the level-table mode spares new players ...
 constexpr int32_t kFirstRunsLevels = 4;      // ... every ad and offer below this level
-constexpr int32_t kRunsPerInterstitial = 7;  // more finished runs than this between two
 constexpr float kInterstitialSetupDelay = 1.f;
 constexpr float kRewardSetupDelay = 1.5f;
 constexpr float kVideoRetryDelay = 1.f;
@@ -129,11 +128,9 @@ void GameScene::ShowResultsScreen() {
   if (m_currentMode != kFirstRunsMode || m_currentLevel >= kFirstRunsLevels) {
     ZAdsMgr* ads = ZAdsMgr::Instance();
     // Between runs only: never while a ball of a run is being played.
-    if (!m_isAttractRun && m_eState != GAME_STATE::SHOOT && m_currentAds > kRunsPerInterstitial &&
-        m_currentAdsTime <= 0.f && ads->IsInterstitialAvailable()) {
-      m_currentAds = 0;
+    if (!m_isAttractRun && m_eState != GAME_STATE::SHOOT && pacer_.Due() && ads->IsInterstitialAvailable()) {
+      pacer_.Shown();
       ads->ShowInsterstitial();
-      m_currentAdsTime = kInterstitialPause;
       StartTransition(kInterstitialSetupDelay, Transition::SetupLevel);
       return;
     }
