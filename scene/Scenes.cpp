@@ -94,7 +94,8 @@ void BuildGameScene(Engine& engine) {
   mgr->AddScene(parts.home->GetComponent<HomeScene>());
   mgr->AddScene(shop.shop);
   mgr->AddScene(parts.pauseScreen->GetComponent<PauseScene>());
-  // And the timed modes' end-of-run cards.
+  // And the end-of-run cards: the one-miss modes' and the timed modes'.
+  mgr->AddScene(parts.game->m_objectRunResults->GetComponent<ResultsScene>());
   for (TimedShootOut* timed : {static_cast<TimedShootOut*>(play.shootOut), static_cast<TimedShootOut*>(play.threePoint)})
     if (timed && timed->m_scoreBoard) mgr->AddScene(timed->m_scoreBoard->gameObject()->GetComponent<ResultsScene>());
 }

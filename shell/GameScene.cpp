@@ -474,6 +474,9 @@ void GameScene::ShowTitleScreen() {
   if (m_textTries2) SetShown(m_textTries2->gameObject(), false);
   HideRunResults();
   RefreshBestText();
+  // The board shows the mode's best under its tag, as at start, not the last run's score.
+  ShowScore(GetBestScore());
+  if (m_textLevel) m_textLevel->text = GetGameTag();
   ZCrossPromo::Instance()->ShowCrossPromo(false);
   if (ZRewardsMgr::instance) SetShown(ZRewardsMgr::instance->m_objectButtons, false);
 }

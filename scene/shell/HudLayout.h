@@ -22,6 +22,8 @@ enum HintRank : int {
   kHintOffer = 4,       ///< a reward offer, until it is pressed or closed, or the title
   kHintModeHint = 5,    ///< a mode's own standing hint (the drifting hoop)
 };
+/// Canvas order of the results screens: over the game's canvases and the title's panels, under the shop.
+inline constexpr int kResultsCanvasOrder = 3;
 /// The bottom strip is kept free for the banner advertisement.
 inline constexpr float kBannerSpace = 110.f;
 /// The play is framed between kHintBottom and this line, kPlaySide in from each edge.

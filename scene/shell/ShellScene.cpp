@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/HomeScene.h"
+#include "foundation/ResultsScene.h"
 #include "foundation/ZGameMgr.h"
 #include "scene/basketball/TutorialBuilder.h"
 #include "scene/shell/HudLayout.h"
@@ -178,10 +179,13 @@ void BuildTitle(GameObject* main, GameObject* home, GameScene* game, SettingsMen
               [settings] { settings->Open(); });
 }
 
-// The card of a lost endless run, under the miss message: the score and the best side by
-// side, each under its label, and a new-best line.
-void BuildRunResults(GameObject* main, GameScene* game) {
-  Image* card = ui::CreateImage(main, At("RunResults", kCentre, {0, 75}, {460, 210}), col::kPanel,
+// The card of a lost endless run is a results screen of the game manager on its own canvas:
+// under the miss message the score and the best side by side, each under its label, and a
+// new-best line; below them the continue offer with its refusal, and a home button.
+void BuildRunResults(Engine& engine, GameScene* game) {
+  GameObject* root = ui::CreateCanvas(engine, "ResultsScene", hud::kResultsCanvasOrder)->gameObject();
+  root->AddComponent<ResultsScene>();
+  Image* card = ui::CreateImage(root, At("RunResults", kCentre, {0, 75}, {460, 210}), col::kPanel,
                                 Sprite::Rounded(Color::White(), 0.12f, 460, 210));
   card->raycastTarget = false;
   GameObject* c = card->gameObject();
@@ -192,8 +196,20 @@ void BuildRunResults(GameObject* main, GameScene* game) {
   Text* fresh = kit::ShadowText(c, At("RunNewBest", kTop, {0, -150}, {420, 44}), "NEW BEST!", 36.f, col::kGold);
   fresh->gameObject()->SetActive(false);
   game->m_objectNewBest = fresh->gameObject();
-  c->SetActive(false);
-  game->m_objectRunResults = c;
+
+  Button* watch = LabelButton(root, At("btn_continue", kCentre, {0, -260}, {420, 100}), col::kPrimary,
+                              "CONTINUE (VIDEO)", 32.f, [game] { game->ShowRewardedVideo(); });
+  watch->gameObject()->SetActive(false);
+  game->m_objectWatchVideo = watch->gameObject();
+  Button* skip = LabelButton(root, At("btn_continue_skip", kCentre, {-85, -370}, {250, 70}), col::kNeutral,
+                             "NO THANKS", 28.f, [game] { game->DeclineContinue(); });
+  skip->gameObject()->SetActive(false);
+  game->m_objectContinueSkip = skip->gameObject();
+  // The results screen's own way back (its "btn_play" routes to the home screen).
+  ScreenButton(root, At("btn_play", kCentre, {135, -370}, {150, 70}), col::kNeutral, "HOME", 28.f,
+               [game] { game->ShowTitleScreen(); });
+  root->SetActive(false);
+  game->m_objectRunResults = root;
 }
 
 void BuildPlayTexts(GameObject* main, GameScene* game) {
@@ -244,15 +260,7 @@ void BuildPlayTexts(GameObject* main, GameScene* game) {
   offline->gameObject()->SetActive(false);
   game->m_objectNoInternet = offline->gameObject();
 
-  BuildRunResults(main, game);
-  Button* watch = LabelButton(main, At("btn_continue", kCentre, {0, -260}, {420, 100}), col::kPrimary,
-                              "CONTINUE (VIDEO)", 32.f, [game] { game->ShowRewardedVideo(); });
-  watch->gameObject()->SetActive(false);
-  game->m_objectWatchVideo = watch->gameObject();
-  Button* skip = LabelButton(main, At("btn_continue_skip", kCentre, {0, -370}, {260, 70}), col::kNeutral, "NO THANKS",
-                             28.f, [game] { game->DeclineContinue(); });
-  skip->gameObject()->SetActive(false);
-  game->m_objectContinueSkip = skip->gameObject();
+  BuildRunResults(main->engine(), game);
   Text* resumed = kit::ShadowText(main, At("ContinueBanner", kCentre, {0, hud::kHintCentreY}, {600, 60}), "KEEP GOING!", 44.f,
                                   col::kGold);
   resumed->gameObject()->SetActive(false);

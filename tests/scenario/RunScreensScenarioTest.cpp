@@ -97,6 +97,19 @@ TEST(RunScreensScenario, OneMissModeShowsTheMissMessageTheResultsAndTheContinueO
   EXPECT_EQ(next["game"]["attempts"], 1);
 }
 
+// The one-miss modes' card is a results screen with a way home: its HOME brings the title
+// back, whose board shows the mode's best under its own tag.
+TEST(RunScreensScenario, TheRunCardsHomeButtonReturnsToTheTitle) {
+  TempDir dir;
+  const auto state = PlayRun(dir, 4, 440, std::string(kBasketThenMiss) + "420 tap btn_play\n");
+  EXPECT_EQ(state["game"]["state"], "TITLE_SCREEN");
+  EXPECT_FALSE(TextOf(state, "RunScore")) << "the card is gone";
+  EXPECT_FALSE(Shows(state, "CONTINUE (VIDEO)"));
+  EXPECT_EQ(TextOf(state, "TextScore"), "01");
+  EXPECT_EQ(TextOf(state, "TextLevel"), "BEST");
+  EXPECT_TRUE(Shows(state, "PLAY"));
+}
+
 // The continue offer runs out about frame 610 and the results step shows the video-for-coins
 // offer; the run after it starts about frame 710. A player's late presses where CONTINUE was
 // (the button's middle, 360 900 on the 720 × 1280 screen) find nothing: no video, no coins,

@@ -67,7 +67,7 @@ TEST_F(GameScreens, TheScreensAreRegisteredAndTheirButtonsSwitchThem) {
   EXPECT_EQ(HomeScene::instance->gameObject()->name(), "HomeScene");
   EXPECT_EQ(ShopScene::instance->gameObject()->name(), "ShopScene");
   EXPECT_EQ(PauseScene::instance->gameObject()->name(), "PauseScene");
-  // One results screen per timed mode's end-of-run card.
+  // One results screen for the one-miss modes' card and one per timed mode's card.
   int results = 0;
   for (ZGameScene* sc : mgr->m_listGameScenes)
     if (dynamic_cast<ResultsScene*>(sc)) {
@@ -75,7 +75,7 @@ TEST_F(GameScreens, TheScreensAreRegisteredAndTheirButtonsSwitchThem) {
       EXPECT_EQ(sc->gameObject()->name(), "ResultsScene");
       EXPECT_FALSE(Shown(sc));
     }
-  EXPECT_EQ(results, 2);
+  EXPECT_EQ(results, 3);
   // Each framework button reports to the screen it sits on.
   EXPECT_EQ(engine.Find("btn_play")->GetComponent<ZButton>()->m_buttonRootScene, HomeScene::instance);
   EXPECT_TRUE(Shown(HomeScene::instance)) << "the title shows its buttons";

@@ -34,7 +34,6 @@ namespace col = kit::color;
 using namespace kit::anchor;
 constexpr Vec2 kBarSize{420.f, 40.f};
 constexpr float kFillWidth = 404.f;
-constexpr int kResultsCanvasOrder = 3;  // over the game's canvases, under the shop
 
 // The clock bar: its container hangs from the top edge with its pivot at its bottom, so at
 // anchored y 0 it sits just above the screen; the modes slide it down to local y 290 while
@@ -69,7 +68,7 @@ Text* BuildTimesUp(GameObject* canvas, const std::string& name) {
 // The end-of-run card is a results screen of the game manager: its own canvas, which the
 // mode shows and hides, and whose home button returns to the title through the manager.
 Scoreboard* BuildScoreboardPanel(Engine& engine, TimedShootOut* mode, GameScene* game, const std::string& name) {
-  GameObject* root = ui::CreateCanvas(engine, "ResultsScene", kResultsCanvasOrder)->gameObject();
+  GameObject* root = ui::CreateCanvas(engine, "ResultsScene", hud::kResultsCanvasOrder)->gameObject();
   root->AddComponent<ResultsScene>();
   GameObject* card = kit::ModalCard(root, name, {560, 700}, true);
   Scoreboard* board = root->AddComponent<Scoreboard>();
