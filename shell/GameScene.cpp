@@ -69,7 +69,7 @@ void GameScene::Awake() {
   instance = this;
   GameLink::Register(this);
   RunReport::Register(this);
-  HandReportToModes();
+  modes_.HandReport(this);
   rv::Engine& e = engine();
   e.time().targetFrameRate = kTargetFrameRate;
 
@@ -102,11 +102,6 @@ void GameScene::OnDestroy() {
   if (RunReport::Current() == this) RunReport::Register(nullptr);
 }
 
-void GameScene::HandReportToModes() {
-  for (FDGamesceneInstance* mode : m_listGamesceneInstance)
-    if (mode) mode->SetReport(this);
-}
-
 void GameScene::Start() {
   rv::Engine& e = engine();
   rv::PrefStore& prefs = e.prefs();
@@ -116,7 +111,7 @@ void GameScene::Start() {
     };
 
   // The mode list is scene data; it may have been filled after creation.
-  HandReportToModes();
+  modes_.HandReport(this);
   ZObjectMgr* pool = ZObjectMgr::Instance();
   for (auto [tmpl, count] : {std::pair{m_prefabBall, kBallPoolSize}, std::pair{m_prefabHitParticle, kSparkPoolSize},
                              std::pair{m_prefabShadow, kShadowPoolSize}})
@@ -140,15 +135,14 @@ void GameScene::Start() {
   ShowTitleBall(m_currentItem);
 
   m_currentMode = prefs.GetInt(keys::kMode, 0);
-  m_currentMode = ModeIndex();
-  if (!m_listGamesceneInstance.empty()) m_scriptGamesceneInstance = m_listGamesceneInstance[m_currentMode];
+  modes_.MakeCurrent(modes_.SafePosition());
   if (m_textModes && m_scriptGamesceneInstance) m_textModes->text = m_scriptGamesceneInstance->GameName;
   m_currentAttempts = m_scriptGamesceneInstance ? m_scriptGamesceneInstance->GetTotalAttempts() : 0;
 
   SetBarLength();
   SetBarColorByBalance();
   SetShown(m_objectWatchVideo, false);
-  ActivateOnlyMode(m_currentMode);
+  modes_.ActivateOnly(m_currentMode);
   ZPlatformCenterMgr::Instance()->Login();
 
   m_eState = GAME_STATE::START;
@@ -416,15 +410,7 @@ int32_t GameScene::GetTotalAttempts() const {
 
 const char* GameScene::GetGameTag() const { return IsLevelBased() ? "LEVEL" : "BEST"; }
 
-int32_t GameScene::ModeIndex() const {
-  const auto n = static_cast<int32_t>(m_listGamesceneInstance.size());
-  if (m_currentMode >= 0 && m_currentMode < n) return m_currentMode;
-  if (!warnedMode_ && n > 0) {
-    rv::log::Warn("stored mode {} is not one of the {} modes; playing mode 0", m_currentMode, n);
-    warnedMode_ = true;
-  }
-  return 0;
-}
+int32_t GameScene::ModeIndex() const { return modes_.SafePosition(); }
 
 int32_t GameScene::SafeItem() const {
   const int32_t n = ItemCount();
@@ -538,12 +524,6 @@ void GameScene::RunTransition(Transition step) {
 }
 
 // ---- helpers --------------------------------------------------------------------------
-
-void GameScene::ActivateOnlyMode(int32_t index) {
-  for (size_t i = 0; i < m_listGamesceneInstance.size(); ++i)
-    if (FDGamesceneInstance* m = m_listGamesceneInstance[i])
-      m->gameObject()->SetActive(static_cast<int32_t>(i) == index);
-}
 
 void GameScene::PlayButtonSound() const { PlayClip(m_audioButton); }
 

@@ -14,6 +14,7 @@
 #include "shell/CoinWallet.h"
 #include "shell/GameState.h"
 #include "shell/InterstitialPacer.h"
+#include "shell/ModeCarousel.h"
 #include "shell/RunReport.h"
 #include "shell/TransitionTimer.h"
 
@@ -45,6 +46,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   // The parts behind the façade, declared first: some fields below name their state.
   CoinWallet wallet_;
   InterstitialPacer pacer_;
+  ModeCarousel modes_;
   TransitionTimer transition_{[this](TransitionStep step) { RunTransition(step); }};
 
  public:
@@ -55,8 +57,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
 
   // ---- run and bookkeeping ------------------------------------------------------------
   GAME_STATE m_eState = GAME_STATE::TITLE_SCREEN;
-  int32_t m_currentMode = 0;                                ///< persisted as "Mode"
-  FDGamesceneInstance* m_scriptGamesceneInstance = nullptr; ///< the current mode
+  int32_t& m_currentMode = modes_.position;                        ///< persisted as "Mode"
+  FDGamesceneInstance*& m_scriptGamesceneInstance = modes_.current;  ///< the current mode
   int32_t m_currentScore = 0;
   int32_t m_currentLevel = 0;
   int32_t m_scoreAdded = 0;        ///< the last value passed to Score
@@ -74,7 +76,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   int32_t m_currentItem = 0;       ///< the selected ball item; persisted as "currentBird"
 
   // ---- settings (scene data) -----------------------------------------------------------
-  std::vector<FDGamesceneInstance*> m_listGamesceneInstance;  ///< the modes, in index order
+  std::vector<FDGamesceneInstance*>& m_listGamesceneInstance = modes_.modes;  ///< the modes, in index order
   std::vector<std::string> m_listModes;      ///< only its length is used
   std::vector<int32_t>& m_listPrices = wallet_.prices;  ///< the price ladder
   std::vector<ShopBird> m_listShopBirds;     ///< one record per item id
@@ -342,7 +344,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
 
  private:
   void RunTransition(Transition step);
-  void HandReportToModes();
   /// After a death in an endless mode: the run's score, the best and whether it is new.
   void ShowRunResults();
   /// Shows the continue offer when a run with points can be continued by a video (once per
@@ -351,7 +352,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   void HideRunResults();
   /// The best beside the score board: "BEST 12" in a run, hidden on the title.
   void RefreshBestText();
-  void ActivateOnlyMode(int32_t index);
   void RefreshCoinText(bool both);
   void SetBarLength();
   void SetBarColor(rv::Color c);
@@ -370,6 +370,5 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   int32_t runStartBest_ = 0;  // the mode's best when the run was set up
   bool continued_ = false;    // this run was continued by a video
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
-  mutable bool warnedMode_ = false;
   mutable bool warnedItem_ = false;
 };

@@ -13,28 +13,22 @@
 namespace keys = rv::game::keys;
 
 void GameScene::ChangeMode(bool p_changeByReverse) {
-  const auto n = static_cast<int32_t>(m_listGamesceneInstance.size());
-  if (n == 0) return;
+  if (modes_.Count() == 0) return;
   CancelTransition();
-  const int32_t current = ModeIndex();
-  int32_t next = p_changeByReverse ? current - 1 : current + 1;
-  if (next < 0) next = n - 1;
-  if (next >= n) next = 0;
-  ChangeModeTo(next);
+  ChangeModeTo(modes_.Neighbour(p_changeByReverse));
 }
 
 void GameScene::ChangeModeTo(int32_t next) {
-  if (next < 0 || next >= static_cast<int32_t>(m_listGamesceneInstance.size())) return;
+  if (!modes_.Holds(next)) return;
   CancelTransition();
-  ActivateOnlyMode(next);
+  modes_.ActivateOnly(next);
   if (m_court) m_court->SetupCourt(next);
   ZAnalytics::Instance()->SendModesButton();
   engine().prefs().SetInt(keys::kMode, next);
 
   FDGamesceneInstance* old = m_scriptGamesceneInstance;
   if (old) old->Gamescene_Unloadlevel();
-  m_currentMode = next;
-  m_scriptGamesceneInstance = m_listGamesceneInstance[next];
+  modes_.MakeCurrent(next);
   // The old mode may have deactivated its own object while unloading, which must not hide
   // the new one when a list names one mode twice.
   if (m_scriptGamesceneInstance) {
@@ -95,6 +89,5 @@ void GameScene::ResetModeText() {
 }
 
 void GameScene::ResetAllScores() {
-  for (FDGamesceneInstance* m : m_listGamesceneInstance)
-    if (m) m->ResetScore();
+  modes_.ResetScores();
 }
