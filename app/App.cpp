@@ -19,6 +19,8 @@
 #include "app/Presentation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/audio/OffscreenAudioBackend.h"
+#include "engine/audio/WavFile.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -172,6 +174,12 @@ int Main(int argc, char** argv) {
 
   std::unique_ptr<Presentation> present = Presentation::Create(engine, opt);
   if (!present) return 2;  // Create printed why
+  OffscreenAudioBackend* recorder = nullptr;
+  if (!opt.audioOut.empty()) {
+    auto offscreen = std::make_unique<OffscreenAudioBackend>();
+    recorder = offscreen.get();
+    engine.SetAudioBackend(std::move(offscreen));
+  }
   if (!opt.headless) {
     // Without a sound device the game runs silently with the same playing states.
     std::string error;
@@ -216,6 +224,13 @@ int Main(int argc, char** argv) {
   if (!opt.screenshot.empty()) {
     std::string error;
     if (!present->SaveScreenshot(engine, opt.screenshot, &error)) {
+      Report(error);
+      code = 1;
+    }
+  }
+  if (recorder) {
+    std::string error;
+    if (!WriteWav(opt.audioOut, recorder->samples(), AudioClip::kSampleRate, &error)) {
       Report(error);
       code = 1;
     }

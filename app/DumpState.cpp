@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/MenuMusic.h"
+#include "foundation/ZCameraMgr.h"
 #include "platform/interfaces/OutsideRecord.h"
 #include "scene/GameSummary.h"
 
@@ -35,8 +38,19 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
   }
   root["game"] = std::move(game);
 
-  root["audio"] = {{"effects_volume", engine.audio().effectsVolume()},
-                   {"music_volume", engine.audio().musicVolume()}};
+  json audio = {{"effects_volume", engine.audio().effectsVolume()},
+                {"music_volume", engine.audio().musicVolume()}};
+  if (const MenuMusic* music = engine.FindObjectOfType<MenuMusic>()) {
+    const AudioSource* voice = music->source();
+    audio["music"] = {{"fade", music->fade()},
+                      {"playing", voice && voice->isPlaying() && !voice->isPaused()},
+                      {"heard", voice ? engine.audio().heardVolume(voice->channel()) : 0.f}};
+  }
+  if (ZCameraMgr::instance)
+    if (const AudioSource* bed = ZCameraMgr::instance->audioSource())
+      audio["arena_bed"] = {{"playing", bed->enabled() && bed->isPlaying()},
+                            {"heard", engine.audio().heardVolume(bed->channel())}};
+  root["audio"] = std::move(audio);
 
   json prefs = json::object();
   for (const auto& entry : engine.prefs().Snapshot()) {

@@ -62,6 +62,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--script", o.script, "Input events by frame number")->check(CLI::ExistingFile);
   cli.add_option("--dump-state", o.dumpState, "Write the final state as JSON to FILE");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE");
+  auto* audioOut = cli.add_option("--audio-out", o.audioOut,
+                                  "With --headless: mix the run's sound as a sound card would and write it to FILE (WAV)");
   cli.add_option("--log-level", logLevel, "trace|debug|info|warn|error (default warn)")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
   auto* reset = cli.add_flag("--reset-progress", o.resetProgress,
@@ -72,6 +74,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--notifications", o.notifications, "List the scheduled reminders, then exit");
   cli.add_flag("--autoplay", o.autoplay, "Let the bot play the current mode");
   headless->needs(cli.get_option("--frames"));
+  audioOut->needs(headless);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -22,6 +22,7 @@ struct Options {
   std::string script;
   std::string dumpState;
   std::string screenshot;
+  std::string audioOut;        ///< --audio-out: the headless run's mix as a WAV file
   log::Level logLevel = log::Level::Warn;
   bool resetProgress = false;  ///< --reset-progress: wipe the stored progress and exit
   bool yes = false;            ///< --yes: no confirmation question

@@ -44,3 +44,9 @@ void ZAudioMgr::StopSFX(const rv::AudioClip* clip) {
   for (rv::AudioSource* s : sources_)
     if (s && s->clip() == clip) s->Stop();
 }
+
+bool ZAudioMgr::AnyOneShotPlaying() const {
+  for (const rv::AudioSource* s : sources_)
+    if (s && !s->loop() && s->isPlaying()) return true;
+  return false;
+}

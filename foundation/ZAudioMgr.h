@@ -34,6 +34,9 @@ class ZAudioMgr : public ZSingleton<ZAudioMgr> {
   /// Stops every source whose current clip is `clip`.
   void StopSFX(const rv::AudioClip* clip);
 
+  /// Whether a clip that does not loop is sounding on one of the sources.
+  bool AnyOneShotPlaying() const;
+
   /// The pool, in order (exactly kSourceCount once awake).
   const std::array<rv::AudioSource*, kSourceCount>& m_listAudioSource() const { return sources_; }
 

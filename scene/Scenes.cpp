@@ -6,10 +6,12 @@
 #include "basketball/modes/FD3ptShootOut.h"
 #include "basketball/modes/FDShootOut.h"
 #include "basketball/modes/Scoreboard.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "foundation/MenuMusic.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
 #include "foundation/HomeScene.h"
@@ -31,9 +33,15 @@
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/shop/ShopScene.h"
 #include "shell/GameScene.h"
+#include "shell/RunReport.h"
 #include "services/OutsideServices.h"
 
 namespace rv::scene {
+namespace {
+
+constexpr float kArenaBedVolume = 0.7f;  ///< of the effects level
+
+}  // namespace
 
 void RegisterScenes(Engine& engine) {
   engine.RegisterScene(kSplashScene, BuildSplashScene);
@@ -54,10 +62,26 @@ void BuildGameScene(Engine& engine) {
   camera->transform().SetPosition(play::kCameraPosition);
   cam->orthographicSize = play::kCameraSize;
   camera->AddComponent<ZCameraMgr>();
-  camera->AddComponent<AudioSource>();
+  // The arena's murmur: the run set-up enables it (outside the timed modes, which have
+  // their own bed), and enabling starts it.
+  AudioSource* arena = camera->AddComponent<AudioSource>();
+  arena->SetClip(engine.clips().Get("arena_bed"));
+  arena->SetLoop(true);
+  arena->SetVolume(kArenaBedVolume);
+  arena->SetPlayOnEnable(true);
+  arena->SetEnabled(false);
 
   GameObject* audio = engine.CreateObject("AudioMgr");
-  audio->AddComponent<ZAudioMgr>();
+  ZAudioMgr* effects = audio->AddComponent<ZAudioMgr>();
+  MenuMusic* music = audio->AddComponent<MenuMusic>();
+  music->m_clip = engine.clips().Get("menu_theme");
+  music->m_effects = effects;
+  music->m_wanted = [] {
+    const RunReport* run = RunReport::Current();
+    if (!run) return false;
+    const GAME_STATE s = run->State();
+    return s == GAME_STATE::TITLE_SCREEN || s == GAME_STATE::SHOP || s == GAME_STATE::UNLOCK;
+  };
 
   GameObject* mgrObj = engine.CreateObject("GameMgr");
   ZGameMgr* mgr = mgrObj->AddComponent<ZGameMgr>();

@@ -21,6 +21,21 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() { Engine::Get().audio().Stop(channel_); }
 
+void AudioSource::SetBus(AudioBus bus) {
+  bus_ = bus;
+  Engine::Get().audio().SetBus(channel_, bus);
+}
+
+void AudioSource::Pause() { Engine::Get().audio().SetPaused(channel_, true); }
+
+void AudioSource::UnPause() { Engine::Get().audio().SetPaused(channel_, false); }
+
+bool AudioSource::isPaused() const { return Engine::Get().audio().IsPaused(channel_); }
+
+void AudioSource::OnEnable() {
+  if (playOnEnable_) Play();
+}
+
 bool AudioSource::isPlaying() const { return Engine::Get().audio().IsPlaying(channel_); }
 
 }  // namespace rv

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -390,6 +391,105 @@ Buf Score() {
   return b;
 }
 
+/// The arena between shots: a far murmur with swells, scattered bursts of applause from the
+/// stands and the squeak of sneakers on the floor.
+Buf ArenaBed() {
+  constexpr double kSeconds = 8.5;
+  Buf b = Crowd(kSeconds, 131, false);
+  LowPass(b, 1400);  // distance takes the top off
+  for (float& x : b) x *= 0.55f;
+  Noise when(137);
+  for (int group = 0; group < 5; ++group) {
+    const double at = 0.3 + group * 1.6 + when.Uniform(0, 0.6f);
+    const int claps = 5 + static_cast<int>(when.Uniform(0, 5));
+    for (int k = 0; k < claps; ++k) {
+      const double t = at + static_cast<double>(k) * when.Uniform(0.18f, 0.26f);
+      NoiseBurst(b, t, 140 + static_cast<uint32_t>(group * 16 + k), 1, when.Uniform(1000, 1700), 1.2, 0.16,
+                 [](double u) { return Decay(u, 0.006); }, 0.03);
+    }
+  }
+  for (int k = 0; k < 7; ++k) {
+    const double at = 0.2 + k * 1.17 + when.Uniform(0, 0.4f), dur = when.Uniform(0.05f, 0.11f);
+    const double f0 = when.Uniform(2100, 3200);
+    double phase = 0;
+    for (size_t i = static_cast<size_t>(at * kRate); i < b.size(); ++i) {
+      const double t = T(i) - at;
+      if (t > dur) break;
+      phase += kTau * (f0 + 260 * std::sin(kTau * 38 * t) + 900 * t / dur) / kRate;
+      b[i] += static_cast<float>(std::sin(phase) * 0.07 * std::sin(kPiD * t / dur));
+    }
+  }
+  return b;
+}
+
+/// A struck tone of two partials whose tail is cut at five time constants (music needs no
+/// more under the mix, and it keeps the start cheap).
+void Pluck(Buf& b, double start, double f, double amp, double tau, double second = 0.3) {
+  const double ratios[2] = {1, 2};
+  const double gains[2] = {1, second};
+  for (int k = 0; k < 2; ++k) {
+    const double fk = f * ratios[k], tk = tau / (1 + k * 0.6);
+    const size_t first = static_cast<size_t>(start * kRate);
+    const size_t end = std::min(b.size(), static_cast<size_t>((start + tk * 5) * kRate));
+    const double cw = std::cos(kTau * fk / kRate), sw = std::sin(kTau * fk / kRate), ek = std::exp(-1 / (tk * kRate));
+    double c = 1, sn = 0, env = amp * gains[k];
+    for (size_t i = first; i < end; ++i) {
+      const double attack = std::min(1.0, static_cast<double>(i - first) / (0.003 * kRate));
+      b[i] += static_cast<float>(sn * env * attack);
+      const double nc = c * cw - sn * sw;
+      sn = c * sw + sn * cw;
+      c = nc;
+      env *= ek;
+    }
+  }
+}
+
+/// The title's loop: eight bars at 112 beats a minute over Cmaj7 - Am7 - Fmaj7 - G7, with
+/// electric-piano stabs, a plucked bass, a light kit and a pentatonic tune in the second half.
+/// Rendered one bar long and folded, so tails that run past the end sound at the start.
+Buf MenuTheme() {
+  constexpr double kBeat = 60.0 / 112.0;
+  constexpr int kBars = 8;
+  const size_t loop = static_cast<size_t>(kBars * 4 * kBeat * kRate);
+  Buf b(loop + static_cast<size_t>(4 * kBeat * kRate), 0.f);
+  auto beat = [&](int bar, double at) { return (bar * 4 + at) * kBeat; };
+  const double chords[4][4] = {{261.63, 329.63, 392.0, 493.88},   // Cmaj7
+                               {220.0, 261.63, 329.63, 392.0},    // Am7
+                               {174.61, 220.0, 261.63, 329.63},   // Fmaj7
+                               {196.0, 246.94, 293.66, 349.23}};  // G7
+  const double roots[4] = {65.41, 55.0, 87.31, 98.0};
+  for (int bar = 0; bar < kBars; ++bar) {
+    const int chord = (bar / 2) % 4;
+    for (double at : {0.0, 1.5, 3.0})
+      for (double f : chords[chord]) Pluck(b, beat(bar, at), f, at == 0.0 ? 0.06 : 0.045, 0.2, 0.25);
+    const double bassLine[8] = {1, 1, 2, 1, 1.5, 1, 2, 1.5};  // root, octave, fifth
+    for (int e = 0; e < 8; ++e) Pluck(b, beat(bar, e * 0.5), roots[chord] * bassLine[e], 0.26, 0.16, 0.35);
+    for (double at : {0.0, 2.0})
+      Thump(b, beat(bar, at), 150, 48, 0.03, 0.11, 0.55);
+    if (bar % 2 == 1) Thump(b, beat(bar, 2.5), 150, 48, 0.03, 0.1, 0.4);
+    for (double at : {1.0, 3.0}) {
+      NoiseBurst(b, beat(bar, at), 200 + static_cast<uint32_t>(bar * 4 + at), 1, 1900, 0.8, 0.32,
+                 [](double t) { return Decay(t, 0.05); }, 0.25);
+      Thump(b, beat(bar, at), 230, 180, 0.02, 0.05, 0.12);
+    }
+    for (int e = 0; e < 8; ++e)
+      NoiseBurst(b, beat(bar, e * 0.5), 300 + static_cast<uint32_t>(bar * 8 + e), 2, 7500, 0.7, e % 2 ? 0.09 : 0.06,
+                 [open = e == 7](double t) { return Decay(t, open ? 0.09 : 0.018); }, 0.3);
+  }
+  // The tune: C major pentatonic, bars 5 to 8, in beats (start, length is the pluck's own).
+  const double c5 = 523.25, d5 = 587.33, e5 = 659.26, g5 = 783.99, a5 = 880.0, c6 = 1046.5;
+  const std::pair<double, double> tune[] = {
+      {16.0, e5}, {16.5, g5}, {17.0, a5}, {18.0, g5}, {18.5, e5}, {19.5, d5},
+      {20.0, c5}, {20.5, d5}, {21.0, e5}, {22.0, a5}, {23.0, g5},
+      {24.0, a5}, {24.5, c6}, {25.0, a5}, {26.0, g5}, {26.5, e5}, {27.5, g5},
+      {28.0, e5}, {29.0, d5}, {29.5, e5}, {30.0, d5}, {31.0, c5}};
+  for (const auto& [at, f] : tune) Pluck(b, at * kBeat, f, 0.11, 0.32, 0.5);
+  for (size_t i = loop; i < b.size(); ++i) b[i - loop] += b[i];
+  b.resize(loop);
+  LowPass(b, 9000);
+  return b;
+}
+
 }  // namespace
 
 void ClipSynth::SynthesizeAll(ClipLibrary& library) {
@@ -421,6 +521,13 @@ void ClipSynth::SynthesizeAll(ClipLibrary& library) {
   Normalize(bed, 0.35f);
   library.Add(ToClip("crowd_bed", bed));
   oneShot("score", Score(), 0.65f);
+  Buf arena = ArenaBed();
+  LoopCrossfade(arena, 0.5);
+  Normalize(arena, 0.3f);
+  library.Add(ToClip("arena_bed", arena));
+  Buf theme = MenuTheme();
+  Normalize(theme, 0.5f);
+  library.Add(ToClip("menu_theme", theme));
 }
 
 }  // namespace rv

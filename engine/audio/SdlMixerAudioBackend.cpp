@@ -27,10 +27,12 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create(std::string* 
   auto backend = std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend());
   backend->allocated_ = Mix_AllocateChannels(32);
   backend->chunks_.reserve(128);
+  Mix_SetPostMix(&SdlMixerAudioBackend::PostMix, backend.get());
   return backend;
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
   chunks_.clear();
@@ -92,6 +94,7 @@ void SdlMixerAudioBackend::Play(int channel, const AudioClip& clip, float volume
   if (!chunk) return;
   volumes_[channel] = std::clamp(volume, 0.f, 1.f);
   MixVolume(channel);
+  Mix_Resume(channel);
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) log::Debug("audio: {} not played: {}", clip.name, Mix_GetError());
 }
 
@@ -111,17 +114,33 @@ void SdlMixerAudioBackend::SetVolume(int channel, float volume) {
   MixVolume(channel);
 }
 
+void SdlMixerAudioBackend::SetPaused(int channel, bool paused) {
+  if (channel < 0 || channel >= channels_) return;
+  paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+bool SdlMixerAudioBackend::IsPaused(int channel) const {
+  if (channel < 0 || channel >= channels_) return false;
+  return Mix_Paused(channel) != 0;
+}
+
 float SdlMixerAudioBackend::heardVolume(int channel) const {
   if (channel < 0 || channel >= channels_) return 0.f;
-  return volumes_[channel] * effectsVolume();
+  return volumes_[channel] * busVolume(channel);
 }
 
 void SdlMixerAudioBackend::MixVolume(int channel) {
-  Mix_Volume(channel, static_cast<int>(std::lround(heardVolume(channel) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, static_cast<int>(std::lround(heardVolume(channel) * kMixHeadroom * MIX_MAX_VOLUME)));
 }
 
-void SdlMixerAudioBackend::ApplyEffectsVolume() {
+void SdlMixerAudioBackend::ApplyVolumes() {
   for (int c = 0; c < channels_; ++c) MixVolume(c);
+}
+
+void SdlMixerAudioBackend::PostMix(void* self, uint8_t* stream, int bytes) {
+  // The device was opened as signed 16-bit mono with no format changes allowed.
+  auto* backend = static_cast<SdlMixerAudioBackend*>(self);
+  backend->limiter_.Process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
 }  // namespace rv

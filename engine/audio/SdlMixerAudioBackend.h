@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Limiter.h"
 
 struct Mix_Chunk;
 
@@ -17,6 +18,10 @@ namespace rv {
 /// 16-bit); a pitch other than 1 plays a resampled copy made once per clip and pitch
 /// (rounded to 0.01), so repeated plays allocate nothing. Owns the mixer, its chunks and the
 /// copies; the clips are not owned and must outlive their playback.
+///
+/// Headroom: every channel plays at kMixHeadroom of its heard volume, and the master limiter
+/// (run by the mixer's thread on the finished mix) gives that back and keeps every sample
+/// under its ceiling, however many clips play at once.
 class SdlMixerAudioBackend final : public AudioBackend {
  public:
   /// Opens the default audio device; nullptr (with `error` filled) when none can be opened,
@@ -31,6 +36,8 @@ class SdlMixerAudioBackend final : public AudioBackend {
   void Stop(int channel) override;
   bool IsPlaying(int channel) const override;
   void SetVolume(int channel, float volume) override;
+  void SetPaused(int channel, bool paused) override;
+  bool IsPaused(int channel) const override;
   void Advance(double) override {}
   bool audible() const override { return true; }
   float heardVolume(int channel) const override;
@@ -59,12 +66,14 @@ class SdlMixerAudioBackend final : public AudioBackend {
   Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
   /// Gives the mixer `channel`'s heard volume.
   void MixVolume(int channel);
-  void ApplyEffectsVolume() override;
+  void ApplyVolumes() override;
+  static void PostMix(void* self, uint8_t* stream, int bytes);
 
   int channels_ = 0;
   int allocated_ = 0;
   std::vector<float> volumes_;  ///< each channel's own volume, before the effects level
   std::unordered_map<Key, Chunk, KeyHash> chunks_;
+  Limiter limiter_;  ///< touched by the mixer's thread only
 };
 
 }  // namespace rv

@@ -12,34 +12,49 @@ int SilentAudioBackend::CreateChannel() {
 }
 
 void SilentAudioBackend::Play(int channel, const AudioClip& clip, float volume, float pitch, bool loop) {
-  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;
+  if (!Valid(channel)) return;
   Channel& c = channels_[channel];
   c.volume = std::clamp(volume, 0.f, 1.f);
   double p = pitch > 0.01f ? pitch : 0.01;
   c.playing = true;
   c.loop = loop;
+  c.paused = false;
   c.endsAt = now_ + clip.length() / p;
 }
 
 void SilentAudioBackend::Stop(int channel) {
-  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;
+  if (!Valid(channel)) return;
   channels_[channel].playing = false;
+  channels_[channel].paused = false;
 }
 
 void SilentAudioBackend::SetVolume(int channel, float volume) {
-  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;
+  if (!Valid(channel)) return;
   channels_[channel].volume = std::clamp(volume, 0.f, 1.f);
 }
 
+void SilentAudioBackend::SetPaused(int channel, bool paused) {
+  if (!Valid(channel)) return;
+  Channel& c = channels_[channel];
+  if (!IsPlaying(channel) || c.paused == paused) return;
+  c.paused = paused;
+  if (paused)
+    c.leftWhenPaused = c.endsAt - now_;
+  else
+    c.endsAt = now_ + c.leftWhenPaused;
+}
+
+bool SilentAudioBackend::IsPaused(int channel) const { return Valid(channel) && channels_[channel].paused; }
+
 float SilentAudioBackend::heardVolume(int channel) const {
-  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0.f;
-  return channels_[channel].volume * effectsVolume();
+  if (!Valid(channel)) return 0.f;
+  return channels_[channel].volume * busVolume(channel);
 }
 
 bool SilentAudioBackend::IsPlaying(int channel) const {
-  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return false;
+  if (!Valid(channel)) return false;
   const Channel& c = channels_[channel];
-  return c.playing && (c.loop || now_ < c.endsAt);
+  return c.playing && (c.loop || c.paused || now_ < c.endsAt);
 }
 
 }  // namespace rv

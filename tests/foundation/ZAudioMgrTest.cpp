@@ -6,15 +6,11 @@
 #include "engine/core/Engine.h"
 #include "foundation/SFXHandler.h"
 #include "foundation/ZAudioMgr.h"
+#include "tests/support/SilentClip.h"
 
 namespace {
 
-rv::AudioClip* MakeClip(rv::Engine& e, const char* name, float seconds) {
-  rv::AudioClip c;
-  c.name = name;
-  c.samples.assign(static_cast<size_t>(seconds * rv::AudioClip::kSampleRate), 0);
-  return e.clips().Add(std::move(c));
-}
+using rv::testing::SilentClip;
 
 int Playing(const ZAudioMgr& m, const rv::AudioClip* clip = nullptr) {
   int n = 0;
@@ -26,8 +22,8 @@ int Playing(const ZAudioMgr& m, const rv::AudioClip* clip = nullptr) {
 struct AudioPoolTest : ::testing::Test {
   rv::Engine engine;
   ZAudioMgr* audio = ZAudioMgr::Instance();
-  rv::AudioClip* longClip = MakeClip(engine, "long", 10.f);
-  rv::AudioClip* shortClip = MakeClip(engine, "short", 0.1f);
+  rv::AudioClip* longClip = SilentClip(engine, "long", 10.f);
+  rv::AudioClip* shortClip = SilentClip(engine, "short", 0.1f);
 };
 
 TEST_F(AudioPoolTest, PoolHas25SourcesAndDropsTheTwentySixth) {

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -154,6 +155,10 @@ TEST_F(MixerAudio, ThePoolKeepsItsRulesAndMatchesTheSilentBackend) {
   EXPECT_EQ(count(mixer[5]), 0);
 }
 
+bool Loops(std::string_view name) {
+  return name == "charge_hum" || name == "crowd_bed" || name == "arena_bed" || name == "menu_theme";
+}
+
 TEST(ClipSynth, EveryClipIsShortMonoAndRepeatable) {
   ClipLibrary a, b;
   ClipSynth::SynthesizeAll(a);
@@ -164,7 +169,8 @@ TEST(ClipSynth, EveryClipIsShortMonoAndRepeatable) {
     const AudioClip* c = a.Get(name);
     ASSERT_NE(c, nullptr);
     EXPECT_GT(c->length(), 0.04f);
-    EXPECT_LT(c->length(), 5.f);
+    // One-shots are short; the beds and the music loop a few bars.
+    EXPECT_LT(c->length(), Loops(name) ? 20.f : 5.f);
     EXPECT_EQ(c->samples, b.Get(name)->samples);
     int peak = 0;
     double energy = 0;
@@ -175,14 +181,14 @@ TEST(ClipSynth, EveryClipIsShortMonoAndRepeatable) {
     EXPECT_LT(peak, 32000);  // headroom: nothing clips
     EXPECT_GT(peak, 8000);   // and nothing is near silence
     EXPECT_GT(std::sqrt(energy / c->samples.size()), 800.0);
-    const bool loops = name == "charge_hum" || name == "crowd_bed";
-    if (!loops) {  // one-shots start and end at rest, so they never click
+    if (!Loops(name)) {  // one-shots start and end at rest, so they never click
       EXPECT_LT(std::abs(c->samples.front()), 200);
       EXPECT_LT(std::abs(c->samples.back()), 200);
     }
   }
   // The loops wrap around without a jump bigger than their ordinary sample steps.
-  for (const char* name : {"charge_hum", "crowd_bed"}) {
+  for (std::string_view name : ClipSynth::kNames) {
+    if (!Loops(name)) continue;
     const AudioClip* c = a.Get(name);
     int steepest = 0;
     for (size_t i = 1; i < c->samples.size(); ++i)
@@ -194,27 +200,55 @@ TEST(ClipSynth, EveryClipIsShortMonoAndRepeatable) {
 // The mixer's own volume of `channel`, 0..MIX_MAX_VOLUME.
 int MixerVolume(int channel) { return Mix_Volume(channel, -1); }
 
-// The effects level scales what the mixer plays, on channels already playing and on later
-// plays and volume changes alike.
-TEST_F(MixerAudio, TheEffectsLevelReachesTheMixersChannels) {
-  const int a = backend->CreateChannel(), b = backend->CreateChannel();
+// The mixer's volume of a channel heard at `heard`: the channels leave the limiter its headroom.
+long Mixed(double heard) { return std::lround(heard * kMixHeadroom * MIX_MAX_VOLUME); }
+
+// Each bus's level scales what the mixer plays on its channels only, on channels already
+// playing and on later plays and volume changes alike.
+TEST_F(MixerAudio, EachBusLevelReachesOnlyItsOwnChannels) {
+  const int a = backend->CreateChannel(), b = backend->CreateChannel(), music = backend->CreateChannel();
+  backend->SetBus(music, AudioBus::Music);
   AudioClip longClip = Tone("long", 2.f);
   backend->Play(a, longClip, 0.8f, 1.f, true);
-  EXPECT_EQ(MixerVolume(a), std::lround(0.8 * MIX_MAX_VOLUME));
+  backend->Play(music, longClip, 0.6f, 1.f, true);
+  EXPECT_EQ(MixerVolume(a), Mixed(0.8));
   backend->SetEffectsVolume(0.5f);
-  EXPECT_EQ(MixerVolume(a), std::lround(0.4 * MIX_MAX_VOLUME));
+  EXPECT_EQ(MixerVolume(a), Mixed(0.4));
   EXPECT_FLOAT_EQ(backend->heardVolume(a), 0.4f);
+  EXPECT_EQ(MixerVolume(music), Mixed(0.6)) << "the effects level leaves the music alone";
   backend->Play(b, longClip, 1.f, 1.f, true);
-  EXPECT_EQ(MixerVolume(b), std::lround(0.5 * MIX_MAX_VOLUME));
+  EXPECT_EQ(MixerVolume(b), Mixed(0.5));
   backend->SetVolume(a, 1.f);
-  EXPECT_EQ(MixerVolume(a), std::lround(0.5 * MIX_MAX_VOLUME));
+  EXPECT_EQ(MixerVolume(a), Mixed(0.5));
   backend->SetEffectsVolume(0.f);
   EXPECT_EQ(MixerVolume(a), 0);
   EXPECT_EQ(MixerVolume(b), 0);
+  EXPECT_EQ(MixerVolume(music), Mixed(0.6));
+  backend->SetMusicVolume(0.5f);
+  EXPECT_EQ(MixerVolume(music), Mixed(0.3));
+  EXPECT_FLOAT_EQ(backend->heardVolume(music), 0.3f);
   backend->SetEffectsVolume(7.f);  // clamped
-  EXPECT_EQ(MixerVolume(b), MIX_MAX_VOLUME);
+  EXPECT_EQ(MixerVolume(b), Mixed(1.0));
+  backend->SetMusicVolume(0.f);
+  EXPECT_EQ(MixerVolume(music), 0);
+  EXPECT_EQ(MixerVolume(b), Mixed(1.0)) << "muting the music leaves the effects";
+  for (int c : {a, b, music}) backend->Stop(c);
+}
+
+// A paused channel holds its place and counts as playing; playing anew ends the pause.
+TEST_F(MixerAudio, PauseHoldsAChannelUntilResumedOrReplayed) {
+  const int a = backend->CreateChannel();
+  AudioClip longClip = Tone("long", 2.f);
+  backend->Play(a, longClip, 1.f, 1.f, true);
+  backend->SetPaused(a, true);
+  EXPECT_TRUE(backend->IsPaused(a));
+  EXPECT_TRUE(backend->IsPlaying(a));
+  backend->SetPaused(a, false);
+  EXPECT_FALSE(backend->IsPaused(a));
+  backend->SetPaused(a, true);
+  backend->Play(a, longClip, 1.f, 1.f, true);
+  EXPECT_FALSE(backend->IsPaused(a));
   backend->Stop(a);
-  backend->Stop(b);
 }
 
 }  // namespace
