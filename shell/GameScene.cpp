@@ -431,7 +431,7 @@ void GameScene::StartGame() {
     return;
   }
   SetShown(m_objTitleGroup, false);
-  SetShown(m_objTitleButtons, false);
+  SwitchScreen("GameScene", m_objTitleButtons, false);
   ShowRunButtons(true);
   SetShown(m_objCreditsBtn, false);
   m_eState = GAME_STATE::IDLE;
@@ -445,7 +445,7 @@ void GameScene::ShowTitleScreen() {
   if (rv::Camera* cam = rv::Camera::main()) cam->orthographicSize = m_cameraTitle.CameraSize;
   PlayButtonSound();
   SetShown(m_objTitleGroup, true);
-  SetShown(m_objTitleButtons, true);
+  SwitchScreen("HomeScene", m_objTitleButtons, true);
   ZObjectMgr::Instance()->ResetAll();
   SetShown(m_objectTutorialBanner, false);
   ShowRunButtons(false);
@@ -546,6 +546,13 @@ int32_t GameScene::BallTypeCount() const {
 void GameScene::EnableCameraAudio(bool on) {
   if (!ZCameraMgr::instance) return;
   if (rv::AudioSource* src = ZCameraMgr::instance->audioSource()) src->SetEnabled(on);
+}
+
+void GameScene::SwitchScreen(std::string_view name, rv::GameObject* screen, bool on) {
+  // The manager shows the one registered screen so named and hides the others (the shop, the
+  // pause and results screens); the screen itself follows in scenes without a manager.
+  if (ZGameMgr::instance) ZGameMgr::instance->ShowScene(name);
+  SetShown(screen, on);
 }
 
 void GameScene::SetShown(rv::GameObject* obj, bool on) {

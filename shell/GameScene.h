@@ -362,6 +362,9 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   void EnableCameraAudio(bool on);
   rv::Sequence WaitForScreenshot(std::string path, std::string text);
   void PlaceCamera(const CameraStats& pose);
+  /// Switches the game manager's screens to the one named `name` ("GameScene": none of
+  /// them) and sets `screen` shown or not.
+  void SwitchScreen(std::string_view name, rv::GameObject* screen, bool on);
   static void SetShown(rv::GameObject* obj, bool on);
   static bool IsShown(const rv::GameObject* obj);
   // The run's home and pause buttons (never in a demo).

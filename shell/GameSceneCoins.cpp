@@ -239,7 +239,7 @@ void GameScene::ShowShop(bool p_isUnlock) {
   SetShown(m_rootUIBestScore, false);
   SetShown(m_rootMain, false);
   SetShown(m_objShootoutTimer, false);
-  SetShown(m_objectShop, true);
+  SwitchScreen("ShopScene", m_objectShop, true);
   if (ShopScene::instance) ShopScene::instance->SetupScene(p_isUnlock);
   PlayButtonSound();
   ZObjectMgr::Instance()->ResetAll();

@@ -96,6 +96,34 @@ TEST_F(GameScreens, TheScreensAreRegisteredAndTheirButtonsSwitchThem) {
   EXPECT_NE(GameScene::instance->m_eState, GAME_STATE::TITLE_SCREEN);
 }
 
+// Every way between the title, a run, the shop and the pause goes through the manager's
+// screens: at each stop exactly the screen of that place is shown (a run shows none).
+TEST_F(GameScreens, EachPlaceShowsItsOwnScreenOnly) {
+  auto only = [this](const ZGameScene* want) {
+    for (const ZGameScene* sc : mgr->m_listGameScenes)
+      EXPECT_EQ(Shown(sc), sc == want) << sc->gameObject()->name() << " shown: " << Shown(sc);
+  };
+  auto back = [this] {
+    engine.input().Queue({rv::InputEvent::Type::BackKey, {}});
+    Frames(2);
+  };
+  only(HomeScene::instance);
+  Tap("btn_play");
+  only(nullptr);
+  GameScene::instance->ShowShop(true);  // as a reward offer opens it from a run
+  Frames(30);
+  only(ShopScene::instance);
+  back();
+  only(HomeScene::instance);
+  Tap("btn_play");
+  Frames(2);
+  Tap("btn_pause");
+  only(PauseScene::instance);
+  back();
+  only(HomeScene::instance);
+  EXPECT_FALSE(mgr->isPause);
+}
+
 TEST_F(GameScreens, ThePauseScreenResumesThroughItsButton) {
   Tap("btn_play");
   Frames(30);
