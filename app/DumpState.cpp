@@ -1,5 +1,6 @@
 #include "app/DumpState.h"
 
+#include <cmath>
 #include <vector>
 #include <variant>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/MenuMusic.h"
 #include "foundation/ZCameraMgr.h"
+#include "minigames/roulette/CasinoShop.h"
 #include "platform/interfaces/OutsideRecord.h"
 #include "scene/GameSummary.h"
 
@@ -37,6 +39,17 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
     std::visit([&game, &key](const auto& v) { game[key] = v; }, field.second);
   }
   root["game"] = std::move(game);
+
+  // The roulette, once the scene has one: whether it is open and where its spin stands.
+  if (const CasinoShop* r = CasinoShop::instance)
+    root["roulette"] = {{"open", r->IsOpen()},
+                        {"spinning", r->IsSpinning()},
+                        {"paid", r->IsPaid()},
+                        {"index", r->m_currentIndex},
+                        {"target_index", r->TARGET_INDEX},
+                        {"iterator", r->m_iterator},
+                        {"speed", std::round(static_cast<double>(r->m_speed) * 1000.0) / 1000.0},
+                        {"won", r->m_itemToPurchase}};
 
   json audio = {{"effects_volume", engine.audio().effectsVolume()},
                 {"music_volume", engine.audio().musicVolume()}};

@@ -30,6 +30,8 @@
 #include "scene/looks/TitleLook.h"
 #include "scene/shell/HintStrip.h"
 #include "scene/shell/ShellScene.h"
+#include "minigames/roulette/CasinoShop.h"
+#include "scene/minigames/RouletteBuilder.h"
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/shop/ShopScene.h"
 #include "shell/GameScene.h"
@@ -107,6 +109,7 @@ void BuildGameScene(Engine& engine) {
   court->m_textModeIndicator = parts.game->m_textModes;
   AttachBasketballPlay(engine, play, parts.game, parts.canvas);
   ShopParts shop = BuildShop(engine, parts.game);
+  RouletteParts roulette = BuildRoulette(engine, shop.shop);
   // After the shell (it fills the reward manager) and the shop (it needs the shop object);
   // its panels open over the title's buttons.
   ServicesParts services = BuildServices(engine, {parts.panels, parts.game, nullptr});
@@ -117,6 +120,7 @@ void BuildGameScene(Engine& engine) {
   // them all.
   mgr->AddScene(parts.home->GetComponent<HomeScene>());
   mgr->AddScene(shop.shop);
+  mgr->AddScene(roulette.casino);
   mgr->AddScene(parts.pauseScreen->GetComponent<PauseScene>());
   // And the end-of-run cards: the one-miss modes' and the timed modes'.
   mgr->AddScene(parts.game->m_objectRunResults->GetComponent<ResultsScene>());

@@ -278,6 +278,10 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   bool PurchaseItem();
   void UseBird(int32_t count);
   void BuyBird(int32_t count);
+  /// Completes a purchase paid with PurchaseItem (the roulette): the ladder moves on, `count`
+  /// is owned and selected as a gift's ball is (BuyBird, stored and flushed), and the coin
+  /// counters show the new balance and price.
+  void CompletePurchase(int32_t count);
   /// Pays the current price for `count` from the unlock screen; refused (false) above the
   /// balance.
   bool ConfirmBirdPurchase(int32_t count);

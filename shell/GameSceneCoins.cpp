@@ -136,6 +136,16 @@ void GameScene::BuyBird(int32_t count) {
   SetBarLength();
 }
 
+void GameScene::CompletePurchase(int32_t count) {
+  ZAnalytics::Instance()->SendSpendShopItemEvent(BirdKey(count), wallet_.Price());
+  ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
+  ++m_currentPurchaseCount;
+  BuyBird(count);
+  engine().prefs().Flush();  // BuyBird flushes before it selects: the selection too
+  RefreshCoinText(true);
+  SetBarColorByBalance();
+}
+
 bool GameScene::ConfirmBirdPurchase(int32_t count) {
   const int32_t price = wallet_.Price();
   rv::PrefStore& prefs = engine().prefs();

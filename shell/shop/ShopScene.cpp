@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -114,6 +115,7 @@ void ShopScene::ShowCaptions() {
   bool allOwned = true;
   for (int32_t i = 0, n = game->ItemCount(); i < n && allOwned; ++i) allOwned = game->IsBirdBought(i);
   SetText(m_textHowTo, shop_captions::HowToCaption(game->GetCurrentShopPrice(), balance, allOwned));
+  if (m_buttonRoulette) m_buttonRoulette->SetInteractable(!allOwned && balance >= game->GetCurrentShopPrice());
 }
 
 void ShopScene::ShowReveal(int32_t item) {

@@ -9,6 +9,7 @@
 
 namespace rv {
 struct AudioClip;
+class Button;
 class GameObject;
 class ParticleEmitter;
 class Text;
@@ -70,6 +71,9 @@ class ShopScene : public ZGameScene {
   rv::Text* m_textHowTo = nullptr;
   rv::Text* m_textInfo = nullptr;
   rv::GameObject* m_objectReveal = nullptr;
+  /// The browse view's SPIN button that opens the roulette (optional; not owned): it can be
+  /// pressed only while the balance reaches the price and some ball is not owned yet.
+  rv::Button* m_buttonRoulette = nullptr;
   rv::Text* m_textReveal = nullptr;
   rv::Sprite m_spriteNext{};                        ///< button image of the next gift's ball
 
