@@ -35,6 +35,7 @@
 #include "platform/desktop/DesktopNetwork.h"
 #include "platform/desktop/DesktopWebClient.h"
 #include "scene/Scenes.h"
+#include "scene/minigames/MiniGamesScene.h"
 #include "tools/drive/Autoplay.h"
 #include "tools/drive/ShotChecker.h"
 #include "scene/shell/ProgressReset.h"
@@ -192,9 +193,14 @@ int Main(int argc, char** argv) {
   PlayerSettings::ApplyVolumes(engine.prefs(), engine.audio());
 
   scene::RegisterScenes(engine);
-  // Headless runs (and window smoke tests) start in the game scene: the splash only waits.
-  engine.LoadSceneNow(opt.headless ? scene::kGameScene : scene::kSplashScene);
+  // Headless runs (and window smoke tests) start in the game scene: the splash only waits. So
+  // does a mini-game asked for on the command line.
+  engine.LoadSceneNow(opt.headless || !opt.minigame.empty() ? scene::kGameScene : scene::kSplashScene);
   log::Info("rimvale {} started, data in {}", RIMVALE_VERSION, dataDir.string());
+  if (!opt.minigame.empty()) {
+    if (!scene::minigames::OpenMiniGame(engine, opt.minigame, opt.variant))
+      return Fail("--minigame " + opt.minigame + ": the game is not built into this scene");
+  }
 
   // --autoplay plays from the start; otherwise an idle title gets the attract mode, headless
   // too, where the script is the person.

@@ -39,6 +39,14 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
     std::visit([&game, &key](const auto& v) { game[key] = v; }, field.second);
   }
   root["game"] = std::move(game);
+  if (!summary.minigame.empty()) {
+    json mini = json::object();
+    for (const auto& field : summary.minigame) {
+      const std::string& key = field.first;
+      std::visit([&mini, &key](const auto& v) { mini[key] = v; }, field.second);
+    }
+    root["minigame"] = std::move(mini);
+  }
 
   // The roulette, once the scene has one: whether it is open and where its spin stands.
   if (const CasinoShop* r = CasinoShop::instance)

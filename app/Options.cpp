@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "scene/basketball/modes/ModeLayout.h"
+#include "scene/minigames/MiniGameCatalogue.h"
 
 namespace rv::app {
 namespace {
@@ -37,6 +38,12 @@ std::string ModeList() {
   for (int32_t i = 0; i < scene::modes::kModeCount; ++i)
     list += (i ? ", " : "") + std::to_string(i) + " " + scene::modes::kModeNames[i];
   return list + ")";
+}
+
+std::string MiniGameList() {
+  std::string list;
+  for (const auto& g : scene::minigames::kMiniGames) list += (list.empty() ? "" : ", ") + std::string(g.name);
+  return list;
 }
 
 }  // namespace
@@ -73,6 +80,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                "Simulate every mode's shots and print the scoring hold windows, then exit");
   cli.add_flag("--notifications", o.notifications, "List the scheduled reminders, then exit");
   cli.add_flag("--autoplay", o.autoplay, "Let the bot play the current mode");
+  std::string variantText;
+  auto* minigame = cli.add_option("--minigame", o.minigame,
+                                  "Start the bundled mini-game NAME instead of the title (" + MiniGameList() + ")")
+                       ->type_name("NAME");
+  auto* variant = cli.add_option("--variant", variantText, "With --minigame: play its variant N (default: the last played)")
+                      ->type_name("N")
+                      ->needs(minigame);
   headless->needs(cli.get_option("--frames"));
   audioOut->needs(headless);
   try {
@@ -106,6 +120,20 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto v = WholeNumber(modeText, 0, last);
     if (!v) return BadValue("--mode", 0, last, ModeList());
     o.mode = static_cast<int32_t>(*v);
+  }
+  if (minigame->count() > 0) {
+    const scene::minigames::MiniGameEntry* game = scene::minigames::FindMiniGame(o.minigame);
+    if (!game) {
+      std::fprintf(stderr, "rimvale: --minigame '%s' is not a bundled game (%s); see --help\n", o.minigame.c_str(),
+                   MiniGameList().c_str());
+      return 2;
+    }
+    if (variant->count() > 0) {
+      const auto last = static_cast<uint64_t>(game->variants - 1);
+      auto v = WholeNumber(variantText, 0, last);
+      if (!v) return BadValue("--variant", 0, last, " for " + o.minigame);
+      o.variant = static_cast<int32_t>(*v);
+    }
   }
   log::ParseLevel(logLevel, o.logLevel);
   return std::nullopt;

@@ -29,6 +29,8 @@ struct Options {
   bool checkShots = false;     ///< --check-shots: the shot checker, then exit
   bool notifications = false;  ///< --notifications: list the scheduled reminders, then exit
   bool autoplay = false;       ///< --autoplay: the bot plays through the input path
+  std::string minigame;        ///< --minigame NAME: start that bundled mini-game; empty: none
+  std::optional<int32_t> variant;  ///< --variant N of the mini-game
 };
 
 /// Parses argv. Returns an exit code when the program must stop now (0 after --help or

@@ -38,5 +38,16 @@ inline constexpr char kUpdateVersion[] = "updateVersion3";
 inline constexpr char kEffectsVolume[] = "EffectsVolume";
 inline constexpr char kMusicVolume[] = "MusicVolume";
 inline constexpr char kFullscreen[] = "FullScreen";
+// The bundled mini-games: each keeps its own, under prefix + the game's name + the variant
+// ("MiniBest_bottle7"), never a basketball mode's keys.
+inline constexpr char kMiniGameBestPrefix[] = "MiniBest_";      ///< + name + variant: the best score
+inline constexpr char kMiniGameRunsPrefix[] = "MiniRuns_";      ///< + name + variant: runs ended
+inline constexpr char kMiniGameLevelPrefix[] = "MiniLevel_";    ///< + name + variant: the level reached
+inline constexpr char kMiniGameVariantPrefix[] = "MiniVariant_";  ///< + name: the variant played last
+inline constexpr char kMiniGameHintPrefix[] = "MiniHint_";      ///< + name: 1 once the first-run hint was used
+// The battery game's own counters (its level index and the failed tries on that level). The
+// game scene creates "Level" with 1 when it is missing.
+inline constexpr char kBatteryLevel[] = "Level";
+inline constexpr char kBatteryTries[] = "Tries";
 
 }  // namespace rv::game::keys

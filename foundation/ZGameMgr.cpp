@@ -41,8 +41,17 @@ void ZGameMgr::SetScreenActive(ZGameScene* s, bool on) {
 }
 
 void ZGameMgr::ShowScene(std::string_view name) {
-  for (ZGameScene* s : m_listGameScenes)
-    if (s && s->gameObject()) SetScreenActive(s, s->gameObject()->name() == name);
+  for (ZGameScene* s : m_listGameScenes) {
+    if (!s || !s->gameObject()) continue;
+    const bool gameUp = name == kGameScreen && s->IsGameScreen() && s->gameObject()->activeSelf();
+    SetScreenActive(s, gameUp || s->gameObject()->name() == name);
+  }
+}
+
+bool ZGameMgr::ScreenInPlay() const {
+  for (const ZGameScene* s : m_listGameScenes)
+    if (s && s->gameObject() && s->gameObject()->activeInHierarchy() && s->IsInPlay()) return true;
+  return false;
 }
 
 void ZGameMgr::HideScene(std::string_view name) {
@@ -76,7 +85,7 @@ void ZGameMgr::OnApplicationPause(bool paused) {
       for (int32_t k : kReminderMultiples) reminders.push_back({NOTIFICATION_MESSAGE, NOTIFICATION_TIME * k});
       m_services->ScheduleReminders(reminders);
     }
-    if (m_isShooting && m_isShooting()) {
+    if ((m_isShooting && m_isShooting()) || ScreenInPlay()) {
       Pause();
       return;
     }

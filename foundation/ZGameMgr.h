@@ -57,7 +57,12 @@ class ZGameMgr : public rv::Component {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
-  /// Activates every registered screen whose object is named `name`, deactivates the rest.
+  /// The name that shows the game screen: the basketball's (no registered screen) or a
+  /// mini-game's screen while one is up.
+  static constexpr std::string_view kGameScreen = "GameScene";
+
+  /// Activates every registered screen whose object is named `name`, deactivates the rest;
+  /// kGameScreen keeps a game screen (ZGameScene::IsGameScreen) that is up.
   void ShowScene(std::string_view name);
   /// Deactivates every registered screen whose object is named `name`.
   void HideScene(std::string_view name);
@@ -73,4 +78,6 @@ class ZGameMgr : public rv::Component {
 
  private:
   void SetScreenActive(ZGameScene* s, bool on);
+  /// A registered screen that is up plays a run of its own game.
+  bool ScreenInPlay() const;
 };

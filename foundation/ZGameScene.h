@@ -13,6 +13,12 @@ class ZGameScene : public rv::Component {
   virtual void OnButtonUp(ZButton* button) = 0;
   /// A button of the screen was pressed.
   virtual void OnButtonDown(ZButton* button) = 0;
+  /// A screen that is a game of its own (a bundled mini-game): while it is up it is the game
+  /// screen, which ZGameMgr::ShowScene("GameScene") keeps shown.
+  virtual bool IsGameScreen() const { return false; }
+  /// Whether a run of the screen's own game is being played now; going to the background then
+  /// pauses it, as a shot in flight does.
+  virtual bool IsInPlay() const { return false; }
 
  protected:
   /// Whether `button` is the button named `name`.

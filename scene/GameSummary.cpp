@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
+#include "minigames/MiniGameScene.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
 
@@ -28,6 +29,7 @@ GameSummary SummarizeGame(Engine& engine) {
     s.fields.emplace_back("ball", int64_t{g->m_currentItem});
     s.fields.emplace_back("demo", g->m_isAttractRun);
   }
+  if (MiniGameScene* mini = MiniGameScene::Shown(engine)) s.minigame = mini->DumpFields();
   return s;
 }
 

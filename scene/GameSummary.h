@@ -19,6 +19,9 @@ struct GameSummary {
   int sceneIndex = -1;
   /// Further game fields by name (state, mode, score, ...), as far as the game has them.
   std::vector<std::pair<std::string, std::variant<int64_t, double, bool, std::string>>> fields;
+  /// The bundled mini-game on screen: name, variant, state, score, best, level and its own
+  /// fields; empty when none is.
+  std::vector<std::pair<std::string, std::variant<int64_t, double, bool, std::string>>> minigame;
 };
 
 GameSummary SummarizeGame(Engine& engine);

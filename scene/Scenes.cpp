@@ -29,6 +29,7 @@
 #include "scene/looks/CourtStyle.h"
 #include "scene/looks/TitleLook.h"
 #include "scene/shell/HintStrip.h"
+#include "scene/minigames/MiniGamesScene.h"
 #include "scene/shell/ShellScene.h"
 #include "minigames/roulette/CasinoShop.h"
 #include "scene/minigames/RouletteBuilder.h"
@@ -122,6 +123,8 @@ void BuildGameScene(Engine& engine) {
   mgr->AddScene(shop.shop);
   mgr->AddScene(roulette.casino);
   mgr->AddScene(parts.pauseScreen->GetComponent<PauseScene>());
+  // The bundled mini-games' screens, opened from the sibling-games panel.
+  minigames::BuildMiniGames(engine);
   // And the end-of-run cards: the one-miss modes' and the timed modes'.
   mgr->AddScene(parts.game->m_objectRunResults->GetComponent<ResultsScene>());
   for (TimedShootOut* timed : {static_cast<TimedShootOut*>(play.shootOut), static_cast<TimedShootOut*>(play.threePoint)})

@@ -14,10 +14,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
+#include "foundation/ZGameMgr.h"
 #include "platform/interfaces/AddressOpener.h"
 #include "platform/interfaces/PackageManager.h"
 #include "platform/interfaces/StoreLinks.h"
 #include "platform/interfaces/WebClient.h"
+#include "services/BundledGames.h"
 #include "services/GameLink.h"
 #include "services/TuvoCadeBtn.h"
 
@@ -53,7 +55,8 @@ void ZTuvoCade::PlayClip(const rv::AudioClip* clip) const {
 }
 
 int32_t ZTuvoCade::ListedGames() const {
-  return m_GamesJsonData.empty() ? 0 : static_cast<int32_t>(m_GamesJsonData.size()) - 1;
+  const int32_t fromFile = m_GamesJsonData.empty() ? 0 : static_cast<int32_t>(m_GamesJsonData.size()) - 1;
+  return fromFile + m_bundledCount;
 }
 
 void ZTuvoCade::Initialize() {
@@ -90,23 +93,29 @@ void ZTuvoCade::Initialize() {
 }
 
 void ZTuvoCade::BuildList() {
+  // The games that ship inside this one come first: installed, and opened in this window.
+  for (const BundledGames::Game& g : BundledGames::All()) {
+    TuvoGameList.push_back({g.bundleId, g.gameName, true, kBundledTag});
+    ++TotalAppsInstalled;
+    ++m_bundledCount;
+  }
   const std::string file = std::string(TuvoCadeGameData::kResource) + ".json";
   std::optional<std::string> text = engine().resources().LoadText(TuvoCadeGameData::kResource);
-  if (!text) {
-    rv::log::Error("{}: not found; the panel lists no games", file);
-    return;
+  if (text) {
+    TuvoCadeGameData::Result data = TuvoCadeGameData::Parse(*text, file);
+    for (const std::string& e : data.errors) rv::log::Error("{}", e);
+    m_GamesJsonData = std::move(data.entries);
+  } else {
+    rv::log::Error("{}: not found; the panel lists only the bundled games", file);
   }
-  TuvoCadeGameData::Result data = TuvoCadeGameData::Parse(*text, file);
-  for (const std::string& e : data.errors) rv::log::Error("{}", e);
-  m_GamesJsonData = std::move(data.entries);
   const std::string own = rv::platform::PackageManager::Get().OwnPackageName();
   std::vector<std::string_view> ids;
   for (const TuvoCadeGameData::Entry& e : m_GamesJsonData)
-    if (e.bundleId != own) ids.push_back(e.bundleId);
+    if (e.bundleId != own && !BundledGames::Find(e.bundleId)) ids.push_back(e.bundleId);
   const std::vector<bool> installed = AreAppsInstalled(ids);
   size_t next = 0;
   for (const TuvoCadeGameData::Entry& e : m_GamesJsonData) {
-    if (e.bundleId == own) continue;
+    if (e.bundleId == own || BundledGames::Find(e.bundleId)) continue;
     TuvocadeData d{e.bundleId, e.gameName, installed[next++], e.tag};
     if (d.isInstalled) ++TotalAppsInstalled;
     if (d.Tag != TuvocadeData::kFeaturedTag) {
@@ -168,15 +177,19 @@ void ZTuvoCade::RefreshInstalledGames() {
 }
 
 std::vector<bool> ZTuvoCade::AreAppsInstalled(const std::vector<std::string_view>& p_bundleIDs) {
+  std::vector<bool> installed(p_bundleIDs.size(), false);
   try {
-    std::vector<bool> installed = rv::platform::PackageManager::Get().HasLaunchIntents(p_bundleIDs);
-    if (installed.size() == p_bundleIDs.size()) return installed;
+    std::vector<bool> found = rv::platform::PackageManager::Get().HasLaunchIntents(p_bundleIDs);
+    if (found.size() == p_bundleIDs.size()) installed = std::move(found);
   } catch (...) {
   }
-  return std::vector<bool>(p_bundleIDs.size(), false);
+  for (size_t i = 0; i < p_bundleIDs.size(); ++i)
+    if (BundledGames::Find(p_bundleIDs[i])) installed[i] = true;
+  return installed;
 }
 
 bool ZTuvoCade::IsAppInstalled(std::string_view p_bundleID) {
+  if (BundledGames::Find(p_bundleID)) return true;
   try {
     return rv::platform::PackageManager::Get().HasLaunchIntent(p_bundleID);
   } catch (...) {
@@ -186,15 +199,20 @@ bool ZTuvoCade::IsAppInstalled(std::string_view p_bundleID) {
 
 void ZTuvoCade::LoadApp(std::string_view p_bundleID) {
   if (!m_isInteractable) return;
-  try {
-    rv::platform::PackageManager& packages = rv::platform::PackageManager::Get();
-    if (packages.HasLaunchIntent(p_bundleID)) {
-      packages.Launch(p_bundleID);
-    } else if (std::optional<std::string> link = rv::platform::StoreLinks::MarketLink(p_bundleID)) {
-      rv::platform::AddressOpener::Get().Open(*link);
+  if (const BundledGames::Game* bundled = BundledGames::Find(p_bundleID)) {
+    // Its screen replaces the title's in this window.
+    if (ZGameMgr::instance) ZGameMgr::instance->ShowScene(bundled->screenName);
+  } else {
+    try {
+      rv::platform::PackageManager& packages = rv::platform::PackageManager::Get();
+      if (packages.HasLaunchIntent(p_bundleID)) {
+        packages.Launch(p_bundleID);
+      } else if (std::optional<std::string> link = rv::platform::StoreLinks::MarketLink(p_bundleID)) {
+        rv::platform::AddressOpener::Get().Open(*link);
+      }
+    } catch (...) {
+      // The platform's failures never reach the player.
     }
-  } catch (...) {
-    // The platform's failures never reach the player.
   }
   SetRaycasterEnabled(false);
   SetPanelEnabled(false);

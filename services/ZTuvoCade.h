@@ -36,6 +36,7 @@ class ZTuvoCade : public ZSingleton<ZTuvoCade> {
   static constexpr float kSlideSeconds = 0.5f;
   static constexpr float kInteractableAfter = 0.35f;  ///< seconds into a slide
   static constexpr float kStoreCheckTimeout = 10.f;   ///< seconds
+  static constexpr int32_t kBundledTag = 1;           ///< badge style of a bundled game (never shown: installed)
 
   /// Reads like a bool and takes a bool: the input blocker's active state; setting it
   /// switches the blocker and GameRoot together.
@@ -75,6 +76,7 @@ class ZTuvoCade : public ZSingleton<ZTuvoCade> {
   int32_t TotalAppsInstalled = 0;                   ///< found installed when the list was built
   TuvocadeData currentFeatured;
   bool m_hasFeatured = false;
+  int32_t m_bundledCount = 0;                       ///< bundled games at the head of TuvoGameList
   bool m_isInit = false;
   bool m_isInteractable = false;
   PanelFlag PanelEnabled{this};

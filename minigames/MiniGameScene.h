@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "foundation/ZGameScene.h"
+#include "minigames/MiniGameKeeper.h"
+
+namespace rv {
+struct AudioClip;
+class Engine;
+class GameObject;
+class Text;
+}  // namespace rv
+
+/// One field of a mini-game's state as the state dump shows it.
+using MiniGameField = std::pair<std::string, std::variant<int64_t, double, bool, std::string>>;
+
+/// What the bot should do with a mini-game this frame, through the real input path.
+struct MiniGameBotMove {
+  enum class Kind { Wait, Press, Release, Tap };
+  Kind kind = Kind::Wait;
+  std::string control;  ///< Press and Tap: the interface element's name
+};
+
+/// The frame every bundled mini-game's screen shares: a screen of the game manager that is a
+/// game of its own (shown through ZGameMgr::ShowScene by the sibling-games panel or
+/// --minigame), its keeper (own score, best, level and variant; coins to the shared balance),
+/// the way home (the home button and the back key), the run-end card with score, best, retry
+/// and home, the first-run hint, the pause rules of the application, and what the state dump
+/// and the bot read. A game derives from it, sets m_gameName and reports to m_keeper.
+///
+/// Placed in the scene once per game, on the root of its screen; never created by code. The
+/// interface objects are scene data owned by the engine, not owned here.
+class MiniGameScene : public ZGameScene {
+ public:
+  // ---- scene data -------------------------------------------------------------------------
+  std::string m_gameName;                        ///< "battery": --minigame's name and the keys'
+  std::string m_levelKey;                        ///< the keeper's level key; empty: its own default
+  rv::GameObject* m_rootRunEnd = nullptr;        ///< the run-end card
+  rv::Text* m_textRunScore = nullptr;
+  rv::Text* m_textRunBest = nullptr;
+  rv::GameObject* m_objectRunNewBest = nullptr;
+  rv::GameObject* m_rootHint = nullptr;          ///< the first-run hint, until its first use
+
+  MiniGameKeeper m_keeper;
+
+  /// The mini-game on screen in `engine`'s loaded scene, or nullptr.
+  static MiniGameScene* Shown(rv::Engine& engine);
+
+  /// The variant the next opening plays (stored as the last played by the keeper).
+  void SetVariant(int32_t variant) { variant_ = variant; variantSet_ = true; }
+  /// Shows this screen in place of the title's, through the game manager.
+  void Open();
+  /// Back to the title: the title's screen is shown again and this one hidden.
+  void GoHome();
+
+  bool IsGameScreen() const override { return true; }
+  /// Shown, a run going and not over.
+  bool IsInPlay() const override;
+
+  /// The dump's fields: name, variant, state, score, best, level, then the game's own.
+  std::vector<MiniGameField> DumpFields() const;
+  /// What the bot does now.
+  virtual MiniGameBotMove BotMove() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  /// The screen was shown (the keeper is bound for the variant) / hidden.
+  virtual void OnOpened() {}
+  virtual void OnClosed() {}
+  /// The game's own state name for the dump ("HOLD") and its own fields.
+  virtual std::string GameStateName() const = 0;
+  virtual void AddDumpFields(std::vector<MiniGameField>& out) const { (void)out; }
+  /// Whether the game's own rules have a run going (between a start and its end).
+  virtual bool RunGoing() const { return !m_keeper.IsResults(); }
+
+  /// The frame's own buttons: the home buttons go home, "btn_minigame_retry" calls Retry.
+  /// True when `button` was one of them.
+  bool HandleFrameButtonUp(const ZButton* button);
+  /// The run-end card's retry.
+  virtual void Retry() = 0;
+  /// The run-end card with the keeper's score and best.
+  void ShowRunEnd();
+  void HideRunEnd();
+  /// The first-run hint: shown until the player first uses the game's control.
+  void ShowHintIfNew();
+  void HintUsed();
+  /// Plays `clip` through the sound pool (nothing without one).
+  static void PlayClip(const rv::AudioClip* clip);
+
+ private:
+  int32_t variant_ = 0;
+  bool variantSet_ = false;
+};
