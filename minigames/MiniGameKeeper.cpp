@@ -26,24 +26,21 @@ std::string MiniGameKeeper::LevelKey() const {
   return def_.levelKey.empty() ? keys::kMiniGameLevelPrefix + def_.name + std::to_string(def_.variant) : def_.levelKey;
 }
 
-const char* MiniGameKeeper::StateName(State s) {
-  switch (s) {
-    case State::START: return "START";
-    case State::PLAYING: return "PLAYING";
-    case State::RESULTS: return "RESULTS";
-  }
-  return "START";
-}
-
 void MiniGameKeeper::StartRun() {
-  state_ = State::START;
+  state_ = GAME_STATE::START;
   score_ = 0;
+  lastAdded_ = 0;
   bestAtStart_ = best_;
 }
 
+void MiniGameKeeper::Play() {
+  if (state_ == GAME_STATE::START) state_ = GAME_STATE::SHOOT;
+}
+
 void MiniGameKeeper::Score(int32_t score, bool) {
-  if (state_ == State::RESULTS) return;
-  state_ = State::PLAYING;
+  if (state_ == GAME_STATE::RESULTS) return;
+  state_ = GAME_STATE::SHOOT;
+  lastAdded_ = score;
   score_ += score;
   if (score_ > best_) {
     best_ = score_;
@@ -52,17 +49,30 @@ void MiniGameKeeper::Score(int32_t score, bool) {
 }
 
 void MiniGameKeeper::Die() {
-  if (state_ == State::RESULTS) return;
-  state_ = State::RESULTS;
+  if (state_ == GAME_STATE::RESULTS) return;
+  state_ = GAME_STATE::RESULTS;
   ++runs_;
   if (!prefs_) return;
   prefs_->SetInt(RunsKey(), runs_);
-  prefs_->SetInt(BestKey(), best_);
+  PostScoreToLeaderboards();
   prefs_->Flush();
 }
 
+void MiniGameKeeper::StopPlay() { Die(); }
+
 void MiniGameKeeper::AddCoins(int32_t amount, bool playSound) {
   if (GameLink* game = GameLink::Current()) game->AddCoins(amount, playSound);
+}
+
+void MiniGameKeeper::RestartScore(int32_t score) { score_ = score; }
+
+void MiniGameKeeper::PostScoreToLeaderboards() {
+  if (score_ > best_) best_ = score_;
+  if (prefs_) prefs_->SetInt(BestKey(), best_);
+}
+
+void MiniGameKeeper::ShowResultsScreen() {
+  if (m_onShowResults) m_onShowResults();
 }
 
 void MiniGameKeeper::SetLevel(int32_t level) {

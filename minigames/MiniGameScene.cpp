@@ -7,6 +7,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
+#include "shell/GameState.h"
 
 namespace keys = rv::game::keys;
 
@@ -45,7 +46,8 @@ void MiniGameScene::OnEnable() {
   rv::PrefStore& prefs = engine().prefs();
   if (!variantSet_) variant_ = prefs.GetInt(keys::kMiniGameVariantPrefix + m_gameName, 0);
   variantSet_ = false;
-  m_keeper.Bind(prefs, {m_gameName, variant_, m_levelKey});
+  m_keeper.Bind(prefs, {m_gameName, variant_, m_levelKey, m_levelBased});
+  m_keeper.m_onShowResults = [this] { ShowRunEnd(); };
   Slot(engine()).scene = this;
   HideRunEnd();
   OnOpened();
@@ -66,7 +68,7 @@ std::vector<MiniGameField> MiniGameScene::DumpFields() const {
       {"name", m_gameName},
       {"variant", int64_t{m_keeper.GetMode()}},
       {"state", GameStateName()},
-      {"run_state", std::string(MiniGameKeeper::StateName(m_keeper.state()))},
+      {"run_state", std::string(::GameStateName(m_keeper.State()))},
       {"score", int64_t{m_keeper.GetScore()}},
       {"best", int64_t{m_keeper.GetBestScore()}},
       {"level", int64_t{m_keeper.GetLevel()}},

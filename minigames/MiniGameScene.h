@@ -40,6 +40,7 @@ class MiniGameScene : public ZGameScene {
   // ---- scene data -------------------------------------------------------------------------
   std::string m_gameName;                        ///< "battery": --minigame's name and the keys'
   std::string m_levelKey;                        ///< the keeper's level key; empty: its own default
+  bool m_levelBased = false;                     ///< the game counts levels
   rv::GameObject* m_rootRunEnd = nullptr;        ///< the run-end card
   rv::Text* m_textRunScore = nullptr;
   rv::Text* m_textRunBest = nullptr;

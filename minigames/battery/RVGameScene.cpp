@@ -47,7 +47,11 @@ void SetText(rv::Text* t, std::string s) {
 }
 }  // namespace
 
-RVGameScene::RVGameScene() { m_gameName = "battery"; m_levelKey = keys::kBatteryLevel; }
+RVGameScene::RVGameScene() {
+  m_gameName = "battery";
+  m_levelKey = keys::kBatteryLevel;
+  m_levelBased = true;
+}
 
 void RVGameScene::Awake() {
   instance = this;
@@ -238,6 +242,7 @@ void RVGameScene::ExpandGraph() {
     engine().tweens().Scale(m_objectDefault, kGaugeFullScale, m_currentSpeed);
   }
   HideTutorial();
+  m_keeper.Play();
   if (ZAudioMgr* audio = ZAudioMgr::Instance()) audio->PlaySFX(m_audioCharge, true, kChargePitch);
   SetText(m_textDescription, "");
   m_eState = RVGAME_STATE::HOLD;
@@ -294,7 +299,7 @@ void RVGameScene::Success() {
   m_isSuccess = true;
   if (m_objectSkip) m_objectSkip->SetActive(false);
   if (m_keeper.IsResults()) m_keeper.StartRun();  // a skip after a miss starts a new run
-  m_keeper.Score(1);
+  m_keeper.Score(1, true);
   m_keeper.AddCoins(1, true);
   prefs.Flush();
   if (ZAdsMgr* ads = ZAdsMgr::Instance()) ads->ShowInsterstitial();
