@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
+#include "foundation/ZGameMgr.h"
 #include "shell/GameScene.h"
 #include "shell/shop/ShopScene.h"
 #include "ui/animators/ZRotator.h"
@@ -26,6 +27,14 @@ constexpr float kSlowestFrom = 0.9f, kSlowestStep = 0.7f;
 
 void SetShown(rv::GameObject* obj, bool on) {
   if (obj) obj->SetActive(on);
+}
+
+// The game manager shows `show` and hides its other screens (the roulette and the shop among
+// them); without a manager the two screens switch by themselves.
+void SwitchScreens(rv::GameObject* show, rv::GameObject* hide) {
+  if (ZGameMgr::instance && show) ZGameMgr::instance->ShowScene(show->name());
+  SetShown(hide, false);
+  SetShown(show, true);
 }
 }  // namespace
 
@@ -86,8 +95,7 @@ bool CasinoShop::Open() {
     rv::log::Info("roulette not opened: too few coins for the price, or every ball is owned");
     return false;
   }
-  if (ShopScene::instance) ShopScene::instance->gameObject()->SetActive(false);
-  gameObject()->SetActive(true);
+  SwitchScreens(gameObject(), ShopScene::instance ? ShopScene::instance->gameObject() : nullptr);
   SetupScene(true, false);
   PlayClip(m_audioButton);
   return true;
@@ -270,15 +278,18 @@ void CasinoShop::Back() {
   }
   step_.Cancel();
   paid_ = false;
-  gameObject()->SetActive(false);
+  ShopScene* shop = ShopScene::instance;
+  if (shop)
+    SwitchScreens(shop->gameObject(), gameObject());
+  else
+    gameObject()->SetActive(false);
   PlayClip(m_audioButton);
   m_listOfBottlesToIterate.clear();
   m_listOfButtonsToIterate.clear();
   GameScene* game = GameScene::instance;
   if (!game) return;
   // Back to the ball shop it was opened from, which shows the new ball and balance.
-  if (ShopScene* shop = ShopScene::instance) {
-    shop->gameObject()->SetActive(true);
+  if (shop) {
     shop->SetupScene(true);
     game->m_eState = GAME_STATE::SHOP;
   } else {
