@@ -36,6 +36,7 @@
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/shop/ShopScene.h"
 #include "shell/GameScene.h"
+#include "ui/ShowWhileShown.h"
 #include "shell/RunReport.h"
 #include "services/OutsideServices.h"
 
@@ -108,6 +109,10 @@ void BuildGameScene(Engine& engine) {
   shell.prefabHitParticle = play.anchors.spark;
   ShellParts parts = BuildShell(engine, shell);
   court->m_textModeIndicator = parts.game->m_textModes;
+  // The arena's championship banners dress the title only.
+  auto* banners = engine.CreateObject("TitleBanners")->AddComponent<ShowWhileShown>();
+  banners->m_watched = parts.game->m_objTitleGroup;
+  banners->m_target = engine.Find("Banners");
   AttachBasketballPlay(engine, play, parts.game, parts.canvas);
   ShopParts shop = BuildShop(engine, parts.game);
   RouletteParts roulette = BuildRoulette(engine, shop.shop);

@@ -442,7 +442,9 @@ void GameScene::ShowTitleScreen() {
   CancelTransition();
   // Leaving the run ends its pause: the title never sits frozen under the pause panel.
   if (ZGameMgr* mgr = ZGameMgr::instance; mgr && mgr->isPause) mgr->Resume();
-  if (rv::Camera* cam = rv::Camera::main()) cam->orthographicSize = m_cameraTitle.CameraSize;
+  // The whole title pose, not its size alone: a run's framing left in place moves the hoop
+  // under the mode arrows and the banners over the logo.
+  PlaceCamera(m_cameraTitle);
   PlayButtonSound();
   SetShown(m_objTitleGroup, true);
   SwitchScreen("HomeScene", m_objTitleButtons, true);

@@ -71,17 +71,20 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
         ->blend = BlendMode::Additive;
   }
   // Championship banners on the left, away from the hoop, each with its year, so that they
-  // read as the arena's history and not as a count of something in play.
+  // read as the arena's history and not as a count of something in play. They dress the
+  // title (c.banners), low and far left, under its logo and beside its ball.
   const char* const kBannerYears[] = {"2019", "2021", "2024"};
+  constexpr float kBannerDrop = 190.f;  // arena units
+  c.banners = Node(engine, "Banners", root, {0, -kBannerDrop, 0});
   for (int i = 0; i < 3; ++i) {
-    const float x = -400.f + i * 115.f;
+    const float x = -460.f + i * 100.f;
     Sprite flag;
     flag.shape = Sprite::Shape::Trapezoid;
     flag.corner = 0.35f;
     flag.colorA = style.accent;
     flag.outline = 3.f;
     flag.outlineColor = Color::Hex(0xffffff);
-    SpriteRenderer* body = SpriteNode(engine, "Banner", root, {x, 330, 0}, Sized(flag, 60, 100), {84, 140},
+    SpriteRenderer* body = SpriteNode(engine, "Banner", c.banners, {x, 330, 0}, Sized(flag, 60, 100), {84, 140},
                                       layer::kBackdrop + 3);
     body->flipY = true;  // wide at the top, tapering down
     c.accents.push_back(body);
@@ -89,9 +92,10 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
     star.shape = Sprite::Shape::Star;
     star.count = 5;
     star.colorA = Color::Hex(0xffffff);
-    SpriteNode(engine, "BannerStar", root, {x, 365, 0}, Sized(star, 30, 30), {34, 34}, layer::kBackdrop + 4);
-    TextNode(engine, "BannerYear", root, {x, 322, 0}, kBannerYears[i], 20, Color::Hex(0x141824), layer::kBackdrop + 4);
-    SpriteNode(engine, "BannerCord", root, {x, 460, 0}, Sprite::Solid(Color::Hex(0x000000)), {3, 120},
+    SpriteNode(engine, "BannerStar", c.banners, {x, 365, 0}, Sized(star, 30, 30), {34, 34}, layer::kBackdrop + 4);
+    TextNode(engine, "BannerYear", c.banners, {x, 322, 0}, kBannerYears[i], 20, Color::Hex(0x141824), layer::kBackdrop + 4);
+    // The cords run up out of the view.
+    SpriteNode(engine, "BannerCord", c.banners, {x, 900, 0}, Sprite::Solid(Color::Hex(0x000000)), {3, 1000},
                layer::kBackdrop + 2, Color(1, 1, 1, 0.35f));
   }
   // The balcony rail between the upper deck and the main stands.

@@ -24,6 +24,7 @@ struct CourtParts {
   SpriteRenderer* paint = nullptr;   ///< the key under the hoop
   std::vector<SpriteRenderer*> lines;      ///< painted court lines
   std::vector<SpriteRenderer*> accents;    ///< banners, stripes: accent-coloured parts
+  GameObject* banners = nullptr;           ///< "Banners": the championship banners, the title's dressing
   std::vector<SpriteRenderer*> boards;     ///< courtside ad board panels
   std::vector<TextLabel*> boardTexts;      ///< the words on the ad boards
   CrowdParts crowd;

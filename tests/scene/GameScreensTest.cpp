@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/ScreenRectOf.h"
+#include "engine/render/Camera.h"
 #include "foundation/HomeScene.h"
 #include "foundation/PauseScene.h"
 #include "foundation/ResultsScene.h"
@@ -122,6 +123,28 @@ TEST_F(GameScreens, EachPlaceShowsItsOwnScreenOnly) {
   back();
   only(HomeScene::instance);
   EXPECT_FALSE(mgr->isPause);
+}
+
+// The title after a run is framed as at start, and the arena's banners dress it only: in a
+// run they would hang under the score and the coins.
+TEST_F(GameScreens, TheTitleAfterARunIsFramedAsTheTitleWithItsBanners) {
+  GameScene* game = GameScene::instance;
+  rv::GameObject* banners = engine.FindIncludingInactive("Banners");
+  ASSERT_NE(banners, nullptr);
+  EXPECT_TRUE(banners->activeSelf());
+  Tap("btn_play");
+  Frames(2);
+  EXPECT_FALSE(banners->activeSelf());
+  rv::Camera* cam = rv::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  cam->transform().SetLocalPosition({40, 20, -10});  // as a run's framing leaves it
+  game->ShowTitleScreen();
+  Frames(1);
+  EXPECT_TRUE(banners->activeSelf());
+  const rv::Vec3 at = cam->transform().localPosition();
+  EXPECT_FLOAT_EQ(at.x, game->m_cameraTitle.Position.x);
+  EXPECT_FLOAT_EQ(at.y, game->m_cameraTitle.Position.y);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, game->m_cameraTitle.CameraSize);
 }
 
 TEST_F(GameScreens, ThePauseScreenResumesThroughItsButton) {
