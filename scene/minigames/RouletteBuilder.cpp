@@ -19,6 +19,7 @@
 #include "scene/shell/UiKit.h"
 #include "shell/shop/ShopScene.h"
 #include "ui/ConfettiBurst.h"
+#include "ui/animators/ScaleEaseInOut.h"
 #include "ui/animators/ZBlinker.h"
 #include "ui/animators/ZRotator.h"
 
@@ -150,7 +151,12 @@ void BuildLargeView(CasinoShop* casino, GameObject* root) {
   Image* card = Decor(view, At("RouletteWonCard", kCentre, {0, 20}, {620, 760}), col::kPanel,
                       Sprite::Rounded(Color::White(), 0.06f, 124, 152));
   GameObject* c = card->gameObject();
-  kit::ShadowText(c, At("RouletteWonTitle", kTop, {0, -30}, {560, 70}), "YOU WON", 54.f, col::kGold);
+  Text* title = kit::ShadowText(c, At("RouletteWonTitle", kTop, {0, -30}, {560, 70}), "YOU WON", 54.f, col::kGold);
+  // It throbs on real time from each win on.
+  auto* throb = title->gameObject()->AddComponent<ScaleEaseInOut>();
+  throb->m_RandomAmplitude = {5.f, 7.f};
+  throb->m_RandomMagnitude = {0.05f, 0.08f};
+  throb->m_onlyPositive = true;
   Image* rays = Decor(c, At("RouletteWonRays", kCentre, {0, 70}, {620, 620}), Color(1, 0.85f, 0.4f, 0.18f), Rays());
   Turning(rays->gameObject(), -roulette::kRaysTurn * 2);
   Decor(c, At("RouletteWonGlow", kCentre, {0, 70}, {460, 460}), Color(1, 1, 1, 0.5f),

@@ -11,6 +11,7 @@
 #include "scene/shell/HudLayout.h"
 #include "scene/shell/UiKit.h"
 #include "services/ZRewardsMgr.h"
+#include "ui/animators/ZHeartbeatAnim.h"
 
 namespace rv::scene {
 namespace {
@@ -20,6 +21,8 @@ using kit::At;
 constexpr Vec2 kOfferSize{760, 196};           // canvas units
 static_assert(kOfferSize.y * ZRewardsMgr::kPulseTo <= hud::kHintBottom - hud::kHudBottom);
 constexpr Vec2 kEarnedSize{420, 120};
+constexpr float kIconBeatScale = 1.18f;  // the icon's size at the top of a beat
+constexpr float kIconBeatRest = 1.2f;    // seconds between beats
 }  // namespace
 
 void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
@@ -40,6 +43,10 @@ void BuildRewardPanels(GameObject* canvas, ZRewardsMgr& r) {
   iconBack->raycastTarget = false;
   r.m_imageIcon = ui::CreateImage(iconBack->gameObject(), At("RewardIcon", {0.5f, 0.5f}, {}, {96, 96}), Color::White());
   r.m_imageIcon->raycastTarget = false;
+  // The offer's icon beats to draw the eye (the card itself pulses when it comes in).
+  auto* beat = r.m_imageIcon->gameObject()->AddComponent<ZHeartbeatAnim>();
+  beat->scaleUp = kIconBeatScale;
+  beat->timeHeartbeat = kIconBeatRest;
   r.m_text = kit::ShadowText(face, At("RewardText", {0.f, 0.5f}, {210, 30}, {520, 90}), "", 64.f, kit::color::kText);
   r.m_text->alignment = TextAlign::Left;
   r.m_textDisplay =

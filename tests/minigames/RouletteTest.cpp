@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenRectOf.h"
 #include "engine/ui/Text.h"
 #include "minigames/roulette/CasinoShop.h"
@@ -166,6 +167,27 @@ TEST_F(Roulette, ASpinPaysOnceLandsAfterItsStepsAndAcceptingOwnsAndSelectsTheBal
   EXPECT_EQ(reread.GetInt("currentPurchaseCount", 0), 1);
   EXPECT_EQ(reread.GetInt("Hit", 0), 120 - price);
   EXPECT_EQ(game->m_textHit->text, std::to_string(120 - price) + "/" + std::to_string(game->GetCurrentShopPrice()));
+}
+
+// Owned balls show in colour and turn; the ones the spin can land on are black and still,
+// and the tile the spin passes lights up.
+TEST_F(Roulette, OwnedBallsTurnInColourAndTheOthersWaitInBlack) {
+  Load(100, {0, 5});
+  OpenFromTheShop();
+  auto colourOf = [&](int item) { return casino->m_objectBottles[static_cast<size_t>(item)]->GetComponent<rv::Image>()->color; };
+  auto angleOf = [&](int item) { return casino->m_objectBottles[static_cast<size_t>(item)]->transform().localEulerAngles().z; };
+  const float still = angleOf(3), turning = angleOf(5);
+  Frames(30);
+  EXPECT_EQ(colourOf(5), rv::Color::White());
+  EXPECT_EQ(colourOf(3), rv::Color::Black());
+  EXPECT_NE(angleOf(5), turning);
+  EXPECT_EQ(angleOf(3), still);
+  EXPECT_EQ(casino->m_listOfBottlesToIterate.size(), 47u);
+  Tap("btn_roulette_start");
+  Frames(3);
+  int lit = 0;
+  for (rv::Button* b : casino->m_listOfButtons) lit += b->graphic()->color == casino->m_colorSelected;
+  EXPECT_EQ(lit, 1);
 }
 
 // Too few coins: the shop's SPIN cannot be pressed, the roulette does not open, and a start

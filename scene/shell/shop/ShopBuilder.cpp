@@ -23,6 +23,9 @@
 #include "shell/shop/ShopScene.h"
 #include "ui/UIGridHorizontalRectFix.h"
 #include "ui/UIWidthLimiter.h"
+#include "ui/animators/StarScaler.h"
+#include "ui/animators/ZHeartbeatAnim.h"
+#include "ui/animators/ZJumper.h"
 #include "foundation/ZButton.h"
 #include "ui/ZShopButton.h"
 
@@ -58,6 +61,12 @@ Sprite Coin() {
   s.outlineColor = Color::Hex(0xb87a10);
   return s;
 }
+
+constexpr float kGiftBeatScale = 1.07f;    // the gift button's size at the top of a beat
+constexpr float kGiftBeatSeconds = 0.16f;  // per half beat
+constexpr float kGiftBeatRest = 0.9f;      // seconds between beats
+constexpr Vec3 kHintBob{0.f, 6.f, 0.f};    // canvas units
+constexpr float kHintBobSeconds = 0.8f;
 
 void SetTileSprites(ShopScene* shop) {
   shop->m_spriteLocked = Tile(0x1e2740, 0x3a4766, 3.f);
@@ -179,6 +188,11 @@ void BuildCoinCaptions(ShopScene* shop, GameObject* root) {
   shop->m_textCoins->alignment = TextAlign::Left;
   // With the browse view's buttons: the gift view is opening the gift already.
   shop->m_textHowTo = kit::ShadowText(shop->m_objectButton, At("ShopHowTo", kCentre, {0, 500}, {700, 44}), "", 30.f, col::kGold);
+  // The hint bobs gently so it reads as one.
+  auto* bob = shop->m_textHowTo->gameObject()->AddComponent<ZJumper>();
+  bob->positionChange = kHintBob;
+  bob->duration = kHintBobSeconds;
+  bob->easeType = Ease::InOutSine;
 
   Image* reveal = ui::CreateImage(root, At("ShopReveal", kCentre, {0, 500}, {640, 84}), col::kGold,
                                   Sprite::Rounded(Color::White(), 0.4f, 640, 84));
@@ -211,6 +225,7 @@ void BuildLegend(const ShopScene* shop, GameObject* root) {
     Image* mark = ui::CreateImage(legend, At("Mark", kLeft, {x + 20.f, 0}, e.size), e.tint, e.mark);
     mark->gameObject()->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     mark->raycastTarget = false;
+    if (e.mark.shape == Sprite::Shape::Star) mark->gameObject()->AddComponent<StarScaler>();  // they twinkle
     Text* t = ui::CreateText(legend, At(e.text, kLeft, {x + 44.f, 0}, {widths[i] - 44.f, 40}), e.text, 22.f,
                              Color::Hex(0xc8d2ee));
     t->alignment = TextAlign::Left;
@@ -229,6 +244,11 @@ void BuildGiftControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
   coin->raycastTarget = false;
   shop->m_textButtonPrice = kit::ShadowText(u, At("Price", kCentre, {20, -30}, {110, 44}), "", 36.f, col::kText);
   shop->m_objectButtonUnlock = u;
+  // The gift's button beats while it waits to be opened.
+  auto* beat = u->AddComponent<ZHeartbeatAnim>();
+  beat->scaleUp = kGiftBeatScale;
+  beat->timeScale = kGiftBeatSeconds;
+  beat->timeHeartbeat = kGiftBeatRest;
   parts.unlockButton = u;
   u->SetActive(false);
 }
