@@ -31,6 +31,7 @@
 #include "shell/CourtDirector.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/PooledBall.h"
+#include "shell/Shown.h"
 #include "shell/shop/ShopBird.h"
 #include "shell/shop/ShopScene.h"
 
@@ -229,7 +230,7 @@ void GameScene::ButtonDown() {
   SetShown(m_objectWatchVideo, false);
   if (!m_listButtons.empty()) SetShown(m_listButtons[0], false);
   // The continued run's first press: the tag under the score is the run's again.
-  if (continued_ && m_textLevel) m_textLevel->text = "SCORE";
+  if (offer_.continued && m_textLevel) m_textLevel->text = "SCORE";
   m_eState = GAME_STATE::SHOOT;
 }
 
@@ -324,7 +325,7 @@ void GameScene::SetupLevel() {
 
   m_isUnlocking = false;
   runStartBest_ = GetBestScore();
-  continued_ = false;
+  offer_.NewRun();
   HideRunResults();
   if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
   if (!m_listButtons.empty()) SetShown(m_listButtons[0], false);
@@ -557,8 +558,6 @@ void GameScene::SwitchScreen(std::string_view name, rv::GameObject* screen, bool
   SetShown(screen, on);
 }
 
-void GameScene::SetShown(rv::GameObject* obj, bool on) {
-  if (obj && obj->activeSelf() != on) obj->SetActive(on);
-}
+void GameScene::SetShown(rv::GameObject* obj, bool on) { shell::SetShown(obj, on); }
 
-bool GameScene::IsShown(const rv::GameObject* obj) { return obj && obj->activeInHierarchy(); }
+bool GameScene::IsShown(const rv::GameObject* obj) { return shell::IsShown(obj); }

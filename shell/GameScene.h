@@ -12,6 +12,7 @@
 #include "services/GameLink.h"
 #include "shell/CameraStats.h"
 #include "shell/CoinWallet.h"
+#include "shell/ContinueOffer.h"
 #include "shell/GameState.h"
 #include "shell/InterstitialPacer.h"
 #include "shell/ModeCarousel.h"
@@ -47,6 +48,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   CoinWallet wallet_;
   InterstitialPacer pacer_;
   ModeCarousel modes_;
+  ContinueOffer offer_;
   TransitionTimer transition_{[this](TransitionStep step) { RunTransition(step); }};
 
  public:
@@ -117,7 +119,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   rv::GameObject* m_rootUIScore = nullptr;
   rv::GameObject* m_rootUIBestScore = nullptr;
   rv::GameObject* m_rootMain = nullptr;
-  rv::GameObject* m_objectWatchVideo = nullptr;
+  rv::GameObject*& m_objectWatchVideo = offer_.watchVideo;
   rv::GameObject* m_objectChangeModeBtn = nullptr;
   rv::GameObject* m_objectMiss = nullptr;
   rv::GameObject* m_objectTopBar = nullptr;
@@ -146,7 +148,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   rv::Text* m_textRunScore = nullptr;
   rv::Text* m_textRunBest = nullptr;
   rv::GameObject* m_objectNewBest = nullptr;
-  rv::GameObject* m_objectContinueSkip = nullptr;  ///< declines the continue offer
+  rv::GameObject*& m_objectContinueSkip = offer_.skip;  ///< declines the continue offer
 
   // Texts.
   rv::Text* m_textScore = nullptr;
@@ -187,7 +189,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   static constexpr float kSuccessPause = 3.f;         ///< seconds from a success to the next run
   static constexpr float kInterstitialPause = InterstitialPacer::kPause;  ///< seconds between interstitials
   static constexpr float kContinueOfferSeconds = 5.f; ///< the continue offer waits this long for an answer
-  static constexpr const char* kRewardedPlacement = "rewardedVideo";
+  static constexpr const char* kRewardedPlacement = ContinueOffer::kPlacement;
 
   /// What a rewarded video reported.
   enum class VideoResult : int32_t { Failed = 0, Skipped = 1, Finished = 2 };
@@ -375,7 +377,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   void ShowRunButtons(bool on);
 
   int32_t runStartBest_ = 0;  // the mode's best when the run was set up
-  bool continued_ = false;    // this run was continued by a video
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
   mutable bool warnedItem_ = false;
 };

@@ -121,8 +121,7 @@ void GameScene::PostScoreToLeaderboards() {
 void GameScene::ShowResultsScreen() {
   rv::log::Debug("results: mode {} score {} best {}", m_currentMode, m_currentScore, GetBestScore());
   // A continue on offer ends with its time: a late press must find nothing where it was.
-  SetShown(m_objectWatchVideo, false);
-  SetShown(m_objectContinueSkip, false);
+  offer_.Hide();
   PostScoreToLeaderboards();
   if (CheckForUnlock()) return;
   if (m_currentMode != kFirstRunsMode || m_currentLevel >= kFirstRunsLevels) {
@@ -159,24 +158,17 @@ void GameScene::ShowRunResults() {
 
 void GameScene::HideRunResults() {
   SetShown(m_objectRunResults, false);
-  SetShown(m_objectWatchVideo, false);
-  SetShown(m_objectContinueSkip, false);
+  offer_.Hide();
 }
 
 bool GameScene::OfferContinue() {
-  // Only a run with points is worth a video, once, and never in the attract demo.
-  if (!m_objectWatchVideo || IsLevelBased() || m_currentScore <= 0 || continued_ || m_isAttractRun) return false;
-  if (!rv::platform::VideoAdsService::Get().IsReady(kRewardedPlacement)) return false;
-  SetShown(m_objectWatchVideo, true);
-  SetShown(m_objectContinueSkip, true);
-  return true;
+  return offer_.Offer(IsLevelBased(), m_currentScore, m_isAttractRun);
 }
 
 void GameScene::DeclineContinue() {
   if (m_eState != GAME_STATE::RESULTS || pendingTransition() != Transition::ShowResults) return;
   PlayButtonSound();
-  SetShown(m_objectWatchVideo, false);
-  SetShown(m_objectContinueSkip, false);
+  offer_.Hide();
   CancelTransition();
   ShowResultsScreen();
 }
@@ -193,11 +185,9 @@ void GameScene::ShowRewardedVideo() {
   if (m_eState != GAME_STATE::RESULTS || pendingTransition() != Transition::ShowResults) return;
   // The results step waits for the video's answer.
   CancelTransition();
-  SetShown(m_objectContinueSkip, false);
-  rv::platform::VideoAdsService::Get().Show(kRewardedPlacement, [](rv::platform::ShowResult r) {
+  offer_.PlayVideo([](rv::platform::ShowResult r) {
     if (GameScene::instance) GameScene::instance->AdCallbackhanler(static_cast<VideoResult>(r));
   });
-  SetShown(m_objectWatchVideo, false);
   PlayButtonSound();
 }
 
@@ -214,7 +204,7 @@ void GameScene::AdCallbackhanler(VideoResult result) {
 
 void GameScene::ContinueLevel() {
   ZObjectMgr::Instance()->ResetAll();
-  continued_ = true;
+  offer_.continued = true;
   HideRunResults();
   if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
   if (!m_listButtons.empty()) SetShown(m_listButtons[0], true);

@@ -7,12 +7,9 @@
 #include "engine/prefs/PrefStore.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
+#include "shell/Shown.h"
 
-namespace {
-void SetShown(rv::GameObject* obj, bool on) {
-  if (obj && obj->activeSelf() != on) obj->SetActive(on);
-}
-}  // namespace
+using shell::SetShown;
 
 int32_t LevelStepper::Reached(GameScene& game) const {
   FDGamesceneInstance* mode = game.m_scriptGamesceneInstance;
