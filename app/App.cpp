@@ -102,6 +102,111 @@ int ResetProgressCommand(const std::filesystem::path& dataDir, bool yes) {
   return 0;
 }
 
+// The desktop build's outside world for this run: where it keeps its files, and what of the
+// desktop, the sound device and the network it may reach.
+void SetUpOutsideWorld(const Options& opt, const std::filesystem::path& dataDir) {
+  platform::DesktopGameServices::Default().SetDataDirectory(dataDir);
+  // Addresses open in the desktop's browser only in a person's window, never in test runs.
+  platform::ConfigureDesktop({dataDir, !opt.headless && !opt.frames && !opt.autoplay, "com.tuvo.rimvale"});
+  if (opt.headless) {
+    // Never touch a display or a sound device in a headless run.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  platform::DesktopNetwork::SetForcedOffline(opt.offline);
+  // Headless runs are tests and tools: they never reach the real network.
+  platform::DesktopWebClient::SetSimulated(opt.headless);
+}
+
+// Points the engine's resources at --resources and the default places; why not when none of
+// them holds the game's data.
+std::optional<std::string> FindGameData(Engine& engine, const Options& opt, char** argv) {
+  std::vector<std::filesystem::path> roots;
+  if (!opt.resources.empty()) roots.push_back(opt.resources);
+  for (auto& r : Resources::DefaultRoots(ExecutablePath(argv))) roots.push_back(r);
+  engine.resources().SetRoots(roots);
+  if (engine.resources().HasGameData()) return std::nullopt;
+  std::string tried;
+  for (const auto& r : roots) tried += (tried.empty() ? "" : ", ") + r.string();
+  return std::string("the game's data (") + Resources::kDataMarker + ") is in none of: " + tried +
+         "; reinstall the game or pass --resources FOLDER";
+}
+
+// The sound device (none headless), the clips and the stored volumes; the recorder when
+// --audio-out asks for the run's sound in a file (owned by the engine).
+OffscreenAudioBackend* SetUpSound(Engine& engine, const Options& opt) {
+  OffscreenAudioBackend* recorder = nullptr;
+  if (!opt.audioOut.empty()) {
+    auto offscreen = std::make_unique<OffscreenAudioBackend>();
+    recorder = offscreen.get();
+    engine.SetAudioBackend(std::move(offscreen));
+  }
+  if (!opt.headless) {
+    // Without a sound device the game runs silently with the same playing states.
+    std::string error;
+    if (auto mixer = SdlMixerAudioBackend::Create(&error))
+      engine.SetAudioBackend(std::move(mixer));
+    else
+      log::Warn("no sound: {}", error);
+  }
+  ClipSynth::SynthesizeAll(engine.clips());
+  PlayerSettings::ApplyVolumes(engine.prefs(), engine.audio());
+  return recorder;
+}
+
+// Frames until the game quits or --frames are done, with the script and the bot acting first.
+void RunFrames(Engine& engine, Presentation& present, const Options& opt, std::optional<ScriptPlayer>& player) {
+  // --autoplay plays from the start; otherwise an idle title gets the attract mode, headless
+  // too, where the script is the person.
+  std::optional<basketball::Autoplay> bot;
+  if (opt.autoplay)
+    bot.emplace();
+  else
+    bot.emplace(basketball::AutoplayDef{.startAfterIdleSeconds = kAttractAfterIdleSeconds});
+  int64_t frame = 0;
+  while (!engine.quitRequested() && (!opt.frames || frame < *opt.frames)) {
+    const bool scripted = player && player->BeforeFrame(engine, frame);
+    float dt = present.BeginFrame(engine);
+    if (bot && (scripted || present.playerActed())) {
+      // The touch that ends the attract mode only ends it.
+      if (bot->attracting()) engine.input().DiscardQueued();
+      bot->OnPlayerInput();
+    }
+    if (bot) bot->BeforeFrame(engine);
+    engine.Frame(dt);
+    present.EndFrame(engine);
+    ++frame;
+  }
+}
+
+// The run itself went well; a picture or a dump that could not be written fails it (exit 1).
+int Finish(Engine& engine, Presentation& present, const Options& opt, const OffscreenAudioBackend* recorder) {
+  int code = 0;
+  if (!engine.prefs().Flush()) log::Error("the last progress could not be saved");
+  if (!opt.screenshot.empty()) {
+    std::string error;
+    if (!present.SaveScreenshot(engine, opt.screenshot, &error)) {
+      Report(error);
+      code = 1;
+    }
+  }
+  if (recorder) {
+    std::string error;
+    if (!WriteWav(opt.audioOut, recorder->samples(), AudioClip::kSampleRate, &error)) {
+      Report(error);
+      code = 1;
+    }
+  }
+  if (!opt.dumpState.empty()) {
+    std::string error;
+    if (!WriteDumpState(engine, opt.dumpState, &error)) {
+      Report(error);
+      code = 1;
+    }
+  }
+  return code;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -135,35 +240,13 @@ int Main(int argc, char** argv) {
     if (!lock.Acquire(dataDir, &error)) return Fail(error);
   }
   if (opt.resetProgress) return ResetProgressCommand(dataDir, opt.yes);
-  platform::DesktopGameServices::Default().SetDataDirectory(dataDir);
-  // Addresses open in the desktop's browser only in a person's window, never in test runs.
-  platform::ConfigureDesktop({dataDir, !opt.headless && !opt.frames && !opt.autoplay, "com.tuvo.rimvale"});
-
-  if (opt.headless) {
-    // Never touch a display or a sound device in a headless run.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  platform::DesktopNetwork::SetForcedOffline(opt.offline);
-  // Headless runs are tests and tools: they never reach the real network.
-  platform::DesktopWebClient::SetSimulated(opt.headless);
+  SetUpOutsideWorld(opt, dataDir);
 
   EngineDef def;
   def.seed = opt.seedGiven ? opt.seed : static_cast<uint64_t>(std::time(nullptr));
   Engine engine(def);
-  std::vector<std::filesystem::path> roots;
-  if (!opt.resources.empty()) roots.push_back(opt.resources);
-  for (auto& r : Resources::DefaultRoots(ExecutablePath(argv))) roots.push_back(r);
-  engine.resources().SetRoots(roots);
-  if (!engine.resources().HasGameData()) {
-    std::string tried;
-    for (const auto& r : roots) tried += (tried.empty() ? "" : ", ") + r.string();
-    return Fail(std::string("the game's data (") + Resources::kDataMarker + ") is in none of: " + tried +
-                "; reinstall the game or pass --resources FOLDER");
-  }
-
+  if (auto error = FindGameData(engine, opt, argv)) return Fail(*error);
   if (opt.checkShots) return basketball::RunShotChecker(engine, opt.mode, std::cout);
-
   {
     std::string error;
     if (!engine.prefs().Open(dataDir, &error)) return Fail(error);
@@ -175,23 +258,7 @@ int Main(int argc, char** argv) {
 
   std::unique_ptr<Presentation> present = Presentation::Create(engine, opt);
   if (!present) return 2;  // Create printed why
-  OffscreenAudioBackend* recorder = nullptr;
-  if (!opt.audioOut.empty()) {
-    auto offscreen = std::make_unique<OffscreenAudioBackend>();
-    recorder = offscreen.get();
-    engine.SetAudioBackend(std::move(offscreen));
-  }
-  if (!opt.headless) {
-    // Without a sound device the game runs silently with the same playing states.
-    std::string error;
-    if (auto mixer = SdlMixerAudioBackend::Create(&error))
-      engine.SetAudioBackend(std::move(mixer));
-    else
-      log::Warn("no sound: {}", error);
-  }
-  ClipSynth::SynthesizeAll(engine.clips());
-  PlayerSettings::ApplyVolumes(engine.prefs(), engine.audio());
-
+  OffscreenAudioBackend* recorder = SetUpSound(engine, opt);
   scene::RegisterScenes(engine);
   // Headless runs (and window smoke tests) start in the game scene: the splash only waits. So
   // does a mini-game asked for on the command line.
@@ -202,53 +269,8 @@ int Main(int argc, char** argv) {
       return Fail("--minigame " + opt.minigame + ": the game is not built into this scene");
   }
 
-  // --autoplay plays from the start; otherwise an idle title gets the attract mode, headless
-  // too, where the script is the person.
-  std::optional<basketball::Autoplay> bot;
-  if (opt.autoplay)
-    bot.emplace();
-  else
-    bot.emplace(basketball::AutoplayDef{.startAfterIdleSeconds = kAttractAfterIdleSeconds});
-  int64_t frame = 0;
-  while (!engine.quitRequested() && (!opt.frames || frame < *opt.frames)) {
-    const bool scripted = player && player->BeforeFrame(engine, frame);
-    float dt = present->BeginFrame(engine);
-    if (bot && (scripted || present->playerActed())) {
-      // The touch that ends the attract mode only ends it.
-      if (bot->attracting()) engine.input().DiscardQueued();
-      bot->OnPlayerInput();
-    }
-    if (bot) bot->BeforeFrame(engine);
-    engine.Frame(dt);
-    present->EndFrame(engine);
-    ++frame;
-  }
-
-  // The run itself went well; a picture or a dump that could not be written fails it (exit 1).
-  int code = 0;
-  if (!engine.prefs().Flush()) log::Error("the last progress could not be saved");
-  if (!opt.screenshot.empty()) {
-    std::string error;
-    if (!present->SaveScreenshot(engine, opt.screenshot, &error)) {
-      Report(error);
-      code = 1;
-    }
-  }
-  if (recorder) {
-    std::string error;
-    if (!WriteWav(opt.audioOut, recorder->samples(), AudioClip::kSampleRate, &error)) {
-      Report(error);
-      code = 1;
-    }
-  }
-  if (!opt.dumpState.empty()) {
-    std::string error;
-    if (!WriteDumpState(engine, opt.dumpState, &error)) {
-      Report(error);
-      code = 1;
-    }
-  }
-  return code;
+  RunFrames(engine, *present, opt, player);
+  return Finish(engine, *present, opt, recorder);
 }
 
 }  // namespace rv::app

@@ -34,6 +34,47 @@ bool ParseCoord(std::string_view w, float& out) {
   return end && *end == '\0' && !s.empty() && std::isfinite(out) && out >= -1e6f && out <= 1e6f;
 }
 
+// The event of a line whose words are `w` (the frame, then the verb and its arguments) into
+// `e`; why not, empty when the words make one.
+std::string ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& e) {
+  std::string_view verb = w[1];
+  if (verb == "down" || verb == "up") {
+    e.kind = verb == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Up;
+    if (w.size() == 4) {
+      if (!ParseCoord(w[2], e.x) || !ParseCoord(w[3], e.y))
+        return "'" + std::string(verb) + "' takes screen pixels X Y, got '" + std::string(w[2]) + " " +
+               std::string(w[3]) + "'";
+      e.hasPosition = true;
+    } else if (w.size() != 2) {
+      return "'" + std::string(verb) + "' takes no arguments or X Y";
+    }
+  } else if (verb == "move") {
+    // The pointer moves without a press (a mouse over the window).
+    if (w.size() != 4 || !ParseCoord(w[2], e.x) || !ParseCoord(w[3], e.y)) return "'move' takes screen pixels X Y";
+    e.kind = ScriptEvent::Kind::Move;
+    e.hasPosition = true;
+  } else if (verb == "tap") {
+    if (w.size() != 3) return "'tap' takes one element name";
+    e.kind = ScriptEvent::Kind::Tap;
+    e.target = std::string(w[2]);
+  } else if (verb == "key") {
+    if (w.size() != 3 || (w[2] != "escape" && w[2] != "enter"))
+      return "'key' supports only 'key escape' and 'key enter'";
+    e.kind = w[2] == "escape" ? ScriptEvent::Kind::KeyEscape : ScriptEvent::Kind::KeyEnter;
+  } else if (verb == "background" || verb == "foreground") {
+    if (w.size() != 2) return "'" + std::string(verb) + "' takes no arguments";
+    e.kind = verb == "background" ? ScriptEvent::Kind::Background : ScriptEvent::Kind::Foreground;
+  } else if (verb == "focus") {
+    if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained"))
+      return "'focus' takes 'lost' or 'gained'";
+    e.kind = w[2] == "lost" ? ScriptEvent::Kind::FocusLost : ScriptEvent::Kind::FocusGained;
+  } else {
+    return "unknown event '" + std::string(verb) +
+           "' (expected down, up, move, tap, key, background, foreground or focus)";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::optional<Script> ParseScript(std::string_view text, std::string_view source, std::string* error) {
@@ -58,41 +99,7 @@ std::optional<Script> ParseScript(std::string_view text, std::string_view source
     if (!ParseFrame(w[0], e.frame))
       return fail("expected a frame number (0 or more) at the start, got '" + std::string(w[0]) + "'");
     if (w.size() < 2) return fail("missing event after frame " + std::string(w[0]));
-    std::string_view verb = w[1];
-    if (verb == "down" || verb == "up") {
-      e.kind = verb == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Up;
-      if (w.size() == 4) {
-        if (!ParseCoord(w[2], e.x) || !ParseCoord(w[3], e.y))
-          return fail("'" + std::string(verb) + "' takes screen pixels X Y, got '" + std::string(w[2]) +
-                      " " + std::string(w[3]) + "'");
-        e.hasPosition = true;
-      } else if (w.size() != 2) {
-        return fail("'" + std::string(verb) + "' takes no arguments or X Y");
-      }
-    } else if (verb == "move") {
-      // The pointer moves without a press (a mouse over the window).
-      if (w.size() != 4 || !ParseCoord(w[2], e.x) || !ParseCoord(w[3], e.y)) return fail("'move' takes screen pixels X Y");
-      e.kind = ScriptEvent::Kind::Move;
-      e.hasPosition = true;
-    } else if (verb == "tap") {
-      if (w.size() != 3) return fail("'tap' takes one element name");
-      e.kind = ScriptEvent::Kind::Tap;
-      e.target = std::string(w[2]);
-    } else if (verb == "key") {
-      if (w.size() != 3 || (w[2] != "escape" && w[2] != "enter"))
-        return fail("'key' supports only 'key escape' and 'key enter'");
-      e.kind = w[2] == "escape" ? ScriptEvent::Kind::KeyEscape : ScriptEvent::Kind::KeyEnter;
-    } else if (verb == "background" || verb == "foreground") {
-      if (w.size() != 2) return fail("'" + std::string(verb) + "' takes no arguments");
-      e.kind = verb == "background" ? ScriptEvent::Kind::Background : ScriptEvent::Kind::Foreground;
-    } else if (verb == "focus") {
-      if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained"))
-        return fail("'focus' takes 'lost' or 'gained'");
-      e.kind = w[2] == "lost" ? ScriptEvent::Kind::FocusLost : ScriptEvent::Kind::FocusGained;
-    } else {
-      return fail("unknown event '" + std::string(verb) +
-                  "' (expected down, up, move, tap, key, background, foreground or focus)");
-    }
+    if (std::string why = ParseEvent(w, e); !why.empty()) return fail(why);
     script.events.push_back(std::move(e));
   }
   std::stable_sort(script.events.begin(), script.events.end(),

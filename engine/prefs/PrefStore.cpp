@@ -159,6 +159,33 @@ struct PrefStore::Impl {
   // memory instead of the -shm file, and closes it again.
   Attempt Load(const fs::path& file, bool readOnly = false) {
     CloseDb();
+    if (Attempt a = OpenFile(file, readOnly); a.fault != Fault::None) return a;
+    bool fresh = false;
+    std::map<std::string, Value, std::less<>> loaded;
+    if (Attempt a = ReadStore(fresh, loaded); a.fault != Fault::None) return a;
+    if (readOnly) {
+      CloseDb();
+      values = std::move(loaded);
+      return {};
+    }
+    if (Attempt a = MakeDurable(); a.fault != Fault::None) return a;
+    if (fresh) {
+      const int rc = sqlite3_exec(db.get(), kCreateSql, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) {
+        Attempt a = FailRc(rc, "cannot create the store");
+        // The file was fine a moment ago; it is the folder or the disk that refuses.
+        if (a.fault == Fault::Unreadable) a.fault = Fault::Fatal;
+        return a;
+      }
+    }
+    if (Attempt a = PrepareStatements(); a.fault != Fault::None) return a;
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    values = std::move(loaded);
+    return {};
+  }
+
+  // Load's steps, each closing the database when it fails.
+  Attempt OpenFile(const fs::path& file, bool readOnly) {
     // SQLite refuses a link anywhere on the path with NOFOLLOW: it gets the folder's real path.
     std::error_code ec;
     fs::path real = fs::weakly_canonical(file.parent_path(), ec);
@@ -178,47 +205,45 @@ struct PrefStore::Impl {
     if (sqlite3_db_readonly(db.get(), "main") == 1) return Fail(Fault::Fatal, "the file is read-only", SQLITE_READONLY);
     if (readOnly && (rc = sqlite3_exec(db.get(), "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
       return FailRc(rc, "cannot read");
+    return {};
+  }
 
+  // Checks the open file is an intact store of ours and reads its rows into `out`; `fresh`:
+  // it is an empty database that still needs the table.
+  Attempt ReadStore(bool& fresh, std::map<std::string, Value, std::less<>>& out) {
     // The full check: unlike the quick one it sees keys out of order (one changed byte in a
     // key) and values that break the table's types; the file is a few KB.
-    {
-      const std::string problems = sqlitefile::IntegrityProblems(db.get(), rc);
-      if (rc != SQLITE_OK) return FailRc(rc, "cannot read");
-      if (!problems.empty()) return Fail(Fault::Unreadable, "integrity check: " + problems, SQLITE_CORRUPT);
-    }
+    int rc = SQLITE_OK;
+    const std::string problems = sqlitefile::IntegrityProblems(db.get(), rc);
+    if (rc != SQLITE_OK) return FailRc(rc, "cannot read");
+    if (!problems.empty()) return Fail(Fault::Unreadable, "integrity check: " + problems, SQLITE_CORRUPT);
 
     int64_t objects = 0, appId = 0, version = 0;
-    for (auto [sql, out] :
+    for (auto [sql, value] :
          {std::pair{"SELECT count(*) FROM sqlite_schema", &objects},
           std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &version}}) {
       const sqlitefile::Statement s = sqlitefile::Prepare(db.get(), sql, rc);
       if (rc != SQLITE_OK) return FailRc(rc, "cannot read");
       rc = sqlite3_step(s.get());
-      if (rc == SQLITE_ROW) *out = sqlite3_column_int64(s.get(), 0);
+      if (rc == SQLITE_ROW) *value = sqlite3_column_int64(s.get(), 0);
       if (rc != SQLITE_ROW) return FailRc(rc, "cannot read");
     }
 
-    const bool fresh = objects == 0 && (appId == 0 || appId == kApplicationId);
-    std::map<std::string, Value, std::less<>> loaded;
-    if (!fresh) {
-      if (appId != kApplicationId)
-        return Fail(Fault::Unreadable,
-                    "not a preference store (application id " + std::to_string(appId) + ")", SQLITE_NOTADB);
-      if (version != kSchemaVersion)
-        return Fail(Fault::Unreadable, "unknown store version " + std::to_string(version));
-      if (std::string why = sqlitefile::SchemaMismatch(db.get(), kCreateSql, rc); !why.empty())
-        return rc == SQLITE_NOTADB ? Fail(Fault::Unreadable, why, rc) : FailRc(rc, "cannot read");
-      Attempt a = ReadRows(loaded);
-      if (a.fault != Fault::None) return a;
-    }
-    if (readOnly) {
-      CloseDb();
-      values = std::move(loaded);
-      return {};
-    }
+    fresh = objects == 0 && (appId == 0 || appId == kApplicationId);
+    if (fresh) return {};
+    if (appId != kApplicationId)
+      return Fail(Fault::Unreadable, "not a preference store (application id " + std::to_string(appId) + ")",
+                  SQLITE_NOTADB);
+    if (version != kSchemaVersion) return Fail(Fault::Unreadable, "unknown store version " + std::to_string(version));
+    if (std::string why = sqlitefile::SchemaMismatch(db.get(), kCreateSql, rc); !why.empty())
+      return rc == SQLITE_NOTADB ? Fail(Fault::Unreadable, why, rc) : FailRc(rc, "cannot read");
+    return ReadRows(out);
+  }
 
-    // Durable commits: the log is synced on every commit, so a flush that returned true
-    // survives a power cut, and a killed process leaves the last commit whole.
+  // Durable commits: the log is synced on every commit, so a flush that returned true
+  // survives a power cut, and a killed process leaves the last commit whole.
+  Attempt MakeDurable() {
+    int rc = SQLITE_OK;
     {
       const sqlitefile::Statement s = sqlitefile::Prepare(db.get(), "PRAGMA journal_mode=WAL", rc);
       if (rc != SQLITE_OK) return FailRc(rc, "cannot set the journal mode");
@@ -234,25 +259,17 @@ struct PrefStore::Impl {
     }
     if ((rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
       return FailRc(rc, "cannot set synchronous mode");
+    return {};
+  }
 
-    if (fresh) {
-      rc = sqlite3_exec(db.get(), kCreateSql, nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) {
-        Attempt a = FailRc(rc, "cannot create the store");
-        // The file was fine a moment ago; it is the folder or the disk that refuses.
-        if (a.fault == Fault::Unreadable) a.fault = Fault::Fatal;
-        return a;
-      }
-    }
-
+  Attempt PrepareStatements() {
+    int rc = SQLITE_OK;
     if ((rc = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", put)) ||
         (rc = Prepare("DELETE FROM prefs WHERE key = ?1", erase)) ||
         (rc = Prepare("DELETE FROM prefs", clear)) || (rc = Prepare("BEGIN IMMEDIATE", begin)) ||
         (rc = Prepare("COMMIT", commit)) || (rc = Prepare("ROLLBACK", rollback))) {
       return Fail(Fault::Fatal, "cannot prepare statements: " + lastError, rc);
     }
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    values = std::move(loaded);
     return {};
   }
 

@@ -126,32 +126,32 @@ void SdlCanvas::DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, fl
   Copy({e->texture, dst.x + interfaceX_, dst.y, w, h, angle, w * 0.5f, h * 0.5f, false, false, tint, BlendMode::Alpha, e->opaque});
 }
 
-void SdlCanvas::Lines(std::string_view text, int rasterPx, bool bold, float ax, float ay, float kx, float ky,
-                      TextAlign align, float angle, Color c, BlendMode blend) {
+void SdlCanvas::Lines(const TextBlock& b) {
   int n = 0;
-  for (char ch : text) n += ch == '\n';
+  for (char ch : b.text) n += ch == '\n';
   ++n;
   int fontW = 0, fontH = 0;
-  texts_.MeasureLine({}, rasterPx, bold, fontW, fontH);
-  const float skip = static_cast<float>(texts_.LineSkip(rasterPx, bold)) * ky;
-  const float blockH = static_cast<float>(n - 1) * skip + static_cast<float>(fontH) * ky;
-  const float top = ay - blockH * 0.5f;
-  const float cs = std::cos(angle * kDeg2Rad), sn = std::sin(angle * kDeg2Rad);
-  ForEachLine(text, [&](std::string_view line, int i) {
-    const TextCache::Line* l = texts_.GetLine(line, rasterPx, bold);
+  texts_.MeasureLine({}, b.rasterPx, b.bold, fontW, fontH);
+  const float skip = static_cast<float>(texts_.LineSkip(b.rasterPx, b.bold)) * b.ky;
+  const float blockH = static_cast<float>(n - 1) * skip + static_cast<float>(fontH) * b.ky;
+  const float top = b.ay - blockH * 0.5f;
+  const float cs = std::cos(b.angle * kDeg2Rad), sn = std::sin(b.angle * kDeg2Rad);
+  ForEachLine(b.text, [&](std::string_view line, int i) {
+    const TextCache::Line* l = texts_.GetLine(line, b.rasterPx, b.bold);
     if (!l) return;
-    const float w = static_cast<float>(l->width) * kx, h = static_cast<float>(l->height) * ky;
-    float x = ax - w * 0.5f;
-    if (align == TextAlign::Left) x = ax;
-    if (align == TextAlign::Right) x = ax - w;
+    const float w = static_cast<float>(l->width) * b.kx, h = static_cast<float>(l->height) * b.ky;
+    float x = b.ax - w * 0.5f;
+    if (b.align == TextAlign::Left) x = b.ax;
+    if (b.align == TextAlign::Right) x = b.ax - w;
     const float y = top + static_cast<float>(i) * skip;
     float cx = x + w * 0.5f, cy = y + h * 0.5f;
-    if (angle != 0.f) {  // turn the block about its anchor
-      const float dx = cx - ax, dy = cy - ay;
-      cx = ax + dx * cs - dy * sn;
-      cy = ay + dx * sn + dy * cs;
+    if (b.angle != 0.f) {  // turn the block about its anchor
+      const float dx = cx - b.ax, dy = cy - b.ay;
+      cx = b.ax + dx * cs - dy * sn;
+      cy = b.ay + dx * sn + dy * cs;
     }
-    Copy({l->texture, cx - w * 0.5f, cy - h * 0.5f, w, h, angle, w * 0.5f, h * 0.5f, false, false, c, blend, false});
+    Copy({l->texture, cx - w * 0.5f, cy - h * 0.5f, w, h, b.angle, w * 0.5f, h * 0.5f, false, false, b.color, b.blend,
+          false});
   });
 }
 
@@ -163,7 +163,7 @@ void SdlCanvas::DrawText(std::string_view text, const Rect& box, float sizePx, C
   float ax = left + box.w * 0.5f;
   if (align == TextAlign::Left) ax = left;
   if (align == TextAlign::Right) ax = left + box.w;
-  Lines(text, rasterPx, bold, ax, box.y + box.h * 0.5f, k, k, align, 0.f, c, BlendMode::Alpha);
+  Lines({text, rasterPx, bold, ax, box.y + box.h * 0.5f, k, k, align, 0.f, c, BlendMode::Alpha});
 }
 
 Vec2 SdlCanvas::MeasureText(std::string_view text, float sizePx, bool bold) {
@@ -227,10 +227,10 @@ void SdlCanvas::DrawText(const TextDraw& d) {
   if (d.shadow.a > 0.f) {
     Color sh = Lit(d.shadow);
     sh.a *= d.color.a;
-    Lines(d.text, rasterPx, d.bold, at.x + d.shadowOffset.x * ppu * sx, at.y - d.shadowOffset.y * ppu * sy, k * sx,
-          k * sy, d.align, angle, sh, d.blend);
+    Lines({d.text, rasterPx, d.bold, at.x + d.shadowOffset.x * ppu * sx, at.y - d.shadowOffset.y * ppu * sy, k * sx,
+           k * sy, d.align, angle, sh, d.blend});
   }
-  Lines(d.text, rasterPx, d.bold, at.x, at.y, k * sx, k * sy, d.align, angle, Lit(d.color), d.blend);
+  Lines({d.text, rasterPx, d.bold, at.x, at.y, k * sx, k * sy, d.align, angle, Lit(d.color), d.blend});
 }
 
 void SdlCanvas::DrawStrip(const StripPoint* pts, int n, BlendMode blend) {

@@ -67,10 +67,20 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
     bool opaque;
   };
   void Copy(const Blit& b);
-  /// Lays out and draws text lines; (ax, ay) is the anchor in logical pixels, `k` logical
-  /// pixels per texture pixel on each axis.
-  void Lines(std::string_view text, int rasterPx, bool bold, float ax, float ay, float kx, float ky,
-             TextAlign align, float angle, Color c, BlendMode blend);
+  /// Text lines rasterised at `rasterPx`, laid out about an anchor.
+  struct TextBlock {
+    std::string_view text;
+    int rasterPx;
+    bool bold;
+    float ax, ay;  ///< the anchor, logical pixels
+    float kx, ky;  ///< logical pixels per texture pixel on each axis
+    TextAlign align;
+    float angle;   ///< clockwise degrees about the anchor
+    Color color;
+    BlendMode blend;
+  };
+  /// Lays out and draws the block's lines.
+  void Lines(const TextBlock& b);
   Color Lit(Color c) const { return {c.r * light_.r, c.g * light_.g, c.b * light_.b, c.a}; }
 
   SDL_Renderer* renderer_;

@@ -71,6 +71,69 @@ void StarPolygon(int points, float a, float b, float* xs, float* ys) {
   }
 }
 
+// The canvas's half width and height, the smaller of the two, and the outline's width, all in
+// canvas pixels.
+struct Extent {
+  float a, b, minHalf, outline;
+};
+
+void PaintRing(const Sprite& s, const Extent& e, RasterCanvas& c) {
+  const float a = e.a, b = e.b, minHalf = e.minHalf;
+  const float t = std::clamp(s.thickness, 0.f, 1.f) * minHalf;
+  const bool arc = s.shape == Sprite::Shape::Arc;
+  float from = s.arcFrom * kDeg2Rad;
+  float span = (s.arcTo - s.arcFrom) * kDeg2Rad;
+  if (span < 0) span = std::fmod(span, 2.f * kPi) + 2.f * kPi;
+  Shade(
+      c, s, e.outline,
+      [=](float px, float py) {
+        const float el = sdf::Ellipse(px, py, a, b);
+        float d = std::fabs(el + t * 0.5f) - t * 0.5f;
+        if (arc) d = std::max(d, SectorDistance(px / a * minHalf, py / b * minHalf, from, span));
+        return d;
+      },
+      [&s](float, float) { return s.colorA; });
+}
+
+void PaintStripes(const Sprite& s, const Extent& e, RasterCanvas& c) {
+  const float a = e.a, b = e.b;
+  const int n = std::max(1, s.count);
+  const float band = 2.f * a / static_cast<float>(n);  // the sprite width over n, exactly
+  Shade(
+      c, s, e.outline, [a, b](float px, float py) { return sdf::Box(px, py, a, b); },
+      [&](float px, float) {
+        const float u = (px + a) / band;
+        const int i = std::clamp(static_cast<int>(std::floor(u)), 0, n - 1);
+        const float f = u - static_cast<float>(i);
+        const Color mine = (i % 2 == 0) ? s.colorA : s.colorB;
+        // Blend with the neighbouring band over the pixel that straddles the border.
+        const float toLeft = f * band, toRight = (1.f - f) * band;
+        if (toLeft < 0.5f && i > 0) return math::Lerp((i % 2 == 0) ? s.colorB : s.colorA, mine, 0.5f + toLeft);
+        if (toRight < 0.5f && i < n - 1) return math::Lerp((i % 2 == 0) ? s.colorB : s.colorA, mine, 0.5f + toRight);
+        return mine;
+      });
+}
+
+void PaintBurst(const Sprite& s, const Extent& e, RasterCanvas& c) {
+  const float a = e.a, b = e.b, minHalf = e.minHalf;
+  const int rays = std::clamp(s.count, 1, 64);
+  const float sector = kPi / static_cast<float>(rays);  // a ray and a gap each
+  Shade(
+      c, s, e.outline, [a, b](float px, float py) { return sdf::Ellipse(px, py, a, b); },
+      [&](float px, float py) {
+        const float qx = px / a * minHalf, qy = py / b * minHalf;
+        const float rho = std::sqrt(qx * qx + qy * qy);
+        float ang = std::atan2(qy, qx) + kPi * 0.5f + sector * 0.5f;
+        ang = std::fmod(ang + 4.f * kPi, 2.f * kPi);
+        const int i = static_cast<int>(ang / sector);
+        const float f = ang / sector - static_cast<float>(i);
+        const float edge = rho * std::sin(std::min(f, 1.f - f) * sector);  // px to nearest border
+        const Color mine = (i % 2 == 0) ? s.colorA : s.colorB;
+        const Color other = (i % 2 == 0) ? s.colorB : s.colorA;
+        return edge < 0.5f ? math::Lerp(other, mine, 0.5f + edge) : mine;
+      });
+}
+
 }  // namespace
 
 void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
@@ -83,6 +146,7 @@ void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
   auto solid = [&s](float, float) { return s.colorA; };
   auto box = [a, b](float px, float py) { return sdf::Box(px, py, a, b); };
   auto ellipse = [a, b](float px, float py) { return sdf::Ellipse(px, py, a, b); };
+  const Extent extent{a, b, minHalf, outline};
 
   switch (s.shape) {
     case Sprite::Shape::None:
@@ -99,41 +163,12 @@ void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
       Shade(c, s, outline, ellipse, solid);
       return;
     case Sprite::Shape::Ring:
-    case Sprite::Shape::Arc: {
-      const float t = std::clamp(s.thickness, 0.f, 1.f) * minHalf;
-      const bool arc = s.shape == Sprite::Shape::Arc;
-      float from = s.arcFrom * kDeg2Rad;
-      float span = (s.arcTo - s.arcFrom) * kDeg2Rad;
-      if (span < 0) span = std::fmod(span, 2.f * kPi) + 2.f * kPi;
-      Shade(
-          c, s, outline,
-          [=](float px, float py) {
-            const float e = sdf::Ellipse(px, py, a, b);
-            float d = std::fabs(e + t * 0.5f) - t * 0.5f;
-            if (arc) d = std::max(d, SectorDistance(px / a * minHalf, py / b * minHalf, from, span));
-            return d;
-          },
-          solid);
+    case Sprite::Shape::Arc:
+      PaintRing(s, extent, c);
       return;
-    }
-    case Sprite::Shape::Stripes: {
-      const int n = std::max(1, s.count);
-      const float band = static_cast<float>(w) / static_cast<float>(n);
-      Shade(c, s, outline, box, [&](float px, float) {
-        const float u = (px + a) / band;
-        const int i = std::clamp(static_cast<int>(std::floor(u)), 0, n - 1);
-        const float f = u - static_cast<float>(i);
-        const Color mine = (i % 2 == 0) ? s.colorA : s.colorB;
-        // Blend with the neighbouring band over the pixel that straddles the border.
-        const float toLeft = f * band, toRight = (1.f - f) * band;
-        if (toLeft < 0.5f && i > 0)
-          return math::Lerp((i % 2 == 0) ? s.colorB : s.colorA, mine, 0.5f + toLeft);
-        if (toRight < 0.5f && i < n - 1)
-          return math::Lerp((i % 2 == 0) ? s.colorB : s.colorA, mine, 0.5f + toRight);
-        return mine;
-      });
+    case Sprite::Shape::Stripes:
+      PaintStripes(s, extent, c);
       return;
-    }
     case Sprite::Shape::Gradient:
       Shade(c, s, outline, box, [&](float, float py) {
         return math::Lerp(s.colorA, s.colorB, math::Clamp01((b - py) / std::max(1.f, 2.f * b)));
@@ -165,23 +200,9 @@ void PaintSprite(const Sprite& s, int w, int h, RasterCanvas& c) {
       Shade(c, s, outline, [&](float px, float py) { return sdf::Polygon(px, py, xs, ys, 4); }, solid);
       return;
     }
-    case Sprite::Shape::Burst: {
-      const int rays = std::clamp(s.count, 1, 64);
-      const float sector = kPi / static_cast<float>(rays);  // a ray and a gap each
-      Shade(c, s, outline, ellipse, [&](float px, float py) {
-        const float qx = px / a * minHalf, qy = py / b * minHalf;
-        const float rho = std::sqrt(qx * qx + qy * qy);
-        float ang = std::atan2(qy, qx) + kPi * 0.5f + sector * 0.5f;
-        ang = std::fmod(ang + 4.f * kPi, 2.f * kPi);
-        const int i = static_cast<int>(ang / sector);
-        const float f = ang / sector - static_cast<float>(i);
-        const float edge = rho * std::sin(std::min(f, 1.f - f) * sector);  // px to nearest border
-        const Color mine = (i % 2 == 0) ? s.colorA : s.colorB;
-        const Color other = (i % 2 == 0) ? s.colorB : s.colorA;
-        return edge < 0.5f ? math::Lerp(other, mine, 0.5f + edge) : mine;
-      });
+    case Sprite::Shape::Burst:
+      PaintBurst(s, extent, c);
       return;
-    }
     case Sprite::Shape::Planks:
       PaintPlanks(s, c);
       return;

@@ -150,148 +150,160 @@ void Window::ToggleFullscreen() {
   UpdateFrameWidth();
 }
 
-int Window::PumpEvents(Engine& engine) {
-  Input& input = engine.input();
-  int inputs = 0;
-  const float lh = static_cast<float>(def_.logicalHeight);
-  // Pointer positions arrive over the whole frame; the interface area sits in its middle.
-  const float fw = static_cast<float>(std::max(frameWidth_, def_.logicalWidth));
-  const float ox = (fw - static_cast<float>(def_.logicalWidth)) * 0.5f;
-  // Motion is coalesced: one move per run of motion events keeps the input queue short.
-  bool moved = false;
-  Vec2 movedTo{};
-  auto flushMove = [&] {
-    if (moved) input.Queue({InputEvent::Type::PointerMove, movedTo});
-    moved = false;
-  };
-  auto pointer = [&](InputEvent::Type type, Vec2 at) {
-    flushMove();
-    input.Queue({type, at});
-  };
+// PumpEvents' input on its way to Input, in the interface's logical pixels. Motion is
+// coalesced: one move per run of motion events keeps the input queue short.
+class Window::EventQueue {
+ public:
+  EventQueue(Input& input, float frameWidth, float logicalWidth, float logicalHeight)
+      : input_(input), fw_(frameWidth), ox_((frameWidth - logicalWidth) * 0.5f), lh_(logicalHeight) {}
+  ~EventQueue() { Flush(); }
+  EventQueue(const EventQueue&) = delete;
+  EventQueue& operator=(const EventQueue&) = delete;
 
+  Input& input() { return input_; }
+  void Move(Vec2 to) {
+    moved_ = true;
+    movedTo_ = to;
+  }
+  void Push(const InputEvent& e) {
+    Flush();
+    input_.Queue(e);
+  }
+  void Push(InputEvent::Type type, Vec2 at) { Push(InputEvent{type, at}); }
+  void Flush() {
+    if (moved_) input_.Queue({InputEvent::Type::PointerMove, movedTo_});
+    moved_ = false;
+  }
+  // Pointer positions arrive over the whole frame; the interface area sits in its middle.
+  Vec2 FromMouse(int x, int y) const { return {static_cast<float>(x) - ox_, static_cast<float>(y)}; }
+  // Finger positions are normalised over the logical view.
+  Vec2 FromFinger(float x, float y) const { return {x * fw_ - ox_, y * lh_}; }
+
+ private:
+  Input& input_;
+  const float fw_, ox_, lh_;
+  bool moved_ = false;
+  Vec2 movedTo_{};
+};
+
+namespace {
+bool IsPlayerInput(uint32_t type) {
+  switch (type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_KEYDOWN: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+int Window::PumpEvents(Engine& engine) {
+  int inputs = 0;
+  EventQueue queue(engine.input(), static_cast<float>(std::max(frameWidth_, def_.logicalWidth)),
+                   static_cast<float>(def_.logicalWidth), static_cast<float>(def_.logicalHeight));
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (IsPlayerInput(e.type)) ++inputs;
     switch (e.type) {
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-      case SDL_MOUSEMOTION:
-      case SDL_MOUSEWHEEL:
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_FINGERMOTION:
-      case SDL_KEYDOWN:
-        ++inputs;
-        break;
-      default:
-        break;
-    }
-    switch (e.type) {
-      case SDL_QUIT:
-        engine.Quit();
-        break;
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimized_) engine.QueueApplicationPause(true);
-            minimized_ = true;
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_SHOWN:
-            if (minimized_) engine.QueueApplicationPause(false);
-            minimized_ = false;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            engine.QueueApplicationFocus(true);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            engine.QueueApplicationFocus(false);
-            break;
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            UpdateFrameWidth();
-            break;
-          case SDL_WINDOWEVENT_CLOSE:
-            engine.Quit();
-            break;
-          default:
-            break;
-        }
-        break;
-      // Mouse coordinates arrive in logical pixels (the renderer's logical size converts them).
-      // Touches also produce mouse events; those are skipped in favour of the finger events.
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-                {static_cast<float>(e.button.x) - ox, static_cast<float>(e.button.y)});
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        moved = true;
-        movedTo = {static_cast<float>(e.motion.x) - ox, static_cast<float>(e.motion.y)};
-        break;
-      // The wheel acts where the pointer is (Input keeps that; the event's own position is
-      // not in logical pixels).
-      case SDL_MOUSEWHEEL: {
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-        flushMove();
-        InputEvent wheel{InputEvent::Type::Scroll, {}};
-        wheel.scroll = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
-        input.Queue(wheel);
-        break;
-      }
-      // Finger positions are normalised over the logical view.
-      case SDL_FINGERDOWN:
-        if (fingerId_ != -1) break;
-        fingerId_ = static_cast<long long>(e.tfinger.fingerId);
-        pointer(InputEvent::Type::PointerDown, {e.tfinger.x * fw - ox, e.tfinger.y * lh});
-        break;
-      case SDL_FINGERMOTION:
-        if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
-        moved = true;
-        movedTo = {e.tfinger.x * fw - ox, e.tfinger.y * lh};
-        break;
-      case SDL_FINGERUP:
-        if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
-        fingerId_ = -1;
-        pointer(InputEvent::Type::PointerUp, {e.tfinger.x * fw - ox, e.tfinger.y * lh});
-        break;
-      case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        switch (e.key.keysym.sym) {
-          case SDLK_SPACE:
-            pointer(InputEvent::Type::StartKey, {});
-            pointer(InputEvent::Type::PointerDown, input.playAreaPoint());
-            break;
-          case SDLK_ESCAPE:
-          case SDLK_AC_BACK:
-            pointer(InputEvent::Type::BackKey, {});
-            break;
-          case SDLK_F11:
-            ToggleFullscreen();
-            break;
-          case SDLK_RETURN:
-          case SDLK_KP_ENTER:
-            if (e.key.keysym.mod & KMOD_ALT)
-              ToggleFullscreen();
-            else
-              pointer(InputEvent::Type::StartKey, {});
-            break;
-          default:
-            break;
-        }
-        break;
+      case SDL_QUIT: engine.Quit(); break;
+      case SDL_WINDOWEVENT: OnWindowEvent(engine, e); break;
+      case SDL_KEYDOWN: OnKeyDown(e, queue); break;
       case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_SPACE) pointer(InputEvent::Type::PointerUp, input.playAreaPoint());
+        if (e.key.keysym.sym == SDLK_SPACE) queue.Push(InputEvent::Type::PointerUp, queue.input().playAreaPoint());
         break;
-      default:
-        break;
+      default: OnPointerEvent(e, queue); break;
     }
   }
-  flushMove();
   return inputs;
+}
+
+void Window::OnWindowEvent(Engine& engine, const SDL_Event& e) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimized_) engine.QueueApplicationPause(true);
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (minimized_) engine.QueueApplicationPause(false);
+      minimized_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.QueueApplicationFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: engine.QueueApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateFrameWidth(); break;
+    case SDL_WINDOWEVENT_CLOSE: engine.Quit(); break;
+    default: break;
+  }
+}
+
+void Window::OnPointerEvent(const SDL_Event& e, EventQueue& queue) {
+  switch (e.type) {
+    // Mouse coordinates arrive in logical pixels (the renderer's logical size converts them).
+    // Touches also produce mouse events; those are skipped in favour of the finger events.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      queue.Push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                 queue.FromMouse(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      queue.Move(queue.FromMouse(e.motion.x, e.motion.y));
+      break;
+    // The wheel acts where the pointer is (Input keeps that; the event's own position is
+    // not in logical pixels).
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      InputEvent wheel{InputEvent::Type::Scroll, {}};
+      wheel.scroll = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
+      queue.Push(wheel);
+      break;
+    }
+    case SDL_FINGERDOWN:
+      if (fingerId_ != -1) break;
+      fingerId_ = static_cast<long long>(e.tfinger.fingerId);
+      queue.Push(InputEvent::Type::PointerDown, queue.FromFinger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
+      queue.Move(queue.FromFinger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
+      fingerId_ = -1;
+      queue.Push(InputEvent::Type::PointerUp, queue.FromFinger(e.tfinger.x, e.tfinger.y));
+      break;
+    default: break;
+  }
+}
+
+void Window::OnKeyDown(const SDL_Event& e, EventQueue& queue) {
+  if (e.key.repeat) return;
+  switch (e.key.keysym.sym) {
+    case SDLK_SPACE:
+      queue.Push(InputEvent::Type::StartKey, {});
+      queue.Push(InputEvent::Type::PointerDown, queue.input().playAreaPoint());
+      break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: queue.Push(InputEvent::Type::BackKey, {}); break;
+    case SDLK_F11: ToggleFullscreen(); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (e.key.keysym.mod & KMOD_ALT)
+        ToggleFullscreen();
+      else
+        queue.Push(InputEvent::Type::StartKey, {});
+      break;
+    default: break;
+  }
 }
 
 void Window::Present(Engine& engine) {

@@ -6,6 +6,7 @@
 #include "engine/core/DisplayControl.h"
 
 struct SDL_Window;
+union SDL_Event;
 struct SDL_Renderer;
 
 namespace rv {
@@ -70,6 +71,11 @@ class Window final : public DisplayControl {
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
 
  private:
+  class EventQueue;
+  // PumpEvents' parts: the window's own events, the pointer's (mouse, wheel, finger), keys.
+  void OnWindowEvent(Engine& engine, const SDL_Event& e);
+  void OnPointerEvent(const SDL_Event& e, EventQueue& queue);
+  void OnKeyDown(const SDL_Event& e, EventQueue& queue);
   void UpdateRasterScale();
   /// Fits the drawn frame to the window's shape: as wide as the window is, never narrower
   /// than the interface.

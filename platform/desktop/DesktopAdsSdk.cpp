@@ -162,37 +162,40 @@ void DesktopAdsSdk::Load(const std::shared_ptr<Slot>& slot, const AdRequest& req
   const uint32_t serial = ++slot->serial;
   Record(fmt::format("ads.{}.load unit={} test={}", slot->kind(), slot->unit, slot->testAd ? 1 : 0));
   // An offline run gets no ads at all, as a device without a connection.
-  const char* error = DesktopNetwork::forcedOffline()                                       ? kNoNetwork
+  const char* error = DesktopNetwork::forcedOffline()                                ? kNoNetwork
                       : (slot->isBanner ? bannerLoadFails_ : interstitialLoadFails_) ? kNoFill
                                                                                      : nullptr;
-  const bool fails = error != nullptr;
   const double delay = slot->isBanner ? bannerLoadSeconds_ : interstitialLoadSeconds_;
   std::weak_ptr<Slot> weak = slot;
-  host_.Post(delay, [this, weak, serial, fails, error] {
+  host_.Post(delay, [this, weak, serial, error] {
     auto s = weak.lock();
     if (!s || s->serial != serial || s->state != Slot::State::Loading) return;
-    if (fails) {
-      s->state = Slot::State::Failed;
-      Record(fmt::format("ads.{}.failed unit={} error=\"{}\"", s->kind(), s->unit, error));
-      log::Debug("ads: {} load failed for {}: {}", s->kind(), s->unit, error);
-    } else {
-      s->state = Slot::State::Loaded;
-      s->ad = nextAd_++;
-      Record(fmt::format("ads.{}.loaded unit={}", s->kind(), s->unit));
-    }
-    if (s->isBanner) Refresh(true);
-    // Copies: a notification may destroy the object that holds it.
-    if (fails) {
-      std::function<void(const std::string&)> fn =
-          s->banner ? s->banner->onAdFailedToLoad
-                    : (s->interstitial ? s->interstitial->onAdFailedToLoad : nullptr);
-      if (fn) fn(error);
-    } else {
-      std::function<void()> fn = s->banner ? s->banner->onAdLoaded
-                                           : (s->interstitial ? s->interstitial->onAdLoaded : nullptr);
-      if (fn) fn();
-    }
+    FinishLoad(*s, error);
   });
+}
+
+void DesktopAdsSdk::FinishLoad(Slot& s, const char* error) {
+  const bool fails = error != nullptr;
+  if (fails) {
+    s.state = Slot::State::Failed;
+    Record(fmt::format("ads.{}.failed unit={} error=\"{}\"", s.kind(), s.unit, error));
+    log::Debug("ads: {} load failed for {}: {}", s.kind(), s.unit, error);
+  } else {
+    s.state = Slot::State::Loaded;
+    s.ad = nextAd_++;
+    Record(fmt::format("ads.{}.loaded unit={}", s.kind(), s.unit));
+  }
+  if (s.isBanner) Refresh(true);
+  // Copies: a notification may destroy the object that holds it.
+  if (fails) {
+    std::function<void(const std::string&)> fn =
+        s.banner ? s.banner->onAdFailedToLoad : (s.interstitial ? s.interstitial->onAdFailedToLoad : nullptr);
+    if (fn) fn(error);
+  } else {
+    std::function<void()> fn =
+        s.banner ? s.banner->onAdLoaded : (s.interstitial ? s.interstitial->onAdLoaded : nullptr);
+    if (fn) fn();
+  }
 }
 
 void DesktopAdsSdk::Show(const std::shared_ptr<Slot>& slot) {

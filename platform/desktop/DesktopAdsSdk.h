@@ -75,6 +75,8 @@ class DesktopAdsSdk final : public AdsSdk {
   enum class ClosedBy { Button, Timer };
 
   void Load(const std::shared_ptr<Slot>& slot, const AdRequest& request);
+  /// The end of a load: `error` null when an ad came. The slot must be alive and loading.
+  void FinishLoad(Slot& slot, const char* error);
   void Show(const std::shared_ptr<Slot>& slot);
   void Close(ClosedBy by);
   void Forget(Slot& slot);
