@@ -95,8 +95,10 @@ void ShopScene::ShowLockedButton(ZShopButton& b, int32_t item) {
   GameScene* game = GameScene::instance;
   const int32_t unlocked = engine().prefs().GetInt(kUnlockedKey, 0);
   const auto& order = game->m_listToRandomUnlock;
-  const int32_t price = shop_captions::GiftPrice(order, game->m_listPrices, unlocked, game->m_currentPurchaseCount, item);
-  const bool next = shop_captions::GiftsUntil(order, unlocked, item) == 1;
+  const shop_captions::OwnedTest owned = [game](int32_t i) { return game->IsBirdBought(i); };
+  const int32_t price =
+      shop_captions::GiftPrice(order, game->m_listPrices, unlocked, game->m_currentPurchaseCount, item, owned);
+  const bool next = shop_captions::GiftsUntil(order, unlocked, item, owned) == 1;
   if (b.m_textLabel) {
     b.m_textLabel->gameObject()->SetActive(true);
     b.m_textLabel->text = price >= 0 ? std::to_string(price) : "?";
@@ -298,8 +300,10 @@ void ShopScene::UnlockNow() {
   boxObject = game->m_objectBox;
 
   rv::PrefStore& prefs = engine().prefs();
-  const int32_t k = prefs.GetInt(kUnlockedKey, 0) + 1;
   const auto& order = game->m_listToRandomUnlock;
+  // A ball the roulette gave already is passed over: the gift brings the next one not owned.
+  const int32_t k = shop_captions::NextGiftPosition(order, prefs.GetInt(kUnlockedKey, 0),
+                                                    [game](int32_t i) { return game->IsBirdBought(i); });
   // A gift view opened with the whole unlock order done (BuyBall can do that) has nothing to
   // give: no payment, back to the list.
   if (k < 1 || k >= static_cast<int32_t>(order.size())) {

@@ -26,6 +26,19 @@ TEST(ShopCaptions, GiftPriceFollowsTheUnlockOrderAndTheLadder) {
   EXPECT_EQ(GiftPrice(order, {}, 0, 0, 4), -1);
 }
 
+// Items the roulette gave out of order bring no gift: the ones after them come sooner.
+TEST(ShopCaptions, OwnedItemsAheadArePassedOver) {
+  const std::vector<int32_t> order = {0, 4, 2, 3}, prices = {50, 65, 80};
+  const OwnedTest fourOwned = [](int32_t i) { return i == 4; };
+  EXPECT_EQ(GiftsUntil(order, 0, 2, fourOwned), 1);
+  EXPECT_EQ(GiftsUntil(order, 0, 3, fourOwned), 2);
+  EXPECT_EQ(GiftPrice(order, prices, 0, 1, 3, fourOwned), 80);
+  EXPECT_EQ(NextGiftPosition(order, 0, fourOwned), 2);
+  EXPECT_EQ(NextGiftPosition(order, 0), 1);
+  EXPECT_EQ(NextGiftPosition(order, 2, [](int32_t i) { return i == 3; }), 4) << "nothing left";
+  EXPECT_EQ(NextGiftPosition(order, 3), 4);
+}
+
 TEST(ShopCaptions, Texts) {
   EXPECT_EQ(HowToCaption(50, 12, false), "50 COINS = NEW BALL");
   EXPECT_EQ(HowToCaption(50, 50, false), "GIFT READY! FINISH A RUN TO OPEN IT");

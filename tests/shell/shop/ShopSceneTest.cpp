@@ -340,6 +340,19 @@ TEST(ShopGift, FinishedUnlockOrderGivesNothingAndOpensTheList) {
   EXPECT_TRUE(s.Shown(s.shop->m_objectShopContainer));
 }
 
+// The roulette can give the next gift's ball before its turn: the gift then brings the ball
+// after it, never a ball the player has already.
+TEST(ShopGift, ABallOwnedAheadOfItsTurnIsPassedOver) {
+  Shop s;
+  const auto& order = s.game->m_listToRandomUnlock;
+  s.Own(order[1]);
+  s.OpenGift(1000);
+  s.Tap(s.parts.unlockButton);
+  EXPECT_EQ(s.prefs().GetInt("currentUnlockedBird"), 2);
+  EXPECT_TRUE(s.game->IsBirdBought(order[2]));
+  EXPECT_EQ(s.game->GetCurrentSelectedBird(), order[2]);
+}
+
 TEST(ShopGift, AnUnlockThatCannotBePaidGivesNothing) {
   Shop s;
   s.OpenGift(1000);
