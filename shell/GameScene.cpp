@@ -352,7 +352,8 @@ void GameScene::SetupLevel() {
     SetShown(m_objectTutorialBanner, false);
     SetShown(m_objCreditsBtn, true);
     ShowRunButtons(false);
-    if (rv::Camera* cam = rv::Camera::main()) cam->orthographicSize = m_cameraTitle.CameraSize;
+    // A mode changed on the title keeps the title's framing, not the one its set-up chose.
+    PlaceCamera(m_cameraTitle);
     SetShown(tries, false);
   } else {
     const int32_t best = GetBestScore();

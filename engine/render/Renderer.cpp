@@ -60,7 +60,7 @@ void Renderer::Render(Engine& engine) {
   for (WorldDrawable* d : WorldDrawable::Listed())
     if (d->drawEngine() == &engine) d->DrawWorld(*canvas_);
 
-  canvas_->SetInterfaceOffset((frameW - sw) * 0.5f);
+  canvas_->SetInterfaceOffset((frameW - sw) * 0.5f, {sw, sh});
   const auto& overlays = engine.overlays();
   for (size_t i = 0; i < overlays.size(); ++i) {
     canvas_->ClearClip();

@@ -108,7 +108,13 @@ void SdlCanvas::Copy(const Blit& b) {
 
 void SdlCanvas::FillRect(const Rect& r, Color c) {
   if (r.w <= 0.f || r.h <= 0.f || c.a <= 0.f) return;
-  const Rect rc{r.x + interfaceX_, r.y, r.w, r.h};
+  Rect rc{r.x + interfaceX_, r.y, r.w, r.h};
+  constexpr float kEdge = 0.5f;  // logical pixels
+  if (interfaceX_ > 0.f && r.x <= kEdge && r.y <= kEdge && r.x + r.w >= interfaceSize_.x - kEdge &&
+      r.y + r.h >= interfaceSize_.y - kEdge) {
+    rc.x = 0.f;
+    rc.w = interfaceSize_.x + 2.f * interfaceX_;
+  }
   const SDL_Color col{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
   const SDL_BlendMode mode = col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   const SDL_FRect dst{rc.x, rc.y, rc.w, rc.h};

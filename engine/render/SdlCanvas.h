@@ -33,8 +33,13 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
   /// Ends the frame (what did not move since the last frame is kept composed for the next).
   void EndFrame();
   /// Where the interface's left edge lies in the frame (a frame wider than the interface keeps
-  /// it in the middle): interface calls are moved right by this many logical pixels.
-  void SetInterfaceOffset(float x) { interfaceX_ = x; }
+  /// it in the middle): interface calls are moved right by this many logical pixels. `size` is
+  /// the interface's own (logical pixels): a fill over all of it (a panel's dim, a full-screen
+  /// backdrop) covers the frame's sides as well.
+  void SetInterfaceOffset(float x, Vec2 size) {
+    interfaceX_ = x;
+    interfaceSize_ = size;
+  }
   /// Draw calls asked for in the last frame (also those the composed frame stood in for).
   const Stats& stats() const { return stats_; }
   void SetRecord(DrawRecord* record) { record_ = record; frames_.SetRecord(record); }
@@ -90,6 +95,7 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
   Color light_ = Color::White();
   float rasterScale_ = 1.f;
   float interfaceX_ = 0.f;
+  Vec2 interfaceSize_{};
   Stats stats_;
   DrawRecord* record_ = nullptr;
   FrameCache frames_;

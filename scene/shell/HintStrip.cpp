@@ -16,6 +16,7 @@ UISharedSlot* BuildHintStrip(Engine& engine, const HintStripDef& def) {
   auto* strip = engine.CreateObject("HintStrip")->AddComponent<UISharedSlot>();
   auto textObject = [](Text* t) { return t ? t->gameObject() : nullptr; };
   if (GameScene* g = def.game) {
+    strip->Add(g->m_objTitleGroup, hud::kHintTitle);
     strip->Add(textObject(g->m_textMiss), hud::kHintRunMessage);
     strip->Add(g->m_objectMiss, hud::kHintRunMessage);
     if (!g->m_listButtons.empty()) strip->Add(g->m_listButtons[0], hud::kHintRunMessage);

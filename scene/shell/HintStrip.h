@@ -14,7 +14,7 @@ namespace rv::scene {
 
 /// What shares the hint strip (HudLayout.h); any may be missing. Engine-owned, not owned here.
 struct HintStripDef {
-  GameScene* game = nullptr;        ///< the run's message, marker, notices and the tutorial
+  GameScene* game = nullptr;        ///< the title, the run's message, marker, notices and the tutorial
   ZRewardsMgr* rewards = nullptr;   ///< the reward offer and its earned-coins popup
   ZCrossPromo* crossPromo = nullptr;
   FDAccuracyCourt* accuracy = nullptr;  ///< its standing hint

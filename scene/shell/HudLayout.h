@@ -15,12 +15,13 @@ inline constexpr float kHintMiddle = (kHudBottom + kHintBottom) * 0.5f;
 inline constexpr float kHintCentreY = kScreenHeight * 0.5f - kHintMiddle;
 /// Who owns the hint strip when several want it: the first rank shown wins.
 enum HintRank : int {
-  kHintRunMessage = 0,  ///< the miss or win message, the miss marker, "KEEP GOING!": what just happened
-  kHintNotice = 1,      ///< coins just earned, no connection: the answer to the player's own press
-  kHintTutorial = 2,    ///< a new player's words, hand and level banner, until the first press
-  kHintCrossPromo = 3,  ///< the cross-promotion card, until the next press
-  kHintOffer = 4,       ///< a reward offer, until it is pressed or closed, or the title
-  kHintModeHint = 5,    ///< a mode's own standing hint (the drifting hoop)
+  kHintTitle = 0,       ///< the title's logo, which lies across the strip
+  kHintRunMessage = 1,  ///< the miss or win message, the miss marker, "KEEP GOING!": what just happened
+  kHintNotice = 2,      ///< coins just earned, no connection: the answer to the player's own press
+  kHintTutorial = 3,    ///< a new player's words, hand and level banner, until the first press
+  kHintCrossPromo = 4,  ///< the cross-promotion card, until the next press
+  kHintOffer = 5,       ///< a reward offer, until it is pressed or closed, or the title
+  kHintModeHint = 6,    ///< a mode's own standing hint (the drifting hoop)
 };
 /// Canvas order of the results screens: over the game's canvases and the title's panels, under the shop.
 inline constexpr int kResultsCanvasOrder = 3;

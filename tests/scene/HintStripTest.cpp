@@ -112,6 +112,17 @@ TEST(HintStrip, TheOffersStayInTheStripAndWaitForTheTutorial) {
     abovePlay("miss message", g.game->m_textMiss->gameObject());
     if (auto* accuracy = g.As<FDAccuracyCourt>()) abovePlay("mode hint", accuracy->m_textTries->gameObject());
 
+    // The title's logo lies across the strip: nothing else shows there while it is up.
+    if (auto* accuracy = g.As<FDAccuracyCourt>()) {
+      g.game->ShowTitleScreen();
+      accuracy->m_textTries->gameObject()->SetActive(true);  // as the mode's set-up shows it
+      g.Frames(1);
+      EXPECT_TRUE(strip->IsDisplaced(accuracy->m_textTries->gameObject()));
+      g.game->StartGame();
+      g.Frames(1);
+      rewards->ForcedShowRewardSuccess();
+      g.Frames(1);
+    }
     // The first press ends the tutorial: the offer has the strip.
     g.Press();
     EXPECT_FALSE(strip->IsDisplaced(rewards->m_objectButtons));
