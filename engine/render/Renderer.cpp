@@ -57,8 +57,7 @@ void Renderer::Render(Engine& engine) {
   const ViewMapping view = cam ? cam->Mapping(frameW, sh) : ViewMapping::Make({}, 0.f, sh * 0.5f, frameW, sh);
 
   canvas_->BeginFrame(view, Light2D::GlobalTint(), rasterScale_, bg);
-  for (WorldDrawable* d : WorldDrawable::Listed())
-    if (d->drawEngine() == &engine) d->DrawWorld(*canvas_);
+  for (WorldDrawable* d : WorldDrawable::Listed(engine)) d->DrawWorld(*canvas_);
 
   canvas_->SetInterfaceOffset((frameW - sw) * 0.5f, {sw, sh});
   const auto& overlays = engine.overlays();

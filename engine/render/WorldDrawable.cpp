@@ -1,6 +1,9 @@
 #include "engine/render/WorldDrawable.h"
 
 #include <algorithm>
+#include <atomic>
+
+#include "engine/core/Engine.h"
 
 namespace rv {
 
@@ -8,30 +11,30 @@ namespace {
 struct Registry {
   std::vector<WorldDrawable*> items;
   bool dirty = false;
-  uint64_t nextSequence = 1;
   Registry() { items.reserve(1024); }
 };
-Registry& TheRegistry() {
-  static Registry r;
-  return r;
-}
+Registry& RegistryOf(Engine& engine) { return engine.RunState<Registry>(); }
+
+// Only the order of the ranks matters (ties within one engine's list), so one counter serves
+// every engine.
+std::atomic<uint64_t> g_nextSequence{1};
 }  // namespace
 
-WorldDrawable::WorldDrawable() : sequence_(TheRegistry().nextSequence++) {}
+WorldDrawable::WorldDrawable() : sequence_(g_nextSequence.fetch_add(1, std::memory_order_relaxed)) {}
 
 WorldDrawable::~WorldDrawable() { Hide(); }
 
 void WorldDrawable::SetSortingOrder(int order) {
   if (order == sortingOrder_) return;
   sortingOrder_ = order;
-  if (listed_) TheRegistry().dirty = true;
+  if (listed_) RegistryOf(*engine_).dirty = true;
 }
 
 void WorldDrawable::Show(Engine& engine) {
-  engine_ = &engine;
   if (listed_) return;
+  engine_ = &engine;
   listed_ = true;
-  Registry& r = TheRegistry();
+  Registry& r = RegistryOf(engine);
   r.items.push_back(this);
   r.dirty = true;
 }
@@ -39,12 +42,12 @@ void WorldDrawable::Show(Engine& engine) {
 void WorldDrawable::Hide() {
   if (!listed_) return;
   listed_ = false;
-  auto& items = TheRegistry().items;
+  auto& items = RegistryOf(*engine_).items;
   items.erase(std::find(items.begin(), items.end(), this));
 }
 
-const std::vector<WorldDrawable*>& WorldDrawable::Listed() {
-  Registry& r = TheRegistry();
+const std::vector<WorldDrawable*>& WorldDrawable::Listed(Engine& engine) {
+  Registry& r = RegistryOf(engine);
   if (r.dirty) {
     // Sequences are unique, so the order is total and std::sort (which allocates nothing) is
     // as stable as a stable sort.
@@ -57,6 +60,6 @@ const std::vector<WorldDrawable*>& WorldDrawable::Listed() {
   return r.items;
 }
 
-size_t WorldDrawable::ListedCount() { return TheRegistry().items.size(); }
+size_t WorldDrawable::ListedCount(Engine& engine) { return RegistryOf(engine).items.size(); }
 
 }  // namespace rv

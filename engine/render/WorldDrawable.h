@@ -11,7 +11,8 @@ class WorldPainter;
 /// Something drawn in the world each frame (sprites, texts, particles, trails), in ascending
 /// sorting order, ties in creation order. A drawable is listed while its component is
 /// active and enabled: the component calls Show from OnEnable and Hide from OnDisable, so the
-/// renderer never scans the scene.
+/// renderer never scans the scene. Each engine keeps its own list (in its run state), so two
+/// engines in one process never see each other's drawables.
 class WorldDrawable {
  public:
   WorldDrawable(const WorldDrawable&) = delete;
@@ -26,14 +27,16 @@ class WorldDrawable {
 
   virtual void DrawWorld(WorldPainter& painter) = 0;
 
-  /// Every listed drawable (of every engine), in drawing order. Valid until the next
-  /// Show, Hide or SetSortingOrder.
-  static const std::vector<WorldDrawable*>& Listed();
-  static size_t ListedCount();
+  /// Every drawable listed with `engine`, in drawing order. Valid until the next Show, Hide
+  /// or SetSortingOrder of one of them.
+  static const std::vector<WorldDrawable*>& Listed(Engine& engine);
+  static size_t ListedCount(Engine& engine);
 
  protected:
   WorldDrawable();
+  /// Lists it with `engine` (once; a drawable stays with the first engine it was shown in).
   void Show(Engine& engine);
+  /// Takes it off its engine's list; the engine must still be alive.
   void Hide();
 
  private:

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/ZSingleton.h"
@@ -15,10 +17,12 @@ class RunProbeMgr : public ZSingleton<RunProbeMgr> {};
 TEST(RunState, ANestedEngineNeitherSeesNorClearsTheOuterOnesLists) {
   rv::Engine outer;
   outer.CreateObject("Canvas")->AddComponent<rv::Canvas>();
+  outer.CreateObject("Sprite")->AddComponent<rv::SpriteRenderer>();
   auto* events = outer.CreateObject("EventSystem")->AddComponent<rv::EventSystem>();
   RunProbeMgr* mgr = RunProbeMgr::Instance();
   ASSERT_EQ(rv::Canvas::Enabled().size(), 1u);
   ASSERT_EQ(rv::EventSystem::current(), events);
+  ASSERT_EQ(rv::WorldDrawable::ListedCount(outer), 1u);
   {
     rv::Engine inner;
     EXPECT_TRUE(rv::Canvas::Enabled().empty());
@@ -27,10 +31,15 @@ TEST(RunState, ANestedEngineNeitherSeesNorClearsTheOuterOnesLists) {
     EXPECT_NE(own, mgr);
     inner.CreateObject("InnerCanvas")->AddComponent<rv::Canvas>();
     EXPECT_EQ(rv::Canvas::Enabled().size(), 1u);
+    inner.CreateObject("InnerSprite")->AddComponent<rv::SpriteRenderer>();
+    inner.CreateObject("InnerSprite2")->AddComponent<rv::SpriteRenderer>();
+    EXPECT_EQ(rv::WorldDrawable::ListedCount(inner), 2u);
+    EXPECT_EQ(rv::WorldDrawable::ListedCount(outer), 1u);
   }
   EXPECT_EQ(rv::Canvas::Enabled().size(), 1u);
   EXPECT_EQ(rv::EventSystem::current(), events);
   EXPECT_EQ(RunProbeMgr::Existing(), mgr);
+  EXPECT_EQ(rv::WorldDrawable::ListedCount(outer), 1u);
   EXPECT_FALSE(RunProbeMgr::applicationIsQuitting());
 }
 
