@@ -47,6 +47,7 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
     }
     root["minigame"] = std::move(mini);
   }
+  if (!summary.mode.is_null()) root["mode"] = std::move(summary.mode);
 
   // The roulette, once the scene has one: whether it is open and where its spin stands.
   if (const CasinoShop* r = CasinoShop::instance)

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/ZGameMgr.h"
 #include "minigames/MiniGameScene.h"
+#include "scene/arcade/ArcadeDump.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
 
@@ -28,6 +29,7 @@ GameSummary SummarizeGame(Engine& engine) {
     s.fields.emplace_back("attempts", int64_t{g->GetTotalAttempts()});
     s.fields.emplace_back("ball", int64_t{g->m_currentItem});
     s.fields.emplace_back("demo", g->m_isAttractRun);
+    s.mode = DescribeArcadeMode(mode);
   }
   if (MiniGameScene* mini = MiniGameScene::Shown(engine)) s.minigame = mini->DumpFields();
   return s;

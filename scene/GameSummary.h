@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace rv {
 class Engine;
 }
@@ -22,6 +24,8 @@ struct GameSummary {
   /// The bundled mini-game on screen: name, variant, state, score, best, level and its own
   /// fields; empty when none is.
   std::vector<std::pair<std::string, std::variant<int64_t, double, bool, std::string>>> minigame;
+  /// The current mode's own state (null for a mode that reports none).
+  nlohmann::json mode;
 };
 
 GameSummary SummarizeGame(Engine& engine);

@@ -20,6 +20,7 @@
 #include "foundation/ZGameMgr.h"
 #include "foundation/ZSplash.h"
 #include "scene/GameSettings.h"
+#include "scene/arcade/ArcadeScene.h"
 #include "scene/basketball/CourtBuilder.h"
 #include "scene/basketball/EffectsBuilder.h"
 #include "scene/basketball/PlayView.h"
@@ -98,7 +99,9 @@ void BuildGameScene(Engine& engine) {
   BuildShotEffects(engine, camera);
 
   ShellDef shell;
+  ArcadePlayParts arcadePlay = BuildArcadePlay(engine);
   shell.modes = play.modes;
+  shell.modes.insert(shell.modes.end(), arcadePlay.modes.begin(), arcadePlay.modes.end());
   shell.onModeChanged = play.onModeChanged;
   shell.court = court;
   shell.titleCamera = modes::kReferenceCamera;
@@ -114,6 +117,7 @@ void BuildGameScene(Engine& engine) {
   banners->m_watched = parts.game->m_objTitleGroup;
   banners->m_target = engine.Find("Banners");
   AttachBasketballPlay(engine, play, parts.game, parts.canvas);
+  AttachArcadePlay(engine, arcadePlay, parts.game, parts.canvas);
   ShopParts shop = BuildShop(engine, parts.game);
   RouletteParts roulette = BuildRoulette(engine, shop.shop);
   // After the shell (it fills the reward manager) and the shop (it needs the shop object);

@@ -490,6 +490,32 @@ Buf MenuTheme() {
   return b;
 }
 
+// A wing beat: a soft low whoosh of band-passed noise that rises, with a faint thump.
+Buf Flap() {
+  Buf b = Make(0.16);
+  NoiseBurst(b, 0, 301, 1, 700, 0.9, 0.9, [](double t) { return std::min(1.0, t / 0.012) * Decay(t, 0.04); });
+  NoiseBurst(b, 0.01, 302, 1, 1500, 1.2, 0.35, [](double t) { return std::min(1.0, t / 0.02) * Decay(t, 0.03); });
+  Thump(b, 0, 180, 120, 0.03, 0.03, 0.4);
+  return b;
+}
+
+// Running into a pipe: a dull metallic knock.
+Buf PipeHit() {
+  Buf b = Make(0.45);
+  Thump(b, 0, 140, 60, 0.05, 0.09, 1.0);
+  Bell(b, 0, 310, 0.35, 0.12, {1, 2.3, 3.9}, {1, 0.5, 0.25});
+  NoiseBurst(b, 0, 303, 0, 1800, 0.7, 0.5, [](double t) { return Decay(t, 0.02); });
+  return b;
+}
+
+// A rocket's thrust: a loop of rumbling low-passed noise.
+Buf Thrust() {
+  Buf b = Make(1.6);
+  NoiseBurst(b, 0, 304, 0, 420, 0.8, 1.0, [](double) { return 1.0; });
+  NoiseBurst(b, 0, 305, 1, 1300, 1.5, 0.25, [](double) { return 1.0; });
+  return b;
+}
+
 }  // namespace
 
 void ClipSynth::SynthesizeAll(ClipLibrary& library) {
@@ -528,6 +554,12 @@ void ClipSynth::SynthesizeAll(ClipLibrary& library) {
   Buf theme = MenuTheme();
   Normalize(theme, 0.5f);
   library.Add(ToClip("menu_theme", theme));
+  oneShot("flap", Flap(), 0.5f);
+  oneShot("pipe_hit", PipeHit(), 0.8f);
+  Buf thrust = Thrust();
+  LoopCrossfade(thrust, 0.3);
+  Normalize(thrust, 0.4f);
+  library.Add(ToClip("thrust", thrust));
 }
 
 }  // namespace rv

@@ -19,6 +19,7 @@
 #include "scene/basketball/HoopBuilder.h"
 #include "scene/basketball/modes/ModeCameras.h"
 #include "scene/basketball/modes/ModeLayout.h"
+#include "scene/ModeObject.h"
 #include "scene/looks/LookBuilder.h"
 #include "scene/looks/LookLayers.h"
 
@@ -35,17 +36,10 @@ std::vector<int32_t> RandomLevelRows() {
   return rows;
 }
 
-// The mode at `position`: inactive until the game scene makes it current, named after its
-// class, titled from the catalogue.
+// The modes are framed once their spots are placed (FrameModeCameras).
 template <class T>
 T* NewMode(Engine& engine, GAME_TYPE type, game::ModePosition position) {
-  GameObject* obj = engine.CreateObject(game::kModeClassNames[position]);
-  obj->SetActive(false);
-  T* mode = obj->AddComponent<T>();
-  mode->GameName = game::kModeNames[position];
-  mode->GameType = type;
-  mode->CameraStats = kReferenceCamera;  // framed once the spots are placed
-  return mode;
+  return scene::NewMode<T>(engine, type, position, kReferenceCamera);
 }
 
 GameObject* Spot(Engine& engine, GameObject* mode, Vec3 at) { return looks::Node(engine, "SpawnPoint", mode, at); }

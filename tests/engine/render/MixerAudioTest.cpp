@@ -156,7 +156,8 @@ TEST_F(MixerAudio, ThePoolKeepsItsRulesAndMatchesTheSilentBackend) {
 }
 
 bool Loops(std::string_view name) {
-  return name == "charge_hum" || name == "crowd_bed" || name == "arena_bed" || name == "menu_theme";
+  return name == "charge_hum" || name == "crowd_bed" || name == "arena_bed" || name == "menu_theme" ||
+         name == "thrust";
 }
 
 TEST(ClipSynth, EveryClipIsShortMonoAndRepeatable) {
