@@ -4,12 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/tween/TweenSystem.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 void FCCharacterDieChecker::Start() {
   engine().tweens().ScaleY(gameObject(), kPulseScaleY, kPulseSeconds).SetLoopPingPong();
 }
 
 void FCCharacterDieChecker::OnCollisionEnter2D(const rv::Collision2D& c) {
-  if (c.CompareTag("Floor") && GameScene::instance) GameScene::instance->Die();
+  if (!c.CompareTag("Floor")) return;
+  if (RunReport* r = RunReport::Current()) r->Die();
 }

@@ -14,6 +14,7 @@
 #include "foundation/ZAudioMgr.h"
 #include "shell/BallDisplay.h"
 #include "shell/GameScene.h"
+#include "shell/RunReport.h"
 #include "shell/shop/ShopBird.h"
 
 namespace {
@@ -27,8 +28,10 @@ constexpr int kDeathParticlesMin = 10, kDeathParticlesMax = 30;  // [min, max)
 constexpr int kFlapParticlesMin = 1, kFlapParticlesMax = 3;      // [min, max)
 constexpr float kFlapPitchMin = 0.9f, kFlapPitchMax = 1.1f;
 
+// The game scene's settings: the flight profile and the current shop item.
 GameScene* Game() { return GameScene::instance; }
-bool RunOver() { return Game() && Game()->m_eState == GAME_STATE::RESULTS; }
+RunReport* Report() { return RunReport::Current(); }
+bool RunOver() { return Report() && Report()->State() == GAME_STATE::RESULTS; }
 }  // namespace
 
 void FDCharacter::Awake() { body_ = gameObject()->GetComponent<rv::Rigidbody2D>(); }
@@ -92,7 +95,7 @@ void FDCharacter::Land() {
     body_->SetAngularVelocity(0);
     body_->SetVelocity({0, 0});
   }
-  if (Game()) Game()->Score(1, true);
+  if (Report()) Report()->Score(1, true);
 }
 
 void FDCharacter::Die() {
@@ -105,7 +108,7 @@ void FDCharacter::Die() {
     m_particleSystem->Emit(e.random().Range(kDeathParticlesMin, kDeathParticlesMax));
   }
   if (ZAudioMgr* audio = ZAudioMgr::Instance()) audio->PlaySFX(m_audioHit);
-  if (Game()) Game()->Die();
+  if (Report()) Report()->Die();
 }
 
 void FDCharacter::DipDown() {
@@ -168,7 +171,7 @@ void FDCharacter::OnTriggerEnter2D(rv::Collider2D& other) {
   if (obj->CompareTag("Coin")) {
     PoleObject* pole = obj->GetComponent<PoleObject>();
     if (pole && !pole->isHit) {
-      if (Game()) Game()->Score(1, true);
+      if (Report()) Report()->Score(1, true);
       pole->Score();
     }
   } else if (obj->CompareTag("Cat")) {
@@ -185,7 +188,7 @@ void FDCharacter::CollectCoin(rv::GameObject* coin) {
   if (box) box->SetEnabled(false);
   if (ZAudioMgr* audio = ZAudioMgr::Instance()) audio->PlaySFX(m_audioBumpCoin);
   engine().tweens().Move(coin, to, kCoinFlySeconds).SetEase(rv::Ease::InQuad).SetOnComplete([coin, box] {
-    if (GameScene::instance) GameScene::instance->AddCoins(1, false);
+    if (RunReport* r = RunReport::Current()) r->AddCoins(1, false);
     coin->SetActive(false);
     if (box) box->SetEnabled(true);
   });

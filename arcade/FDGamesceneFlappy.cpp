@@ -21,10 +21,12 @@
 #include "engine/ui/Image.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace {
 constexpr float kCoinFadeDelay = 0.2f, kCoinFadeSeconds = 0.5f, kMessageRiseSeconds = 0.5f;
 
+// The game scene's settings and screen pieces (the run itself goes through report()).
 GameScene* Game() { return GameScene::instance; }
 
 rv::GameObject* CameraObject() {
@@ -81,6 +83,7 @@ void FDGamesceneFlappy::Awake() {
 void FDGamesceneFlappy::Gamescene_Setuplevel(bool hardreset) {
   if (!hardreset && m_eModeState == MODE_STATE_LEVEL::IDLE) return;
   rv::Engine& e = engine();
+  continued_ = false;
   if (m_spotLight) m_spotLight->SetActive(false);
   if (m_directionalLight) m_directionalLight->gameObject()->SetActive(true);
   if (m_objectMessage) m_objectMessage->transform().SetLocalPosition({-9999, 0, 0});
@@ -114,8 +117,9 @@ void FDGamesceneFlappy::Gamescene_Setuplevel(bool hardreset) {
 
 void FDGamesceneFlappy::Gamescene_Continue() {
   // The pool was emptied by the game scene: the same course set-up, the score stays.
-  const GAME_STATE state = Game() ? Game()->m_eState : GAME_STATE::START;
+  const GAME_STATE state = report() ? report()->State() : GAME_STATE::START;
   Gamescene_Setuplevel(true);
+  continued_ = true;
   if (Game()) Game()->m_eState = state;
 }
 
@@ -124,7 +128,7 @@ void FDGamesceneFlappy::PlaceCharacter() {
   rv::Engine& e = engine();
   rv::GameObject* c = Character->gameObject();
   Character->Reset();
-  if (Game()) Character->ShowLook(Game()->SafeItem());
+  if (report()) Character->ShowLook(report()->SafeItem());
   if (Game() && Game()->m_objectCharacterRoot) c->transform().SetPosition(Game()->m_objectCharacterRoot->transform().position());
   if (rv::Rigidbody2D* body = Character->body()) {
     body->SetBodyType(rv::BodyType::Kinematic);
@@ -217,7 +221,7 @@ void FDGamesceneFlappy::SpawnPole() {
 
   for (int32_t b = 0; b < kBlocksPerPole && obj->transform().position().x > m_previousXblock; ++b) SpawnBlock();
 
-  pole->Tuning_SetGapDistance(GapFor(n, Game() ? Game()->GetBestScore() : 0));
+  pole->Tuning_SetGapDistance(GapFor(n, report() ? report()->GetBestScore() : 0));
 
   ++m_currentSpawnTuningCount;
   if (m_currentSpawnTuningCount >= static_cast<int32_t>(m_listSpawnTuning.size()) - 1) m_currentSpawnTuningCount = 0;
@@ -252,6 +256,8 @@ void FDGamesceneFlappy::Gamescene_ButtonDown() {
   if (m_eModeState == MODE_STATE_LEVEL::DIE) return;
   if (m_eModeState == MODE_STATE_LEVEL::IDLE) {
     m_eModeState = MODE_STATE_LEVEL::INGAME;
+    // The set-up left the best on the board: a new run counts from 0 (a continued one goes on).
+    if (report() && !continued_) report()->RestartScore(0);
     // The first press releases the character (a run never starts with a dead press).
     if (Character) {
       engine().tweens().CancelAll(Character->gameObject());
@@ -267,7 +273,7 @@ void FDGamesceneFlappy::Gamescene_ButtonDown() {
 void FDGamesceneFlappy::Gamescene_Score() {
   SpawnPole();
   const int32_t colors = static_cast<int32_t>(m_listCameraColors.size());
-  const int32_t k = LightStepFor(Game() ? Game()->GetScore() : 0, colors);
+  const int32_t k = LightStepFor(report() ? report()->GetScore() : 0, colors);
   if (k >= colors - 2) {
     if (m_spotLight) m_spotLight->SetActive(true);
     if (m_directionalLight) m_directionalLight->gameObject()->SetActive(false);

@@ -105,4 +105,5 @@ class FDGamesceneFlappy : public FDGamesceneInstance {
   void SetLightStep(int32_t k);
   void ShowMessage(const char* text);
   int32_t lightIndex_ = 0;
+  bool continued_ = false;  // this course goes on with a continued run's score
 };

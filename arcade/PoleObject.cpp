@@ -9,6 +9,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ModePosition.h"
 #include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace {
 constexpr float kMarkerSeconds = 0.2f;
@@ -23,7 +24,8 @@ constexpr float kCloseInSecondsMin = 2.f, kCloseInSecondsMax = 2.8f;
 constexpr float kCloseInMin = 0.3f, kCloseInMax = 0.5f;
 
 PoleObject::Tuning CurrentTuning() {
-  return GameScene::instance ? PoleObject::TuningOf(GameScene::instance->GetMode()) : PoleObject::Tuning::None;
+  const RunReport* r = RunReport::Current();
+  return r ? PoleObject::TuningOf(r->GetCurrentMode()) : PoleObject::Tuning::None;
 }
 
 void Tint(rv::GameObject* obj, rv::Color c) {
