@@ -277,8 +277,9 @@ Buf Crowd(double seconds, uint32_t seed, bool cheer) {
     Noise when(seed + 2);
     for (int k = 0; k < 60; ++k) {
       const double at = when.Uniform(0.02f, static_cast<float>(seconds * 0.75));
-      NoiseBurst(b, at, seed + 10 + k, 1, when.Uniform(1100, 2200), 1.1, 0.5 * Decay(at, 1.2),
-                 [](double t) { return Decay(t, 0.004); }, 0.012);
+      NoiseBurst(
+          b, at, seed + 10 + static_cast<uint32_t>(k), 1, when.Uniform(1100, 2200), 1.1, 0.5 * Decay(at, 1.2),
+          [](double t) { return Decay(t, 0.004); }, 0.012);
     }
     for (int w = 0; w < 2; ++w) {
       const double at = 0.15 + w * 0.45, f0 = 2200 + w * 500;

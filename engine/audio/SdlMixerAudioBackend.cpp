@@ -92,7 +92,7 @@ void SdlMixerAudioBackend::Play(int channel, const AudioClip& clip, float volume
   if (channel < 0 || channel >= channels_) return;
   Mix_Chunk* chunk = ChunkFor(clip, pitch);
   if (!chunk) return;
-  volumes_[channel] = std::clamp(volume, 0.f, 1.f);
+  volumes_[static_cast<size_t>(channel)] = std::clamp(volume, 0.f, 1.f);
   MixVolume(channel);
   Mix_Resume(channel);
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) log::Debug("audio: {} not played: {}", clip.name, Mix_GetError());
@@ -110,7 +110,7 @@ bool SdlMixerAudioBackend::IsPlaying(int channel) const {
 
 void SdlMixerAudioBackend::SetVolume(int channel, float volume) {
   if (channel < 0 || channel >= channels_) return;
-  volumes_[channel] = std::clamp(volume, 0.f, 1.f);
+  volumes_[static_cast<size_t>(channel)] = std::clamp(volume, 0.f, 1.f);
   MixVolume(channel);
 }
 
@@ -126,7 +126,7 @@ bool SdlMixerAudioBackend::IsPaused(int channel) const {
 
 float SdlMixerAudioBackend::heardVolume(int channel) const {
   if (channel < 0 || channel >= channels_) return 0.f;
-  return volumes_[channel] * busVolume(channel);
+  return volumes_[static_cast<size_t>(channel)] * busVolume(channel);
 }
 
 void SdlMixerAudioBackend::MixVolume(int channel) {

@@ -54,7 +54,7 @@ class SdlMixerAudioBackend final : public AudioBackend {
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
-      return std::hash<const void*>{}(k.clip) ^ (static_cast<size_t>(k.pitchCents) * 0x9E3779B97F4A7C15ull);
+      return std::hash<const void*>{}(k.clip) ^ (static_cast<size_t>(k.pitchCents) * size_t{0x9E3779B97F4A7C15ull});
     }
   };
   struct Chunk {

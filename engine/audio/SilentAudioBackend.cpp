@@ -13,7 +13,7 @@ int SilentAudioBackend::CreateChannel() {
 
 void SilentAudioBackend::Play(int channel, const AudioClip& clip, float volume, float pitch, bool loop) {
   if (!Valid(channel)) return;
-  Channel& c = channels_[channel];
+  Channel& c = channels_[static_cast<size_t>(channel)];
   c.volume = std::clamp(volume, 0.f, 1.f);
   double p = pitch > 0.01f ? pitch : 0.01;
   c.playing = true;
@@ -24,18 +24,18 @@ void SilentAudioBackend::Play(int channel, const AudioClip& clip, float volume, 
 
 void SilentAudioBackend::Stop(int channel) {
   if (!Valid(channel)) return;
-  channels_[channel].playing = false;
-  channels_[channel].paused = false;
+  channels_[static_cast<size_t>(channel)].playing = false;
+  channels_[static_cast<size_t>(channel)].paused = false;
 }
 
 void SilentAudioBackend::SetVolume(int channel, float volume) {
   if (!Valid(channel)) return;
-  channels_[channel].volume = std::clamp(volume, 0.f, 1.f);
+  channels_[static_cast<size_t>(channel)].volume = std::clamp(volume, 0.f, 1.f);
 }
 
 void SilentAudioBackend::SetPaused(int channel, bool paused) {
   if (!Valid(channel)) return;
-  Channel& c = channels_[channel];
+  Channel& c = channels_[static_cast<size_t>(channel)];
   if (!IsPlaying(channel) || c.paused == paused) return;
   c.paused = paused;
   if (paused)
@@ -44,16 +44,18 @@ void SilentAudioBackend::SetPaused(int channel, bool paused) {
     c.endsAt = now_ + c.leftWhenPaused;
 }
 
-bool SilentAudioBackend::IsPaused(int channel) const { return Valid(channel) && channels_[channel].paused; }
+bool SilentAudioBackend::IsPaused(int channel) const {
+  return Valid(channel) && channels_[static_cast<size_t>(channel)].paused;
+}
 
 float SilentAudioBackend::heardVolume(int channel) const {
   if (!Valid(channel)) return 0.f;
-  return channels_[channel].volume * busVolume(channel);
+  return channels_[static_cast<size_t>(channel)].volume * busVolume(channel);
 }
 
 bool SilentAudioBackend::IsPlaying(int channel) const {
   if (!Valid(channel)) return false;
-  const Channel& c = channels_[channel];
+  const Channel& c = channels_[static_cast<size_t>(channel)];
   return c.playing && (c.loop || c.paused || now_ < c.endsAt);
 }
 

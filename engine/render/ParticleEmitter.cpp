@@ -79,7 +79,7 @@ void ParticleEmitter::Spawn() {
   Vec2 pos = dir * offAlong + across * offAcross;
   if (def_.worldSpace) pos += t.position().xy();
 
-  Particle& p = pool_[alive_++];
+  Particle& p = pool_[static_cast<size_t>(alive_++)];
   p.position = pos;
   p.velocity = dir * Range(def_.startSpeed);
   p.age = 0;
@@ -122,10 +122,10 @@ void ParticleEmitter::Simulate(float dt) {
   const float fall = def_.gravityModifier * ParticleEmitterDef::kGravity * dt;
   const float keep = def_.drag > 0.f ? std::max(0.f, 1.f - def_.drag * dt) : 1.f;
   for (int i = 0; i < alive_;) {
-    Particle& p = pool_[i];
+    Particle& p = pool_[static_cast<size_t>(i)];
     p.age += dt;
     if (p.age >= p.lifetime) {
-      p = pool_[--alive_];
+      p = pool_[static_cast<size_t>(--alive_)];
       continue;
     }
     p.velocity.y -= fall;
@@ -143,7 +143,7 @@ void ParticleEmitter::DrawWorld(WorldPainter& painter) {
   d.sprite = &def_.sprite;
   d.blend = def_.blend;
   for (int i = 0; i < alive_; ++i) {
-    const Particle& p = pool_[i];
+    const Particle& p = pool_[static_cast<size_t>(i)];
     const float t = p.age / p.lifetime;
     const float s = p.size * math::Lerp(1.f, def_.endSizeFactor, t);
     if (s <= 0.f) continue;

@@ -73,7 +73,7 @@ class ParticleEmitter : public Component, public WorldDrawable {
   /// Playing, or particles still alive.
   bool isAlive() const { return playing_ || alive_ > 0; }
   int particleCount() const { return alive_; }
-  const Particle& particle(int i) const { return pool_[i]; }
+  const Particle& particle(int i) const { return pool_[static_cast<size_t>(i)]; }
 
   /// A new maxParticles takes effect at ApplyPoolSize.
   ParticleEmitterDef& settings() { return def_; }

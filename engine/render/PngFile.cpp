@@ -14,11 +14,11 @@ bool WritePng(const std::filesystem::path& path, const uint32_t* pixels, int wid
     if (error) *error = "no image to write";
     return false;
   }
-  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
-                                                        static_cast<size_t>(y) * pitch);
-    uint8_t* out = &rgba[static_cast<size_t>(y) * width * 4];
+                                                        static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    uint8_t* out = &rgba[static_cast<size_t>(y) * static_cast<size_t>(width) * 4];
     for (int x = 0; x < width; ++x) {
       const uint32_t p = row[x];
       out[x * 4 + 0] = static_cast<uint8_t>(p >> 16);

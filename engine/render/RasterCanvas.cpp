@@ -8,7 +8,7 @@ namespace rv {
 void RasterCanvas::Reset(int w, int h, Color c) {
   w_ = std::max(w, 1);
   h_ = std::max(h, 1);
-  px_.assign(static_cast<size_t>(w_) * h_, Px{c.r, c.g, c.b, c.a});
+  px_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), Px{c.r, c.g, c.b, c.a});
 }
 
 void RasterCanvas::Over(int x, int y, Color c, float cov) {
@@ -88,7 +88,7 @@ bool RasterCanvas::Pack(std::vector<uint32_t>& out) const {
       };
       const uint32_t a = static_cast<uint32_t>(std::lround(math::Clamp01(p.a) * 255.f));
       if (a != 255) opaque = false;
-      out[static_cast<size_t>(y) * w_ + x] = (a << 24) | (q(p.r) << 16) | (q(p.g) << 8) | q(p.b);
+      out[Index(x, y)] = (a << 24) | (q(p.r) << 16) | (q(p.g) << 8) | q(p.b);
     }
   }
   return opaque;

@@ -20,8 +20,8 @@ class RasterCanvas {
   void Reset(int w, int h, Color c);
   int width() const { return w_; }
   int height() const { return h_; }
-  Px& at(int x, int y) { return px_[static_cast<size_t>(y) * w_ + x]; }
-  const Px& at(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
+  Px& at(int x, int y) { return px_[Index(x, y)]; }
+  const Px& at(int x, int y) const { return px_[Index(x, y)]; }
 
   /// Composites `c` with coverage `cov` (0..1) over the pixel.
   void Over(int x, int y, Color c, float cov);
@@ -38,6 +38,8 @@ class RasterCanvas {
   bool Pack(std::vector<uint32_t>& out) const;
 
  private:
+  /// The pixel (x, y)'s place in `px_` (rows top to bottom).
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x); }
   int w_ = 0, h_ = 0;
   std::vector<Px> px_;
 };

@@ -34,18 +34,19 @@ void PaintPlanks(const Sprite& s, RasterCanvas& c) {
     uint32_t grain;
   };
   std::vector<Board> boards;
-  std::vector<int> rowStart(rows + 1, 0);
+  std::vector<int> rowStart(static_cast<size_t>(rows + 1), 0);
   for (int r = 0; r < rows; ++r) {
-    rowStart[r] = static_cast<int>(boards.size());
-    float x = -Hash01(s.seed, r, 1) * static_cast<float>(w) * 0.4f;
+    const auto row = static_cast<uint32_t>(r);
+    rowStart[row] = static_cast<int>(boards.size());
+    float x = -Hash01(s.seed, row, 1) * static_cast<float>(w) * 0.4f;
     for (int k = 0; x < static_cast<float>(w); ++k) {
-      const float len = static_cast<float>(w) * (0.3f + 0.35f * Hash01(s.seed, r, 10 + k));
-      const Color col = math::Lerp(s.colorA, s.colorB, Hash01(s.seed, r, 100 + k));
+      const float len = static_cast<float>(w) * (0.3f + 0.35f * Hash01(s.seed, row, static_cast<uint32_t>(10 + k)));
+      const Color col = math::Lerp(s.colorA, s.colorB, Hash01(s.seed, row, static_cast<uint32_t>(100 + k)));
       boards.push_back({x, x + len, col, s.seed * 31u + static_cast<uint32_t>(r * 977 + k)});
       x += len;
     }
   }
-  rowStart[rows] = static_cast<int>(boards.size());
+  rowStart[static_cast<size_t>(rows)] = static_cast<int>(boards.size());
   for (int y = 0; y < h; ++y) {
     const float fy = static_cast<float>(y) + 0.5f;
     const int r = std::min(rows - 1, static_cast<int>(fy / rowH));
@@ -53,9 +54,9 @@ void PaintPlanks(const Sprite& s, RasterCanvas& c) {
     const float rowEdge = std::min(inRow, rowH - inRow);
     for (int x = 0; x < w; ++x) {
       const float fx = static_cast<float>(x) + 0.5f;
-      int k = rowStart[r];
-      while (k + 1 < rowStart[r + 1] && boards[k].x1 <= fx) ++k;
-      const Board& bd = boards[k];
+      int k = rowStart[static_cast<size_t>(r)];
+      while (k + 1 < rowStart[static_cast<size_t>(r + 1)] && boards[static_cast<size_t>(k)].x1 <= fx) ++k;
+      const Board& bd = boards[static_cast<size_t>(k)];
       const float joint = std::min(fx - bd.x0, bd.x1 - fx);
       // Grain: long streaks along the board with a slow wobble.
       const float wob = Noise1(fx * 0.01f, bd.grain) * 6.f;

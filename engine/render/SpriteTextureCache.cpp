@@ -123,7 +123,7 @@ const SpriteTextureCache::Entry* SpriteTextureCache::Get(const Sprite& s, float 
   ++created_;
   lru_.push_front(Node{key, Entry{tex, key.w, key.h, opaque}});
   index_.emplace(key, lru_.begin());
-  bytes_ += static_cast<size_t>(key.w) * key.h * 4;
+  bytes_ += static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
   Evict();
   return &lru_.front().entry;
 }
@@ -131,7 +131,7 @@ const SpriteTextureCache::Entry* SpriteTextureCache::Get(const Sprite& s, float 
 void SpriteTextureCache::Evict() {
   while (bytes_ > budget_ && lru_.size() > 1) {
     Node& n = lru_.back();
-    bytes_ -= static_cast<size_t>(n.entry.width) * n.entry.height * 4;
+    bytes_ -= static_cast<size_t>(n.entry.width) * static_cast<size_t>(n.entry.height) * 4;
     SDL_DestroyTexture(n.entry.texture);
     ++destroyed_;
     index_.erase(n.key);

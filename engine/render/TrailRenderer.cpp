@@ -35,7 +35,7 @@ void TrailRenderer::LateUpdate() {
     head_ = (head_ + 1) % static_cast<int>(ring_.size());
     --count_;
   }
-  ring_[(head_ + count_) % ring_.size()] = {p, now};
+  ring_[static_cast<size_t>(head_ + count_) % ring_.size()] = {p, now};
   ++count_;
 }
 
@@ -45,7 +45,7 @@ void TrailRenderer::DrawWorld(WorldPainter& painter) {
   int n = 0;
   auto put = [&](Vec2 pos, double t) {
     const float f = math::Clamp01(static_cast<float>((now - t) / time));  // 0 at the object
-    strip_[n++] = {pos, math::Lerp(startWidth, endWidth, f), math::Lerp(startColor, endColor, f)};
+    strip_[static_cast<size_t>(n++)] = {pos, math::Lerp(startWidth, endWidth, f), math::Lerp(startColor, endColor, f)};
   };
   for (int i = 0; i < count_; ++i) put(At(i).position, At(i).time);
   if (emitting) {

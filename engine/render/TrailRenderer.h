@@ -39,7 +39,7 @@ class TrailRenderer : public Component, public WorldDrawable {
     Vec2 position;
     double time;
   };
-  const Point& At(int i) const { return ring_[(head_ + i) % ring_.size()]; }  // 0: oldest
+  const Point& At(int i) const { return ring_[static_cast<size_t>(head_ + i) % ring_.size()]; }  // 0: oldest
 
   std::vector<Point> ring_;
   int head_ = 0;  // index of the oldest point

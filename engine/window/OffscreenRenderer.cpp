@@ -44,7 +44,8 @@ int OffscreenRenderer::height() const { return surface_ ? surface_->h : 0; }
 
 uint32_t OffscreenRenderer::PixelAt(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+  const auto* row =
+      static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch);
   return reinterpret_cast<const uint32_t*>(row)[x];
 }
 

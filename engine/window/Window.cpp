@@ -340,7 +340,7 @@ bool Window::SaveScreenshot(const std::filesystem::path& path, std::string* erro
   SDL_RenderSetLogicalSize(sdlRenderer_, 0, 0);
   SDL_RenderSetScale(sdlRenderer_, 1.f, 1.f);
   SDL_RenderSetViewport(sdlRenderer_, nullptr);
-  std::vector<uint32_t> full(static_cast<size_t>(ow) * oh);
+  std::vector<uint32_t> full(static_cast<size_t>(ow) * static_cast<size_t>(oh));
   const int read = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, full.data(), ow * 4);
   if (lw > 0) SDL_RenderSetLogicalSize(sdlRenderer_, lw, lh);
   if (read != 0) {
@@ -351,10 +351,12 @@ bool Window::SaveScreenshot(const std::filesystem::path& path, std::string* erro
   const int y0 = std::clamp(static_cast<int>(std::lround(static_cast<float>(view.y) * sy)), 0, oh - 1);
   const int w = std::clamp(static_cast<int>(std::lround(static_cast<float>(view.w) * sx)), 1, ow - x0);
   const int h = std::clamp(static_cast<int>(std::lround(static_cast<float>(view.h) * sy)), 1, oh - y0);
-  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      pixels[static_cast<size_t>(y) * w + x] = full[static_cast<size_t>(y0 + y) * ow + x0 + x] | 0xFF000000u;
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const size_t to = static_cast<size_t>(y) * static_cast<size_t>(w);
+    const size_t from = static_cast<size_t>(y0 + y) * static_cast<size_t>(ow) + static_cast<size_t>(x0);
+    for (int x = 0; x < w; ++x) pixels[to + static_cast<size_t>(x)] = full[from + static_cast<size_t>(x)] | 0xFF000000u;
+  }
   return WritePng(path, pixels.data(), w, h, w * 4, error);
 }
 
