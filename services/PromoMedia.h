@@ -10,7 +10,8 @@
 /// name, "CrossPromo/Videos/" + name, "TuvoCade/Icons/" + game name). Nothing is loaded
 /// from disk: the scene data registers generated icons and clips under those paths. A path
 /// without media gives nothing, and the panels show no icon or play nothing. Main thread
-/// only; kept for the process.
+/// only. The library belongs to the running engine (its run state): registering needs one,
+/// and without one every path gives nothing.
 class PromoMedia {
  public:
   static void RegisterIcon(std::string path, rv::Sprite icon);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
@@ -128,6 +129,7 @@ TEST(CrossPromo, UnreadableRecordsAreNamedAndTheRestStayUsable) {
 }
 
 TEST(CrossPromo, TheShippedPromotionsAllLoad) {
+  rv::Engine engine;  // the media library belongs to an engine's run
   rv::Resources r;
   r.SetRoots({fs::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
   std::vector<std::string> errors;
