@@ -25,10 +25,13 @@ void ChargeMeter::LateUpdate() {
   const RunReport* game = RunReport::Current();
   FDGamesceneInstance* mode = game ? game->CurrentModeInstance() : nullptr;
   const std::optional<double> start = rv::basketball::ChargeStartOf(mode);
-  const std::optional<ShotLine> spot = game ? rv::basketball::CurrentShotLine(*game) : std::nullopt;
   SBBall* held = start ? rv::basketball::HeldBallOf(mode) : nullptr;
+  // The spot cannot change during a charge: it is looked up when one starts.
+  const bool fresh = !held || !charging_ || held != heldBall_ || *start != chargeStart_;
+  const std::optional<ShotLine> spot =
+      !held ? std::nullopt : fresh ? rv::basketball::CurrentShotLine(*game) : std::optional<ShotLine>(heldSpot_);
   if (start && held && spot) {
-    if (!charging_ || held != heldBall_) wordUntil_ = -1;  // a new charge ends the last word
+    if (fresh) wordUntil_ = -1;  // a new charge ends the last word
     charging_ = true;
     chargeStart_ = *start;
     heldBall_ = held;

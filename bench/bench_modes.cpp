@@ -4,7 +4,8 @@
 // is the flight itself, from just after the release until before the ball can reach the hoop
 // (at 9.81 m/s² the first touch of rim, net or board comes 34 frames or more after the release
 // in every mode), so both worlds do the same thing: a ball flying past the hoop's shapes. The
-// basket and its effects, which the bare world cannot mirror, are outside the block. The engine moves a
+// basket and its effects, which the bare world cannot mirror, are outside the block; their
+// allocations are counted on their own (ALLOCS mode<N>_after_flight). The engine moves a
 // gliding or drifting hoop by placing its kinematic body each step; the copy travels at the
 // velocity that placing amounts to, as a plain Box2D program would move it.
 #include <benchmark/benchmark.h>
@@ -42,6 +43,7 @@ constexpr int kModes = 8;
 constexpr int kFramesPerBlock = 18;
 constexpr int kAfterRelease = 2;
 constexpr int kRepetitions = 25;
+constexpr int kWarmThrows = 5;
 
 // One game of mode `position`, ready to throw.
 struct Game {
@@ -161,6 +163,7 @@ struct Figures {
   double ratio = 0;
   uint64_t allocs = 0;
   unsigned long long holdAllocs = 0;  // frames of a hold, the charge meter filling
+  uint64_t afterFlightAllocs = 0;     // the most one shot's end made, over the later throws
   double frameUs = 0, stepUs = 0;
 };
 
@@ -184,7 +187,11 @@ Figures Measure(int position) {
     auto t2 = std::chrono::steady_clock::now();
     frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kFramesPerBlock);
     steps.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / fixedSteps);
-    g.Frames(150);  // the shot plays out
+    // The shot plays out: the basket or the miss, its effects and posts, the next ball. Counted
+    // once the first throws have warmed the pools and the log's ring.
+    if (r >= kWarmThrows) alloc::StartCounting();
+    g.Frames(150);
+    if (r >= kWarmThrows) f.afterFlightAllocs = std::max<uint64_t>(f.afterFlightAllocs, alloc::StopCounting());
   }
   f.frameUs = Median(frames);
   f.stepUs = Median(steps);
@@ -223,6 +230,7 @@ int main(int argc, char** argv) {
     std::printf("RATIO mode%d_frame_vs_bare_box2d %.3f target <= 1.5\n", m, f.ratio);
     std::printf("ALLOCS mode%d_frame %llu target == 0\n", m, static_cast<unsigned long long>(f.allocs));
     std::printf("ALLOCS mode%d_hold_frame %llu target == 0\n", m, f.holdAllocs);
+    std::printf("ALLOCS mode%d_after_flight %llu target == 0\n", m, static_cast<unsigned long long>(f.afterFlightAllocs));
   }
   return 0;
 }

@@ -13,7 +13,7 @@ constexpr const char* kPlayAreaName = "TouchInputManager";
 
 int32_t FDGamesceneInstance::GetBestScore() {
   rv::PrefStore& prefs = engine().prefs();
-  const std::string key = ScoreKey();
+  const std::string& key = ScoreKey();
   // A level mode starts at level 1, and that level is stored the first time it is read.
   if (GameType == GAME_TYPE::LEVEL && !prefs.HasKey(key)) prefs.SetInt(key, 1);
   return prefs.GetInt(key, 0);

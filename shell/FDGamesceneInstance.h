@@ -80,10 +80,26 @@ class FDGamesceneInstance : public rv::Component {
   /// Called by the keeper of the mode list at its creation; `report` outlives the mode's use.
   void SetReport(RunReport* report) { report_ = report; }
 
-  /// The preference keys of this mode.
-  std::string ScoreKey() const { return rv::game::keys::kScorePrefix + GameName; }
-  std::string AttemptsKey() const { return rv::game::keys::kModeAttemptsPrefix + GameName; }
+  /// The preference keys of this mode (owned by the mode; valid until GameName changes).
+  const std::string& ScoreKey() const {
+    RefreshKeys();
+    return scoreKey_;
+  }
+  const std::string& AttemptsKey() const {
+    RefreshKeys();
+    return attemptsKey_;
+  }
 
  private:
+  // Every basket reads and writes them: built once per GameName, not per call.
+  void RefreshKeys() const {
+    if (keysBuilt_ && keysFor_ == GameName) return;
+    keysFor_ = GameName;
+    scoreKey_ = rv::game::keys::kScorePrefix + GameName;
+    attemptsKey_ = rv::game::keys::kModeAttemptsPrefix + GameName;
+    keysBuilt_ = true;
+  }
   RunReport* report_ = nullptr;
+  mutable std::string keysFor_, scoreKey_, attemptsKey_;
+  mutable bool keysBuilt_ = false;
 };

@@ -29,6 +29,10 @@ void ButtonWithShadow::Start() {
 
 void ButtonWithShadow::Update() {
   const bool held = detectIfHold();
+  // Only a change is written: the material finds its property by name.
   if (m_shadowComponent) m_shadowComponent->SetEnabled(!held);
-  if (m_buttonMat) m_buttonMat->SetFloat(rv::UiMaterial::kIsDown, held ? 1.f : 0.f);
+  if (m_buttonMat && (m_buttonMat != appliedMat_ || held != appliedHeld_))
+    m_buttonMat->SetFloat(rv::UiMaterial::kIsDown, held ? 1.f : 0.f);
+  appliedMat_ = m_buttonMat;
+  appliedHeld_ = held;
 }

@@ -31,4 +31,6 @@ class ButtonWithShadow : public rv::Component {
   // Every button asks every frame: the module's type is looked up once per module.
   mutable const rv::StandaloneInputModule* seenModule_ = nullptr;
   mutable const CustomStandaloneInputModule* custom_ = nullptr;
+  const rv::UiMaterial* appliedMat_ = nullptr;  // the material "IsDown" was last written to
+  bool appliedHeld_ = false;
 };

@@ -16,9 +16,9 @@ void AimedShotMode::SetArrowSensitivityIndicator(float p_sensitivity) {
   m_currentSensitivity = p_sensitivity;
   if (!m_objArrowChild) return;
   const rv::Color c = p_sensitivity < 1.f ? kArrowSlow : p_sensitivity == 1.f ? kArrowNormal : kArrowFast;
-  std::vector<rv::ColorTarget*> targets;
-  m_objArrowChild->GetComponents<rv::ColorTarget>(targets);
-  for (rv::ColorTarget* t : targets) t->SetColor(c);
+  // Each new row colours the arrow: no list for it.
+  for (const auto& comp : m_objArrowChild->components())
+    if (auto* t = dynamic_cast<rv::ColorTarget*>(comp.get())) t->SetColor(c);
 }
 
 void AimedShotMode::SetArrowAngle(const std::string& p_angle) {

@@ -4,31 +4,41 @@
 #include <spdlog/spdlog.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include <deque>
+#include <algorithm>
 #include <mutex>
 
 namespace rv::log {
 namespace {
 
 constexpr size_t kRingSize = 200;
+constexpr size_t kTypicalLine = 160;  // characters each ring slot holds before it grows
 
-// Keeps the last lines as plain text with their level; the ring is reused, so a steady
-// stream of lines does not grow memory.
+// Keeps the last lines as plain text with their level, in a ring whose strings are reused:
+// once each slot has held a line as long as the next one, logging allocates nothing.
 class RingSink final : public spdlog::sinks::base_sink<std::mutex> {
  public:
+  RingSink() {
+    lines_.resize(kRingSize);
+    for (LogLine& l : lines_) l.text.reserve(kTypicalLine);
+  }
   std::vector<LogLine> Snapshot(size_t max) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<LogLine> out;
-    size_t start = lines_.size() > max ? lines_.size() - max : 0;
-    for (size_t i = start; i < lines_.size(); ++i) out.push_back(lines_[i]);
+    const size_t n = std::min(max, count_);
+    out.reserve(n);
+    for (size_t i = count_ - n; i < count_; ++i) out.push_back(lines_[(first_ + i) % kRingSize]);
     return out;
   }
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
-    LogLine line{FromSpd(msg.level), std::string(msg.payload.data(), msg.payload.size())};
-    if (lines_.size() == kRingSize) lines_.pop_front();
-    lines_.push_back(std::move(line));
+    LogLine& line = lines_[(first_ + count_) % kRingSize];
+    if (count_ == kRingSize)
+      first_ = (first_ + 1) % kRingSize;
+    else
+      ++count_;
+    line.level = FromSpd(msg.level);
+    line.text.assign(msg.payload.data(), msg.payload.size());
   }
   void flush_() override {}
 
@@ -42,7 +52,9 @@ class RingSink final : public spdlog::sinks::base_sink<std::mutex> {
       default: return Level::Error;
     }
   }
-  std::deque<LogLine> lines_;
+  std::vector<LogLine> lines_;
+  size_t first_ = 0;  // the oldest line
+  size_t count_ = 0;
 };
 
 spdlog::level::level_enum ToSpd(Level l) {

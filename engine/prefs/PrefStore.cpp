@@ -3,12 +3,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <optional>
-#include <set>
+#include <vector>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -58,6 +59,30 @@ bool SameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
   return a == b;
 }
 
+// The keys written since the last flush. A flush forgets them but keeps their strings, so
+// play that writes the same few keys again and again (every basket) marks them without
+// allocating. Few keys are pending at a time: a linear search.
+class DirtyKeys {
+ public:
+  void insert(std::string_view key) {
+    if (std::find(begin(), end(), key) != end()) return;
+    if (count_ == keys_.size())
+      keys_.emplace_back(key);
+    else
+      keys_[count_].assign(key);
+    ++count_;
+  }
+  void clear() { count_ = 0; }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::vector<std::string>::const_iterator begin() const { return keys_.begin(); }
+  std::vector<std::string>::const_iterator end() const { return keys_.begin() + static_cast<std::ptrdiff_t>(count_); }
+
+ private:
+  std::vector<std::string> keys_;
+  size_t count_ = 0;
+};
+
 }  // namespace
 
 struct PrefStore::Impl {
@@ -67,7 +92,7 @@ struct PrefStore::Impl {
   // What the game sees: the file's rows with the pending writes applied.
   std::map<std::string, Value, std::less<>> values;
   // Keys set or deleted since the last flush; a key absent from `values` is a delete.
-  std::set<std::string, std::less<>> dirty;
+  DirtyKeys dirty;
   // DeleteAll since the last flush: the table is emptied before the dirty keys are written.
   bool clearAll = false;
   std::string lastError;
@@ -98,7 +123,7 @@ struct PrefStore::Impl {
   bool pending() const { return clearAll || !dirty.empty(); }
 
   void MarkDirty(std::string_view key) {
-    if (dirty.find(key) == dirty.end()) dirty.emplace(key);
+    dirty.insert(key);
   }
 
   template <class T>

@@ -15,7 +15,27 @@
 namespace rv::platform {
 namespace {
 
-void Record(std::string call) { OutsideRecord::Get().Add(std::move(call)); }
+// A record or trace line formatted on the stack (the heap only past its buffer): the post of
+// every basket allocates nothing for its lines.
+class Line {
+ public:
+  template <class... Args>
+  explicit Line(fmt::format_string<Args...> format, Args&&... args) {
+    const auto r = fmt::format_to_n(buffer_, sizeof buffer_, format, std::forward<Args>(args)...);
+    if (r.size <= sizeof buffer_)
+      size_ = r.size;
+    else
+      long_ = fmt::format(format, std::forward<Args>(args)...);
+  }
+  operator std::string_view() const { return long_.empty() ? std::string_view(buffer_, size_) : long_; }
+
+ private:
+  char buffer_[256];
+  size_t size_ = 0;
+  std::string long_;
+};
+
+void Record(std::string_view call) { OutsideRecord::Get().Add(call); }
 
 std::string LocalDate(int64_t unixMs) {
   return wallclock::Format(static_cast<std::time_t>(unixMs / 1000), "%Y-%m-%d %H:%M");
@@ -44,6 +64,7 @@ DesktopGameServices::DesktopGameServices() {
     screenLeaderboard_.clear();
   });
   host_.SetOnDetached([this] {
+    replies_.clear();  // their posted calls went with the host's run
     screen_.reset();
     toast_.reset();
     screenShown_ = Screen::None;
@@ -116,13 +137,24 @@ const DesktopGameServices::Definition* DesktopGameServices::FindAchievement(std:
   return nullptr;
 }
 
-void DesktopGameServices::Trace(const std::string& line) const {
+void DesktopGameServices::Trace(std::string_view line) const {
   if (debugLog_) log::Debug("[GameServices] {}", line);
 }
 
 void DesktopGameServices::Reply(std::function<void(bool)> done, bool success) {
   if (!done) return;
-  host_.Post(0, [done = std::move(done), success] { done(success); });
+  host_.Sync();  // a new run drops the replies of the last one first
+  // The reply waits here and the posted call takes the oldest: a call that captures only
+  // `this` needs no heap, so the post of every basket allocates nothing.
+  replies_.emplace_back(std::move(done), success);
+  host_.Post(0, [this] { DeliverReply(); });
+}
+
+void DesktopGameServices::DeliverReply() {
+  if (replies_.empty()) return;
+  auto [done, success] = std::move(replies_.front());
+  replies_.erase(replies_.begin());
+  done(success);
 }
 
 // ---- set-up and sign-in ----------------------------------------------------------------------
@@ -133,7 +165,7 @@ void DesktopGameServices::Initialize(const GameServicesConfig& config) {
   initialized_ = true;
   for (const auto& [id, title] : config.leaderboards)
     if (!title.empty()) DefineLeaderboard(id, title);
-  Record(fmt::format("gameservices.initialize app={} popups={}", config.applicationId,
+  Record(Line("gameservices.initialize app={} popups={}", config.applicationId,
                      config.showPopups ? 1 : 0));
   store();
 }
@@ -141,7 +173,7 @@ void DesktopGameServices::Initialize(const GameServicesConfig& config) {
 void DesktopGameServices::SetDebugLogEnabled(bool on) {
   host_.Sync();
   debugLog_ = on;
-  Record(fmt::format("gameservices.debug_log on={}", on ? 1 : 0));
+  Record(Line("gameservices.debug_log on={}", on ? 1 : 0));
 }
 
 void DesktopGameServices::Activate() {
@@ -183,7 +215,7 @@ void DesktopGameServices::Authenticate(std::function<void(bool)> done) {
 
 bool DesktopGameServices::IsAuthenticated() {
   host_.Sync();
-  Record(fmt::format("gameservices.is_authenticated result={}", authenticated_ ? 1 : 0));
+  Record(Line("gameservices.is_authenticated result={}", authenticated_ ? 1 : 0));
   return authenticated_;
 }
 
@@ -192,30 +224,30 @@ bool DesktopGameServices::IsAuthenticated() {
 void DesktopGameServices::ReportScore(int64_t score, std::string_view leaderboardId,
                                       std::function<void(bool)> done) {
   host_.Sync();
-  Record(fmt::format("gameservices.report_score leaderboard={} score={}", leaderboardId, score));
+  Record(Line("gameservices.report_score leaderboard={} score={}", leaderboardId, score));
   if (!authenticated_) {
-    Record(fmt::format("gameservices.report_score.result leaderboard={} ok=0 reason=not_signed_in",
+    Record(Line("gameservices.report_score.result leaderboard={} ok=0 reason=not_signed_in",
                        leaderboardId));
-    Trace(fmt::format("score {} for {} refused: not signed in", score, leaderboardId));
+    Trace(Line("score {} for {} refused: not signed in", score, leaderboardId));
     Reply(std::move(done), false);
     return;
   }
   std::optional<ScoreEntry> best = store().ReportScore(leaderboardId, score, wallclock::NowUnixMs());
   if (best)
-    Record(fmt::format("gameservices.report_score.result leaderboard={} ok=1 best={}", leaderboardId,
+    Record(Line("gameservices.report_score.result leaderboard={} ok=1 best={}", leaderboardId,
                        best->score));
   else
-    Record(fmt::format("gameservices.report_score.result leaderboard={} ok=0 reason=store_error",
+    Record(Line("gameservices.report_score.result leaderboard={} ok=0 reason=store_error",
                        leaderboardId));
-  Trace(fmt::format("score {} for {} {}", score, leaderboardId, best ? "kept" : "not kept"));
+  Trace(Line("score {} for {} {}", score, leaderboardId, best ? "kept" : "not kept"));
   Reply(std::move(done), best.has_value());
 }
 
 void DesktopGameServices::ShowLeaderboardUI(std::string_view leaderboardId) {
   host_.Sync();
-  Record(fmt::format("gameservices.show_leaderboard leaderboard={}", leaderboardId));
+  Record(Line("gameservices.show_leaderboard leaderboard={}", leaderboardId));
   if (!authenticated_) {
-    Record(fmt::format("gameservices.show_leaderboard.result leaderboard={} shown=0 reason=not_signed_in",
+    Record(Line("gameservices.show_leaderboard.result leaderboard={} shown=0 reason=not_signed_in",
                        leaderboardId));
     log::Warn("game services: leaderboard {} not shown, the player is not signed in", leaderboardId);
     return;
@@ -232,7 +264,7 @@ void DesktopGameServices::ShowLeaderboardUI(std::string_view leaderboardId) {
       top.empty() ? playerName_ : playerName_ + " - best " + std::to_string(top.front().score);
   ShowScreen(Screen::Leaderboard, title, subtitle, rows, "No scores yet");
   screenLeaderboard_ = std::string(leaderboardId);
-  Record(fmt::format("gameservices.show_leaderboard.result leaderboard={} shown=1 rows={}",
+  Record(Line("gameservices.show_leaderboard.result leaderboard={} shown=1 rows={}",
                      leaderboardId, rows.size()));
 }
 
@@ -271,7 +303,7 @@ void DesktopGameServices::LoadAchievements(
     list = ListAchievements();
   else
     Trace("achievements not loaded: not signed in");
-  Record(fmt::format("gameservices.load_achievements.result count={}", list.size()));
+  Record(Line("gameservices.load_achievements.result count={}", list.size()));
   if (!done) return;
   host_.Post(0, [done = std::move(done), list = std::move(list)] { done(list); });
 }
@@ -283,7 +315,7 @@ bool DesktopGameServices::Update(AchievementRecord r, bool wasUnlocked) {
   if (!store().PutAchievement(r)) return false;
   if (unlocksNow) {
     const Definition* d = FindAchievement(r.id);
-    Record(fmt::format("gameservices.achievement.unlocked achievement={}", r.id));
+    Record(Line("gameservices.achievement.unlocked achievement={}", r.id));
     Trace("achievement unlocked: " + r.id);
     Notify("Achievement unlocked: " + (d ? d->title : r.id));
   }
@@ -293,29 +325,29 @@ bool DesktopGameServices::Update(AchievementRecord r, bool wasUnlocked) {
 void DesktopGameServices::ReportProgress(std::string_view achievementId, double percent,
                                          std::function<void(bool)> done) {
   host_.Sync();
-  Record(fmt::format("gameservices.report_progress achievement={} percent={:.1f}", achievementId, percent));
+  Record(Line("gameservices.report_progress achievement={} percent={:.1f}", achievementId, percent));
   bool ok = false;
   if (!authenticated_) {
-    Trace(fmt::format("progress on {} refused: not signed in", achievementId));
+    Trace(Line("progress on {} refused: not signed in", achievementId));
   } else {
     AchievementRecord r = store().Achievement(achievementId).value_or(AchievementRecord{std::string(achievementId)});
     const bool wasUnlocked = r.unlockedUnixMs != 0;
     r.percent = std::max(r.percent, std::clamp(percent, 0.0, 100.0));
     ok = Update(std::move(r), wasUnlocked);
   }
-  Record(fmt::format("gameservices.report_progress.result achievement={} ok={}", achievementId, ok ? 1 : 0));
+  Record(Line("gameservices.report_progress.result achievement={} ok={}", achievementId, ok ? 1 : 0));
   Reply(std::move(done), ok);
 }
 
 void DesktopGameServices::IncrementAchievement(std::string_view achievementId, int32_t steps,
                                                std::function<void(bool)> done) {
   host_.Sync();
-  Record(fmt::format("gameservices.increment achievement={} steps={}", achievementId, steps));
+  Record(Line("gameservices.increment achievement={} steps={}", achievementId, steps));
   bool ok = false;
   if (!authenticated_) {
-    Trace(fmt::format("increment of {} refused: not signed in", achievementId));
+    Trace(Line("increment of {} refused: not signed in", achievementId));
   } else if (steps <= 0) {
-    Trace(fmt::format("increment of {} refused: {} steps", achievementId, steps));
+    Trace(Line("increment of {} refused: {} steps", achievementId, steps));
   } else {
     const Definition* d = FindAchievement(achievementId);
     const int32_t total = d ? d->totalSteps : 1;
@@ -325,7 +357,7 @@ void DesktopGameServices::IncrementAchievement(std::string_view achievementId, i
     r.percent = std::max(r.percent, 100.0 * r.steps / total);
     ok = Update(std::move(r), wasUnlocked);
   }
-  Record(fmt::format("gameservices.increment.result achievement={} ok={}", achievementId, ok ? 1 : 0));
+  Record(Line("gameservices.increment.result achievement={} ok={}", achievementId, ok ? 1 : 0));
   Reply(std::move(done), ok);
 }
 
@@ -348,7 +380,7 @@ void DesktopGameServices::ShowAchievementsUI() {
   }
   const std::string subtitle = fmt::format("{} - {} of {} unlocked", playerName_, unlocked, rows.size());
   ShowScreen(Screen::Achievements, "Achievements", subtitle, rows, "No achievements yet");
-  Record(fmt::format("gameservices.show_achievements.result shown=1 rows={}", rows.size()));
+  Record(Line("gameservices.show_achievements.result shown=1 rows={}", rows.size()));
 }
 
 // ---- screens ----------------------------------------------------------------------------------
@@ -374,7 +406,7 @@ void DesktopGameServices::CloseScreen() {
   host_.Sync();
   if (screenShown_ == Screen::None) return;
   if (screen_ && host_.attached()) screen_->Hide();
-  Record(fmt::format("gameservices.screen.closed screen={}",
+  Record(Line("gameservices.screen.closed screen={}",
                      screenShown_ == Screen::Leaderboard ? "leaderboard" : "achievements"));
   screenShown_ = Screen::None;
   screenLeaderboard_.clear();

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/GameServicesStore.h"
@@ -95,16 +97,19 @@ class DesktopGameServices final : public GameServicesClient {
   std::vector<AchievementState> ListAchievements();
   /// Stores `r` and tells of a fresh unlock; false when the store refused it.
   bool Update(AchievementRecord r, bool wasUnlocked);
+  /// Calls `done(success)` on a later frame, as an outside service answers.
   void Reply(std::function<void(bool)> done, bool success);
+  void DeliverReply();
   void ShowScreen(Screen which, const std::string& title, const std::string& subtitle,
                   const std::vector<GameServicesScreen::Row>& rows, const std::string& emptyText);
   void Notify(const std::string& text);
   /// The screen and the notice of this run, built on first use.
   void BuildOverlays();
   /// The client's own debug line, when its debug log is on.
-  void Trace(const std::string& line) const;
+  void Trace(std::string_view line) const;
 
   OverlayHost host_{"(platform) game services", kSortOrder};
+  std::vector<std::pair<std::function<void(bool)>, bool>> replies_;  ///< oldest first, one posted call each
   std::optional<GameServicesScreen> screen_;
   std::optional<ServicesToast> toast_;
   Screen screenShown_ = Screen::None;

@@ -171,9 +171,9 @@ std::optional<ScoreEntry> GameServicesStore::ReportScore(std::string_view leader
   return Best(leaderboard);
 }
 
-std::vector<ScoreEntry> GameServicesStore::TopScores(std::string_view leaderboard, int limit) const {
-  std::vector<ScoreEntry> out;
-  if (!db_) return out;
+template <class Fn>
+void GameServicesStore::ForTopScores(std::string_view leaderboard, int limit, Fn&& fn) const {
+  if (!db_) return;
   BindText(topScores_.get(), 1, leaderboard);
   sqlite3_bind_int(topScores_.get(), 2, limit);
   while (sqlite3_step(topScores_.get()) == SQLITE_ROW) {
@@ -181,16 +181,22 @@ std::vector<ScoreEntry> GameServicesStore::TopScores(std::string_view leaderboar
       log::Error("services store: a score row of {} that is not one was skipped", leaderboard);
       continue;
     }
-    out.push_back({sqlite3_column_int64(topScores_.get(), 0), sqlite3_column_int64(topScores_.get(), 1)});
+    fn(ScoreEntry{sqlite3_column_int64(topScores_.get(), 0), sqlite3_column_int64(topScores_.get(), 1)});
   }
   sqlite3_reset(topScores_.get());
+}
+
+std::vector<ScoreEntry> GameServicesStore::TopScores(std::string_view leaderboard, int limit) const {
+  std::vector<ScoreEntry> out;
+  ForTopScores(leaderboard, limit, [&out](const ScoreEntry& e) { out.push_back(e); });
   return out;
 }
 
 std::optional<ScoreEntry> GameServicesStore::Best(std::string_view leaderboard) const {
-  std::vector<ScoreEntry> top = TopScores(leaderboard, 1);
-  if (top.empty()) return std::nullopt;
-  return top.front();
+  // Read on every post (each basket of a mode that posts): no list for one row.
+  std::optional<ScoreEntry> best;
+  ForTopScores(leaderboard, 1, [&best](const ScoreEntry& e) { best = e; });
+  return best;
 }
 
 std::optional<AchievementRecord> GameServicesStore::Achievement(std::string_view id) const {

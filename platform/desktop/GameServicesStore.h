@@ -83,6 +83,9 @@ class GameServicesStore {
   bool EraseAll();
 
  private:
+  /// Calls fn(const ScoreEntry&) on the best `limit` well-formed rows of `leaderboard`, best first.
+  template <class Fn>
+  void ForTopScores(std::string_view leaderboard, int limit, Fn&& fn) const;
   bool Prepare();
   void Finalize();
 

@@ -97,6 +97,26 @@ TEST(DesktopGameServices, ScoresPersistAcrossLaunchesAndKeepTheBest) {
   EXPECT_EQ(client.services.store().TopScores("lb.mode1").size(), 3u);
 }
 
+// Replies wait in the client for the host's next frame; a launch that ends first takes its
+// replies with it, and the next launch's calls get their own answers, in order.
+TEST(DesktopGameServices, RepliesOfALaunchThatEndedNeverReachTheNextOne) {
+  rv::testing::TempDir dir;
+  Client client;
+  client.services.SetDataDirectory(dir.path);
+  std::vector<std::string> replies;
+  {
+    rvtest::GameScreen s;
+    client.SignIn(s);
+    client.services.ReportScore(5, "lb.mode1", [&replies](bool ok) { replies.push_back(ok ? "old ok" : "old no"); });
+  }
+  rvtest::GameScreen s;
+  client.services.ReportScore(6, "lb.mode1", [&replies](bool ok) { replies.push_back(ok ? "1 ok" : "1 no"); });
+  client.SignIn(s);
+  client.services.ReportScore(7, "lb.mode1", [&replies](bool ok) { replies.push_back(ok ? "2 ok" : "2 no"); });
+  s.Frames(2);
+  EXPECT_EQ(replies, (std::vector<std::string>{"1 no", "2 ok"}));
+}
+
 TEST(DesktopGameServices, TheLeaderboardScreenListsTheScoresBlocksTheGameAndCloses) {
   Client client;
   client.services.DefineLeaderboard("lb.mode2", "Shoot-out");
