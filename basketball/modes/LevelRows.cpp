@@ -15,7 +15,7 @@ constexpr float kMovementSpeedMax = 60.f;                   // seconds per leg; 
 
 template <class T>
 std::optional<T> Finish(T&& row, const TableRowReader& r, std::string* error) {
-  if (r.ok()) return std::move(row);
+  if (r.ok()) return std::forward<T>(row);
   if (error) *error = r.error();
   return std::nullopt;
 }

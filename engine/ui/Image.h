@@ -22,7 +22,7 @@ class Image : public Graphic {
 
   /// Shown instead of `sprite` while set (a button's pressed or disabled look).
   const Sprite* overrideSprite() const { return override_ ? &*override_ : nullptr; }
-  void SetOverrideSprite(std::optional<Sprite> s) { override_ = std::move(s); }
+  void SetOverrideSprite(std::optional<Sprite> s) { override_ = s; }
   /// What is drawn: the override sprite, else the sprite, else nullptr (a rectangle).
   const Sprite* activeSprite() const;
 

@@ -43,7 +43,7 @@ RectTransform* CreateStretched(GameObject* parent, std::string name) {
 Image* CreateImage(GameObject* parent, const RectDef& def, Color color, std::optional<Sprite> sprite) {
   auto* img = CreateRect(parent, def)->gameObject()->AddComponent<Image>();
   img->color = color;
-  img->sprite = std::move(sprite);
+  img->sprite = sprite;
   return img;
 }
 
@@ -57,7 +57,7 @@ Text* CreateText(GameObject* parent, const RectDef& def, std::string text, float
 
 Button* CreateButton(GameObject* parent, const RectDef& def, Color color, std::optional<Sprite> sprite,
                      std::string label, float fontSize, Color labelColor) {
-  Image* img = CreateImage(parent, def, color, std::move(sprite));
+  Image* img = CreateImage(parent, def, color, sprite);
   GameObject* g = img->gameObject();
   auto* b = g->AddComponent<Button>();
   b->targetGraphic = img;

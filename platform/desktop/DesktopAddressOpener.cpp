@@ -104,6 +104,7 @@ std::string DesktopAddressOpener::Launch(const std::string& target) {
   std::vector<std::string> args = launcher_;
   args.push_back(target);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -19,7 +19,7 @@ constexpr const char* kNoNetwork = "no network";
 
 const char* PositionName(AdPosition p) { return p == AdPosition::Top ? "top" : "bottom"; }
 
-void Record(std::string call) { OutsideRecord::Get().Add(std::move(call)); }
+void Record(std::string_view call) { OutsideRecord::Get().Add(call); }
 
 }  // namespace
 

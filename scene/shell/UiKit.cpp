@@ -48,7 +48,7 @@ Button* LabelButton(GameObject* parent, const ui::RectDef& def, Color color, con
   return b;
 }
 
-GameObject* ModalCard(GameObject* parent, std::string name, Vec2 cardSize, bool active) {
+GameObject* ModalCard(GameObject* parent, const std::string& name, Vec2 cardSize, bool active) {
   Image* dim = ui::CreateImage(parent, At(name, {0.5f, 0.5f}, {}, {0, 0}), color::kDim);
   dim->gameObject()->GetComponent<RectTransform>()->StretchToParent();
   Image* card = ui::CreateImage(dim->gameObject(), At(name + "Card", {0.5f, 0.5f}, {}, cardSize), color::kPanel,

@@ -48,7 +48,7 @@ Button* LabelButton(GameObject* parent, const ui::RectDef& def, Color color, con
                     std::function<void()> onClick);
 /// A full-screen dimmed panel with a rounded card of `cardSize` in the middle; returns the
 /// card. The panel is the card's parent.
-GameObject* ModalCard(GameObject* parent, std::string name, Vec2 cardSize, bool active);
+GameObject* ModalCard(GameObject* parent, const std::string& name, Vec2 cardSize, bool active);
 /// A text with a drop shadow.
 Text* ShadowText(GameObject* parent, const ui::RectDef& def, std::string text, float fontSize, Color color,
                  bool bold = true);

@@ -32,6 +32,7 @@ using namespace rv::scene::modes;
 // harder half of the table, spread so that neighbouring levels differ.
 std::vector<int32_t> RandomLevelRows() {
   std::vector<int32_t> rows;
+  rows.reserve(50);
   for (int32_t i = 0; i < 50; ++i) rows.push_back(100 + (i * 37) % 100);
   return rows;
 }
