@@ -22,6 +22,7 @@
 #include "shell/GameScene.h"
 #include "shell/shop/ShopScene.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/Taps.h"
 #include "tests/support/ScriptedRun.h"
 
 namespace {
@@ -53,14 +54,7 @@ struct Roulette : ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(1.f / 60);
   }
-  void Tap(const std::string& name) {
-    const auto r = rv::ui::ScreenRectOfNamed(engine, name);
-    ASSERT_TRUE(r) << name << " is not on screen";
-    engine.input().Queue({rv::InputEvent::Type::PointerDown, r->Center()});
-    Frames(1);
-    engine.input().Queue({rv::InputEvent::Type::PointerUp, r->Center()});
-    Frames(1);
-  }
+  void Tap(const std::string& name) { ASSERT_TRUE(rv::testing::TapNamed(engine, name)) << name << " is not on screen"; }
   void BackKey() {
     engine.input().Queue({rv::InputEvent::Type::BackKey, {}});
     Frames(1);

@@ -22,6 +22,7 @@
 #include "shell/LevelStepper.h"
 #include "shell/shop/ShopScene.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/Taps.h"
 #include "foundation/ZButton.h"
 
 namespace {
@@ -46,14 +47,7 @@ struct GameScreens : ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(1.f / 60);
   }
-  void Tap(const std::string& name) {
-    const auto r = rv::ui::ScreenRectOfNamed(engine, name);
-    ASSERT_TRUE(r) << name << " is not on screen";
-    engine.input().Queue({rv::InputEvent::Type::PointerDown, r->Center()});
-    Frames(1);
-    engine.input().Queue({rv::InputEvent::Type::PointerUp, r->Center()});
-    Frames(1);
-  }
+  void Tap(const std::string& name) { ASSERT_TRUE(rv::testing::TapNamed(engine, name)) << name << " is not on screen"; }
   bool Registered(const ZGameScene* s) const {
     const auto& l = mgr->m_listGameScenes;
     return s && std::find(l.begin(), l.end(), s) != l.end();
