@@ -81,6 +81,40 @@ std::vector<HoldWindow> Runs(const std::vector<signed char>& marks, int firstFra
 }
 }  // namespace
 
+namespace {
+// How far past the holds that score at every phase a phase's own swishes are looked for.
+constexpr int kPhaseReachFrames = 30;
+
+// A gliding hoop or shooter: where the glide is at the press decides the hold, so no one hold
+// swishes at every phase. The swish to aim for is a run of holds that swish when pressed at one
+// phase and again one frame later (the release then falls at another step phase); the widest
+// run of any phase is kept, with that phase.
+void PhaseSwishes(ShotLab& lab, const ShotLine& line, const std::vector<Sample>& samples, const ShotSampling& sampling,
+                  LineResult& result) {
+  if (result.windows.empty()) return;
+  const int lo = std::max(sampling.minHoldFrames, result.windows.front().firstFrame - kPhaseReachFrames);
+  const int hi = std::min(sampling.maxHoldFrames, result.windows.back().lastFrame + kPhaseReachFrames);
+  int widest = 0;
+  for (const Sample& s : samples) {
+    std::vector<signed char> clean(static_cast<size_t>(hi - lo + 1), 0);
+    for (int k = lo; k <= hi; ++k) {
+      const ShotOutcome first = lab.Shoot(line, k, s.waitFrames, s.seed);
+      if (!first.scored || !first.clean) continue;
+      const ShotOutcome later = lab.Shoot(line, k, s.waitFrames + 1, s.seed + 1);
+      clean[static_cast<size_t>(k - lo)] = later.scored && later.clean ? 1 : 0;
+    }
+    std::vector<HoldWindow> runs = Runs(clean, lo);
+    int w = 0;
+    for (const HoldWindow& r : runs) w = std::max(w, r.width());
+    if (w > widest) {
+      widest = w;
+      result.swishes = std::move(runs);
+      result.swishPressFrame = s.waitFrames;
+    }
+  }
+}
+}  // namespace
+
 LineResult CheckLine(ShotLab& lab, const ShotLine& line, const ShotSampling& sampling) {
   LineResult result;
   result.line = line;
@@ -115,7 +149,10 @@ LineResult CheckLine(ShotLab& lab, const ShotLine& line, const ShotSampling& sam
     clean[at] = all && allClean ? 1 : 0;
   }
   result.windows = Runs(scores, sampling.minHoldFrames);
-  result.swishes = Runs(clean, sampling.minHoldFrames);
+  if (still)
+    result.swishes = Runs(clean, sampling.minHoldFrames);
+  else
+    PhaseSwishes(lab, line, samples, sampling, result);
   return result;
 }
 
@@ -251,6 +288,10 @@ std::string FormatSummary(const LineResult& r) {
   s += " swishes=";
   for (size_t i = 0; i < r.swishes.size(); ++i) {
     std::snprintf(buf, sizeof buf, "%s%.3f-%.3f", i ? "," : "", r.swishes[i].firstSeconds(), r.swishes[i].lastSeconds());
+    s += buf;
+  }
+  if (r.swishPressFrame >= 0) {
+    std::snprintf(buf, sizeof buf, " swishpress=%.3f", r.swishPressFrame / 60.0);
     s += buf;
   }
   if (!r.layout.empty()) s += " " + r.layout;

@@ -58,7 +58,10 @@ struct LineResult {
   ShotLine line;
   std::vector<HoldWindow> windows;
   /// Runs of holds (frames) whose every throw scored clean: the swishes a player can aim for.
+  /// For a gliding hoop or shooter, those of the press frame swishPressFrame (see CheckLine).
   std::vector<HoldWindow> swishes;
+  /// Frames from the layout to the press the swishes of a glide belong to; −1 for a still line.
+  int swishPressFrame = -1;
   /// Holds whose ball was still in play at the timeout: no basket and no miss ever came.
   std::vector<int> unresolvedHolds;
   std::string problem;  ///< why the line could not be laid out; "" when it could
@@ -91,8 +94,9 @@ inline constexpr std::string_view kSummaryPrefix = "curve ";
 /// The difficulty of a line, for plotting the curve: `curve mode=<N> level=<L> width=<frames>
 /// centre=<s> swish=<frames> holds=<scoring frames> swishes=<a>-<b>[,...] <layout>`: width and
 /// centre of the window to aim for (BestWindow; 0 when none meets the rule), the widest swish
-/// run, the holds that score, the swish runs in seconds as the windows are written. Starts
-/// with "curve", so readers of the report skip it (see ParseReport).
+/// run, the holds that score, the swish runs in seconds as the windows are written; for a
+/// gliding hoop or shooter ` swishpress=<s>` follows: the press, seconds after the layout,
+/// whose swishes they are. Starts with "curve", so readers of the report skip it (see ParseReport).
 std::string FormatSummary(const LineResult& result);
 
 /// What to check.

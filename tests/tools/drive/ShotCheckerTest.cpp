@@ -192,3 +192,72 @@ TEST_P(FixedSpot, MeetsTheRule) { CheckShipped(GetParam(), 0, 0); }
 INSTANTIATE_TEST_SUITE_P(ShotCheckerShipped, FixedSpot, ::testing::Values(1, 3, 4, 5, 6, 7));
 
 }  // namespace
+
+namespace {
+// The shipped summary of a line: its swish runs (hold frames) and, for a glide, the press.
+struct ShippedSwish {
+  std::vector<HoldWindow> runs;
+  int pressFrame = -1;
+};
+ShippedSwish ShippedSwishOf(int mode) {
+  std::istringstream in(modetest::ModeGame::ReadShipped());
+  const std::string head = "curve mode=" + std::to_string(mode) + " level=0 ";
+  ShippedSwish s;
+  for (std::string text; std::getline(in, text);) {
+    if (text.rfind(head, 0) != 0) continue;
+    std::istringstream fields(text);
+    for (std::string f; fields >> f;) {
+      if (f.rfind("swishes=", 0) == 0) {
+        std::istringstream runs(f.substr(8));
+        for (std::string run; std::getline(runs, run, ',');)
+          s.runs.push_back({static_cast<int>(std::lround(std::stod(run.substr(0, run.find('-'))) * 60)),
+                            static_cast<int>(std::lround(std::stod(run.substr(run.find('-') + 1)) * 60))});
+      }
+      if (f.rfind("swishpress=", 0) == 0) s.pressFrame = static_cast<int>(std::lround(std::stod(f.substr(11)) * 60));
+    }
+  }
+  return s;
+}
+}  // namespace
+
+// The gliding step-back spot and the drifting accuracy basket have swishes to aim for: a run
+// of at least 2 holds that go in clean when pressed at the glide's phase the report names.
+TEST(ShotChecker, AGlideHasASwishAtThePhaseItsReportNames) {
+  for (int mode : {6, 7}) {
+    SCOPED_TRACE(mode);
+    const ShippedSwish s = ShippedSwishOf(mode);
+    ASSERT_GE(s.pressFrame, 0) << "no swishpress in shot_windows";
+    ASSERT_FALSE(s.runs.empty());
+    const HoldWindow widest = *std::max_element(s.runs.begin(), s.runs.end(),
+                                                [](const HoldWindow& a, const HoldWindow& b) { return a.width() < b.width(); });
+    EXPECT_GE(widest.width(), 2);
+    rv::basketball::ShotLab lab({modetest::SourceResources()});
+    for (int hold = widest.firstFrame; hold <= widest.lastFrame; ++hold) {
+      const rv::basketball::ShotOutcome o = lab.Shoot({mode, 0}, hold, s.pressFrame, 7);
+      EXPECT_TRUE(o.scored && o.clean) << "hold " << hold;
+    }
+  }
+}
+
+// The level mode gets harder band by band: the mean window to aim for narrows from each band
+// of levels to the next, down to the floor of the rule.
+TEST(ShotChecker, TheShippedLevelCurveNarrowsBandByBand) {
+  std::map<int, int> width;
+  std::istringstream in(modetest::ModeGame::ReadShipped());
+  for (std::string text; std::getline(in, text);) {
+    if (text.rfind("curve mode=0 level=", 0) != 0) continue;
+    const int level = std::stoi(text.substr(text.find("level=") + 6));
+    width[level] = std::stoi(text.substr(text.find("width=") + 6));
+  }
+  ASSERT_EQ(width.size(), 200u);
+  const std::pair<int, int> bands[] = {{1, 20}, {21, 60}, {61, 120}, {121, 140}, {141, 160}, {161, 180}, {181, 200}};
+  double previous = 1e9;
+  for (auto [first, last] : bands) {
+    double sum = 0;
+    for (int l = first; l <= last; ++l) sum += width[l];
+    const double mean = sum / (last - first + 1);
+    EXPECT_LT(mean, previous) << "levels " << first << "-" << last;
+    EXPECT_GE(mean, rv::basketball::kMinWindowFrames);
+    previous = mean;
+  }
+}
