@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 
-ParallaxBg* ParallaxBg::instance = nullptr;
-
 void ParallaxBg::Awake() { instance = this; }
 
 void ParallaxBg::OnDestroy() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <vector>
 
 #include "arcade/ObjBounds.h"
@@ -15,7 +16,7 @@ class GameObject;
 /// with a BoxCollider2D whose width gives the strip's), owned by the engine.
 class ParallaxBg : public rv::Component {
  public:
-  static ParallaxBg* instance;
+  static inline rv::InstanceSlot<ParallaxBg> instance;
 
   std::vector<rv::GameObject*> m_cityModels;
   rv::GameObject* m_currentCity = nullptr;

@@ -2,8 +2,6 @@
 
 #include "foundation/ZGameMgr.h"
 
-HomeScene* HomeScene::instance = nullptr;
-
 void HomeScene::Awake() { instance = this; }
 
 void HomeScene::OnDestroy() {

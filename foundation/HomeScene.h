@@ -1,10 +1,11 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include "foundation/ZGameScene.h"
 
 /// The home screen: "btn_play" shows the game screen, "btn_shop" the shop.
 class HomeScene : public ZGameScene {
  public:
-  static HomeScene* instance;
+  static inline rv::InstanceSlot<HomeScene> instance;
   void Awake() override;
   void OnDestroy() override;
   void OnButtonUp(ZButton* button) override;

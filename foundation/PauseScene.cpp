@@ -2,8 +2,6 @@
 
 #include "foundation/ZGameMgr.h"
 
-PauseScene* PauseScene::instance = nullptr;
-
 void PauseScene::Awake() { instance = this; }
 
 void PauseScene::OnDestroy() {

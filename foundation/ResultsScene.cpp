@@ -2,8 +2,6 @@
 
 #include "foundation/ZGameMgr.h"
 
-ResultsScene* ResultsScene::instance = nullptr;
-
 void ResultsScene::Awake() { instance = this; }
 
 void ResultsScene::OnDestroy() {

@@ -3,8 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
-ZCameraMgr* ZCameraMgr::instance = nullptr;
-
 // Published at creation so that components starting in the same frame find the camera.
 void ZCameraMgr::Awake() {
   instance = this;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,7 +11,7 @@ class AudioSource;
 /// camera a short shake. Placed in the scene; never created by code.
 class ZCameraMgr : public rv::Component {
  public:
-  static ZCameraMgr* instance;
+  static inline rv::InstanceSlot<ZCameraMgr> instance;
 
   bool Shaking = false;
   float ShakeDecay = 0.f;      ///< subtracted from the intensity every frame

@@ -7,8 +7,6 @@
 #include "foundation/ZGameScene.h"
 #include "platform/interfaces/Network.h"
 
-ZGameMgr* ZGameMgr::instance = nullptr;
-
 namespace {
 // Reminders after going to the background: the first after a fixed two hours, the rest at
 // multiples of NOTIFICATION_TIME.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,7 +18,7 @@ class ZGameScene;
 /// created by code. Screens and the pause object are scene objects it does not own.
 class ZGameMgr : public rv::Component {
  public:
-  static ZGameMgr* instance;
+  static inline rv::InstanceSlot<ZGameMgr> instance;
 
   // Settings (scene data).
   std::vector<ZGameScene*> m_listGameScenes;

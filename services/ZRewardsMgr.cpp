@@ -22,8 +22,6 @@
 
 namespace keys = rv::game::keys;
 
-ZRewardsMgr* ZRewardsMgr::instance = nullptr;
-
 // A social offer: its record, its timer, the key that remembers its completion, the page it
 // opens and the event its completion reports.
 struct ZRewardsMgr::Offer {

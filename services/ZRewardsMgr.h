@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -28,7 +29,7 @@ class Text;
 /// ClipLibrary), referenced here without ownership.
 class ZRewardsMgr : public rv::Component {
  public:
-  static ZRewardsMgr* instance;
+  static inline rv::InstanceSlot<ZRewardsMgr> instance;
 
   static constexpr float kUnstartedTimer = 30.f;        ///< seconds, every timer before Start
   static constexpr int32_t kTimerBonus = 120;           ///< seconds added to the shown offer's timer

@@ -37,8 +37,6 @@
 
 namespace keys = rv::game::keys;
 
-GameScene* GameScene::instance = nullptr;
-
 namespace {
 constexpr int32_t kTargetFrameRate = 60;
 constexpr int32_t kBallPoolSize = 10;

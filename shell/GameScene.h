@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,7 +53,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   TransitionTimer transition_{[this](TransitionStep step) { RunTransition(step); }};
 
  public:
-  static GameScene* instance;
+  static inline rv::InstanceSlot<GameScene> instance;
 
   GameScene();
   ~GameScene() override;

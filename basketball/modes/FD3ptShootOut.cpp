@@ -1,7 +1,5 @@
 #include "basketball/modes/FD3ptShootOut.h"
 
-FD3ptShootOut* FD3ptShootOut::instance = nullptr;
-
 void FD3ptShootOut::Awake() {
   instance = this;
   TimedShootOut::Awake();

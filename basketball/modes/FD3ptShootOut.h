@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include "basketball/modes/TimedShootOut.h"
 
 namespace rv {
@@ -9,7 +10,7 @@ class GameObject;
 /// shoot-out its set-up leaves the pool alone. Publishes itself in `instance`.
 class FD3ptShootOut : public TimedShootOut {
  public:
-  static FD3ptShootOut* instance;
+  static inline rv::InstanceSlot<FD3ptShootOut> instance;
 
   rv::GameObject* m_objSpatula = nullptr;  ///< a spatula animator the mode does not use
 

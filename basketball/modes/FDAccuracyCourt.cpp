@@ -15,8 +15,6 @@
 #include "foundation/ZObjectMgr.h"
 #include "shell/RunReport.h"
 
-FDAccuracyCourt* FDAccuracyCourt::instance = nullptr;
-
 namespace {
 void Show(rv::GameObject* obj, bool on) {
   if (obj && obj->activeSelf() != on) obj->SetActive(on);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,7 @@ struct AudioClip;
 /// data held without ownership.
 class FDAccuracyCourt : public FDGamesceneInstance {
  public:
-  static FDAccuracyCourt* instance;
+  static inline rv::InstanceSlot<FDAccuracyCourt> instance;
   static constexpr int32_t kWaiting = 2;
   static constexpr int32_t kCharging = 3;
 

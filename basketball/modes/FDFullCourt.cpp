@@ -1,3 +1,2 @@
 #include "basketball/modes/FDFullCourt.h"
 
-FDFullCourt* FDFullCourt::instance = nullptr;

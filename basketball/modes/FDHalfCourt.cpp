@@ -1,3 +1,2 @@
 #include "basketball/modes/FDHalfCourt.h"
 
-FDHalfCourt* FDHalfCourt::instance = nullptr;

@@ -1,7 +1,5 @@
 #include "basketball/modes/FDShootOut.h"
 
-FDShootOut* FDShootOut::instance = nullptr;
-
 void FDShootOut::Awake() {
   instance = this;
   TimedShootOut::Awake();

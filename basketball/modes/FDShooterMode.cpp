@@ -12,8 +12,6 @@
 #include "foundation/ZObjectMgr.h"
 #include "shell/RunReport.h"
 
-FDShooterMode* FDShooterMode::instance = nullptr;
-
 void FDShooterMode::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

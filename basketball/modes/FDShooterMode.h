@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class Text;
 /// the run. Publishes itself in `instance`.
 class FDShooterMode : public AimedShotMode {
  public:
-  static FDShooterMode* instance;
+  static inline rv::InstanceSlot<FDShooterMode> instance;
 
   rv::Text* m_textScoreBanner = nullptr;
   int32_t m_curPatternIdx = 0;

@@ -12,8 +12,6 @@
 #include "foundation/ZObjectMgr.h"
 #include "shell/RunReport.h"
 
-FDStepBack* FDStepBack::instance = nullptr;
-
 FDStepBack::FDStepBack() {
   for (const ShotAngle& a : ShotAngles()) m_listOfShotAngle.push_back(a.strength);
 }

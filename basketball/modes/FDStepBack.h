@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class SBBall;
 /// Placed in the scene; every pointer field is scene data held without ownership.
 class FDStepBack : public FDGamesceneInstance, public StepBackShooter {
  public:
-  static FDStepBack* instance;
+  static inline rv::InstanceSlot<FDStepBack> instance;
 
   CSVReaderPlus::Rows m_data;                 ///< not used by the mode
   FDZaviraEnum m_eState = FDZaviraEnum::IDLE;

@@ -9,8 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
-FDZaviraBasket* FDZaviraBasket::instance = nullptr;
-
 void FDZaviraBasket::Awake() {
   instance = this;
   m_hasChanged = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,7 +14,7 @@
 /// it. Publishes itself in `instance`.
 class FDZaviraBasket : public AimedShotMode {
  public:
-  static FDZaviraBasket* instance;
+  static inline rv::InstanceSlot<FDZaviraBasket> instance;
 
   std::vector<int32_t> m_listOfRandomLevels;  ///< rows replayed above level 200
   bool m_hasChanged = true;                   ///< written on set-up, mode change, basket and miss

@@ -28,8 +28,6 @@
 
 namespace keys = rv::game::keys;
 
-RVGameScene* RVGameScene::instance = nullptr;
-
 namespace {
 constexpr rv::Vec3 kGaugeEmpty{0.f, RVGameScene::kGaugeHeight, 1.f};
 constexpr rv::Vec3 kGaugeFullScale{RVGameScene::kGaugeFull, RVGameScene::kGaugeHeight, 1.f};

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ enum class RVGAME_STATE : int32_t { IDLE = 0, HOLD = 1, RESULTS = 2 };
 /// code. Every pointer field is scene data owned by the engine (clips by its ClipLibrary).
 class RVGameScene : public MiniGameScene {
  public:
-  static RVGameScene* instance;
+  static inline rv::InstanceSlot<RVGameScene> instance;
 
   static constexpr float kGaugeFull = 2.f;          ///< the gauge's local x scale when full
   static constexpr float kGaugeHeight = 0.5f;       ///< its fixed y scale

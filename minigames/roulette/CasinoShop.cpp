@@ -16,8 +16,6 @@
 #include "shell/shop/ShopScene.h"
 #include "ui/animators/ZRotator.h"
 
-CasinoShop* CasinoShop::instance = nullptr;
-
 namespace {
 // The slow-down after a stop: from these fractions of the further steps on, each step waits
 // this long (seconds).

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,7 @@ class Text;
 /// Needs GameScene::instance for every operation but OnButtonUp / OnButtonDown.
 class CasinoShop : public ZGameScene {
  public:
-  static CasinoShop* instance;
+  static inline rv::InstanceSlot<CasinoShop> instance;
 
   static constexpr float kFreeStep = 0.1f;      ///< seconds between steps while spinning freely
   static constexpr int32_t kMinTarget = 20;     ///< further steps after a stop: from this

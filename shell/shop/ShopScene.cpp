@@ -22,8 +22,6 @@
 
 namespace keys = rv::game::keys;
 
-ShopScene* ShopScene::instance = nullptr;
-
 namespace {
 constexpr const char* kUnlockedKey = keys::kUnlockedBall;
 constexpr const char* kGiftCaption = "UNLOCK\nNEW GIFT!";

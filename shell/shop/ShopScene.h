@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceSlot.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class ZShopButton;
 /// OnButtonUp / OnButtonDown.
 class ShopScene : public ZGameScene {
  public:
-  static ShopScene* instance;
+  static inline rv::InstanceSlot<ShopScene> instance;
 
   // ---- scene data, in declaration order --------------------------------------------------
   rv::Color m_colorNotbought = rv::Color::White();  ///< item buttons other than the selected one

@@ -6,6 +6,7 @@
 #include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/HomeScene.h"
 #include "foundation/ZSingleton.h"
 
 namespace {
@@ -41,6 +42,24 @@ TEST(RunState, ANestedEngineNeitherSeesNorClearsTheOuterOnesLists) {
   EXPECT_EQ(RunProbeMgr::Existing(), mgr);
   EXPECT_EQ(rv::WorldDrawable::ListedCount(outer), 1u);
   EXPECT_FALSE(RunProbeMgr::applicationIsQuitting());
+}
+
+// The class-wide `instance` of a placed component belongs to its engine: a nested engine's
+// own copy neither replaces the outer one nor, when it goes, clears it.
+TEST(RunState, ANestedEnginesComponentKeepsTheOuterInstance) {
+  rv::Engine outer;
+  auto* home = outer.CreateObject("HomeScene")->AddComponent<HomeScene>();
+  ASSERT_EQ(HomeScene::instance, home);
+  {
+    rv::Engine inner;
+    EXPECT_EQ(HomeScene::instance, nullptr);
+    auto* own = inner.CreateObject("HomeScene")->AddComponent<HomeScene>();
+    EXPECT_EQ(HomeScene::instance, own);
+  }
+  EXPECT_EQ(HomeScene::instance, home);
+  outer.Destroy(home->gameObject());
+  outer.Frame(1.f / 60);
+  EXPECT_EQ(HomeScene::instance, nullptr);
 }
 
 }  // namespace
