@@ -205,9 +205,14 @@ void BuildRunResults(Engine& engine, GameScene* game) {
                              "NO THANKS", 28.f, [game] { game->DeclineContinue(); });
   skip->gameObject()->SetActive(false);
   game->m_objectContinueSkip = skip->gameObject();
-  // The results screen's own way back (its "btn_play" routes to the home screen).
-  ScreenButton(root, At("btn_play", kCentre, {135, -370}, {150, 70}), col::kNeutral, "HOME", 28.f,
-               [game] { game->ShowTitleScreen(); });
+  // The results screen's own way back (its "btn_play" routes to the home screen): beside the
+  // refusal while a continue is offered, in the middle otherwise.
+  Button* home = ScreenButton(root, At("btn_play", kCentre, {135, -370}, {150, 70}), col::kNeutral, "HOME", 28.f,
+                              [game] { game->ShowTitleScreen(); });
+  auto* place = home->gameObject()->AddComponent<UIPlaceWhileShown>();
+  place->m_watched = skip->gameObject();
+  place->m_whileShown = {kCentre, {135, -370}, {150, 70}, 28.f, TextAlign::Center};
+  place->m_otherwise = {kCentre, {0, -370}, {150, 70}, 28.f, TextAlign::Center};
   root->SetActive(false);
   game->m_objectRunResults = root;
 }
