@@ -41,8 +41,8 @@ void TintTree(rv::GameObject* obj, rv::Color c) {
 }  // namespace
 
 PoleObject::Tuning PoleObject::TuningOf(int32_t modePosition) {
-  // Flap-and-land (the next position) takes Tuning::Level once it is in the list.
-  return modePosition == rv::game::kFlappyRun ? Tuning::Flappy : Tuning::None;
+  if (modePosition == rv::game::kFlappyRun) return Tuning::Flappy;
+  return modePosition == rv::game::kFlapAndLand ? Tuning::Level : Tuning::None;
 }
 
 void PoleObject::Reset() {

@@ -16,16 +16,17 @@ enum ModePosition : int32_t {
   kStepBack = 6,            ///< FDStepBack: baskets from beyond the line count 2
   kAccuracyCourt = 7,       ///< FDAccuracyCourt: the drifting basket
   kFlappyRun = 8,           ///< FDGamesceneFlappy: the character flapped through poles
-  kModeCount = 9,           ///< modes in the list
+  kFlapAndLand = 9,         ///< FDGamesceneLevel: flapped from pad to pad, landing upright
+  kModeCount = 10,          ///< modes in the list
 };
 
 /// The modes' class names (their objects' names) by position.
 inline constexpr const char* kModeClassNames[kModeCount] = {
     "FDZaviraBasket", "FDShootOut",  "FDShooterMode", "FD3ptShootOut",
-    "FDHalfCourt",    "FDFullCourt", "FDStepBack",    "FDAccuracyCourt", "FDGamesceneFlappy"};
+    "FDHalfCourt",    "FDFullCourt", "FDStepBack",    "FDAccuracyCourt", "FDGamesceneFlappy", "FDGamesceneLevel"};
 /// The modes' names as the title shows them, by position.
 inline constexpr const char* kModeNames[kModeCount] = {"LEVELS",     "SHOOT OUT",  "SHOOTER",   "3PT SHOOT OUT",
                                                        "HALF COURT", "FULL COURT", "STEP BACK", "ACCURACY",
-                                                       "FLAPPY RUN"};
+                                                       "FLAPPY RUN", "FLAP & LAND"};
 
 }  // namespace rv::game

@@ -5,6 +5,10 @@
 
 #include "arcade/FDCharacter.h"
 #include "arcade/FDGamesceneFlappy.h"
+#include "arcade/FDGamesceneLevel.h"
+#include "arcade/FDRocketLander.h"
+#include "arcade/LandingPads.h"
+#include "arcade/LevelCourse.h"
 #include "arcade/PoleObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -65,11 +69,12 @@ int PipeColorIndex(const PoleObject* pole) {
   return -1;
 }
 
-json Flappy(const FDGamesceneFlappy* m) {
+// The live poles under `root`, in spawn order.
+json Poles(const GameObject* root) {
   json poles = json::array();
-  if (m->m_rootSpawnedObjects) {
+  if (root) {
     std::vector<PoleObject*> live;
-    m->m_rootSpawnedObjects->GetComponentsInChildren(live);
+    root->GetComponentsInChildren(live);
     std::sort(live.begin(), live.end(),
               [](const PoleObject* a, const PoleObject* b) { return a->m_currentIndex < b->m_currentIndex; });
     for (const PoleObject* pole : live) {
@@ -83,17 +88,62 @@ json Flappy(const FDGamesceneFlappy* m) {
                        {"index", pole->m_currentIndex}});
     }
   }
+  return poles;
+}
+
+json Flappy(const FDGamesceneFlappy* m) {
   return {{"name", "FDGamesceneFlappy"},
           {"state", ModeStateName(m->m_eModeState)},
-          {"poles", std::move(poles)},
+          {"poles", Poles(m->m_rootSpawnedObjects)},
           {"poles_spawned", m->currentXIndex},
           {"character", Character(m->Character)},
           {"light_index", m->lightIndex()}};
+}
+json Level(const FDGamesceneLevel* m) {
+  json pads = json::array();
+  json poles = json::array();
+  if (const LevelCourse* c = m->m_course) {
+    for (const GameObject* pad : c->m_pads)
+      if (pad && pad->activeSelf())
+        pads.push_back({{"x", pad->transform().position().x},
+                        {"top", c->PadTop(pad)},
+                        {"landed", pad->CompareTag(LevelCourse::kLandedTag)}});
+    poles = Poles(c->m_rootSpawned);
+  }
+  return {{"name", "FDGamesceneLevel"},
+          {"state", ModeStateName(m->m_eModeState)},
+          {"pads", std::move(pads)},
+          {"poles", std::move(poles)},
+          {"character", Character(m->Character)}};
+}
+
+json Lander(const FDRocketLander* m) {
+  json rocket = nullptr;
+  if (const Rigidbody2D* body = m->m_rigidbodyRocket) {
+    const Vec3 p = body->gameObject()->transform().position();
+    const Vec2 v = body->velocity();
+    rocket = {{"x", p.x},
+              {"y", p.y},
+              {"angle", m->RocketAngle()},
+              {"velocity", {{"x", v.x}, {"y", v.y}}},
+              {"boost", m->thrusting()},
+              {"kept_angle", m->m_currentRocketRotation},
+              {"fuel", m->fuel()},
+              {"wrecked", m->wrecked()}};
+  }
+  json pad = nullptr;
+  if (const LandingPads* pads = m->m_pads) {
+    const Vec2 top = pads->TargetTop();
+    pad = {{"x", top.x}, {"y", top.y}};
+  }
+  return {{"name", "FDRocketLander"}, {"rocket", std::move(rocket)}, {"pad", std::move(pad)}};
 }
 }  // namespace
 
 json DescribeArcadeMode(const FDGamesceneInstance* mode) {
   if (const auto* flappy = dynamic_cast<const FDGamesceneFlappy*>(mode)) return Flappy(flappy);
+  if (const auto* level = dynamic_cast<const FDGamesceneLevel*>(mode)) return Level(level);
+  if (const auto* lander = dynamic_cast<const FDRocketLander*>(mode)) return Lander(lander);
   return nullptr;
 }
 

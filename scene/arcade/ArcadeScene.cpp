@@ -4,6 +4,7 @@
 
 #include "arcade/FDCharacter.h"
 #include "arcade/FDGamesceneFlappy.h"
+#include "arcade/FDGamesceneLevel.h"
 #include "arcade/Parallex.h"
 #include "arcade/ParallaxBg.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "scene/arcade/ArcadeLayout.h"
 #include "scene/arcade/CharacterBuilder.h"
 #include "scene/arcade/FlappyPrefabs.h"
+#include "scene/arcade/LevelScene.h"
 #include "scene/looks/LookBuilder.h"
 #include "shell/GameScene.h"
 
@@ -184,7 +186,8 @@ ArcadePlayParts BuildArcadePlay(Engine& engine) {
   RegisterFlappyPrefabs(engine);
   parts.characterRoot = Node(engine, "CharacterRoot", nullptr, kWorldOrigin + kCharacterStart);
   parts.flappy = BuildFlappy(engine, parts);
-  parts.modes = {parts.flappy};
+  parts.level = BuildFlapAndLand(engine);
+  parts.modes = {parts.flappy, parts.level};
   return parts;
 }
 

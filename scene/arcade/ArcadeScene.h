@@ -7,6 +7,7 @@ class GameObject;
 }  // namespace rv
 class FDCharacter;
 class FDGamesceneFlappy;
+class FDGamesceneLevel;
 class FDGamesceneInstance;
 class GameScene;
 
@@ -14,9 +15,10 @@ namespace rv::scene {
 
 /// The arcade play as built. Every pointer is to an engine-owned object or component.
 struct ArcadePlayParts {
-  /// In mode-position order from kFlappyRun on: 8 FDGamesceneFlappy.
+  /// In mode-position order from kFlappyRun on: 8 FDGamesceneFlappy, 9 FDGamesceneLevel.
   std::vector<FDGamesceneInstance*> modes;
   FDGamesceneFlappy* flappy = nullptr;
+  FDGamesceneLevel* level = nullptr;
   FDCharacter* flappyCharacter = nullptr;
   /// Where every flying character starts (GameScene::m_objectCharacterRoot).
   GameObject* characterRoot = nullptr;

@@ -193,6 +193,7 @@ GameObject* BuildCoin(Engine& engine) {
 void RegisterFlappyPrefabs(Engine& engine) {
   Resources& res = engine.resources();
   res.RegisterPrefab(std::string("Prefabs/") + kPoleTemplate, [](Engine& e) { return BuildPole(e); });
+  res.RegisterPrefab(std::string("Prefabs/") + kLevelPoleTemplate, [](Engine& e) { return BuildPole(e); });
   res.RegisterPrefab(std::string("Prefabs/") + kBlockTemplate, [](Engine& e) { return BuildBlock(e); });
   res.RegisterPrefab(std::string("Prefabs/") + kCoinTemplate, [](Engine& e) { return BuildCoin(e); });
 }

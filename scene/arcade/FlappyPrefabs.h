@@ -10,6 +10,8 @@ namespace rv::scene::arcade {
 inline constexpr const char kPoleTemplate[] = "FlappyPole";
 inline constexpr const char kBlockTemplate[] = "FlappyBlock";
 inline constexpr const char kCoinTemplate[] = "FlappyCoin";
+/// Flap-and-land's own pool of the same pole.
+inline constexpr const char kLevelPoleTemplate[] = "LevelPole";
 
 /// Registers the flappy run's templates: the pole (PoleObject with its pipes in three colours,
 /// score markers, gap trigger, coin and activation trigger), the town block (Block with a
