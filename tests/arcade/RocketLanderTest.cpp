@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "shell/LRCharacter.h"
+#include "tools/drive/ArcadeBots.h"
 #include "tests/arcade/LanderGame.h"
 
 using landertest::LanderGame;
@@ -173,4 +174,18 @@ TEST(LRCharacter, JudgesTheSpeedItCameDownWith) {
     EXPECT_EQ(g.game->m_eState == GAME_STATE::RESULTS, vy < -31.f);
     EXPECT_EQ(g.game->m_currentScore, vy < -31.f ? before : before + 1);
   }
+}
+
+// The bot flies the lander through the real input path and lands on pad after pad.
+TEST(RocketLander, TheBotLands) {
+  LanderGame g;
+  rv::basketball::LanderBot bot;
+  int frames = 0;
+  for (; frames < 60 * 40 && g.game->m_currentScore < 3; ++frames) {
+    if (g.game->m_eState == GAME_STATE::RESULTS) break;
+    bot.BeforeFrame(g.engine, *g.lander, {360, LanderGame::kPlayY});
+    g.Frame();
+  }
+  EXPECT_NE(g.game->m_eState, GAME_STATE::RESULTS) << "crashed after " << frames << " frames";
+  EXPECT_GE(g.game->m_currentScore, 3) << "landed " << g.game->m_currentScore << " times in " << frames << " frames";
 }

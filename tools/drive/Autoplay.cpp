@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arcade/FDGamesceneLevel.h"
+#include "arcade/FDRocketLander.h"
 #include "basketball/modes/ModeShotState.h"
 #include "foundation/PrefKeys.h"
 #include "tools/drive/ShotChecker.h"
@@ -177,7 +179,21 @@ void Autoplay::BeforeFrame(Engine& engine) {
     Tap(engine, "btn_play");
     return;
   }
-  if (game->m_eState != GAME_STATE::IDLE && game->m_eState != GAME_STATE::SHOOT) return;
+  const bool inRun = game->m_eState == GAME_STATE::IDLE || game->m_eState == GAME_STATE::SHOOT;
+  if (auto* lander = dynamic_cast<FDRocketLander*>(game->m_scriptGamesceneInstance)) {
+    if (inRun) {
+      lander_.BeforeFrame(engine, *lander, in.playAreaPoint());
+    } else if (lander_.pressed()) {
+      lander_.BeforeFrame(engine, *lander, in.playAreaPoint());  // lets go of a wreck
+      lander_.Reset();
+    }
+    return;
+  }
+  if (!inRun) return;
+  if (auto* level = dynamic_cast<FDGamesceneLevel*>(game->m_scriptGamesceneInstance)) {
+    if (level_.BeforeFrame(engine, *level, in.playAreaPoint())) ++shots_;
+    return;
+  }
   if (!ReadyForPress(game->m_scriptGamesceneInstance)) return;
   std::optional<ShotLine> line = CurrentShotLine(*game);
   std::optional<int> hold = line ? HoldFramesFor(*line) : std::nullopt;

@@ -7,6 +7,7 @@
 #include <vector>
 #include <utility>
 
+#include "tools/drive/ArcadeBots.h"
 #include "tools/drive/ShotLab.h"
 #include "engine/core/Math.h"
 
@@ -82,6 +83,8 @@ class Autoplay {
   int cooldown_ = 0;
   int shots_ = 0;
   bool warnedFallback_ = false;
+  LanderBot lander_;
+  LevelBot level_;
 };
 
 }  // namespace rv::basketball
