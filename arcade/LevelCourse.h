@@ -27,7 +27,7 @@ class LevelCourse : public rv::Component {
   float m_padWidth = 64.f;                 ///< world units, as the pads' colliders
   rv::Vec2 m_padTop{-25.f, 25.f};          ///< range of a pad's top, world y
   rv::Vec2 m_gapY{25.f, 80.f};             ///< range of a pole's gap middle, world y
-  rv::Vec2 m_padSpacing{190.f, 240.f};     ///< from one pad's middle to the next
+  rv::Vec2 m_padSpacing{170.f, 210.f};     ///< from one pad's middle to the next
   float m_gapOffset = -53.2f;              ///< a pole's gap middle below its origin
   float m_aheadDistance = 420.f;           ///< the course stands this far ahead of the character
   float m_gapDistance = 0.24f;             ///< the poles' gap tuning

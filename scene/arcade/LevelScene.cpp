@@ -29,7 +29,7 @@ using looks::SpriteNode;
 
 constexpr int kPads = 6;
 constexpr float kPadWidth = 64.f, kPadHeight = 10.f;
-constexpr float kCameraSize = 120.f;
+constexpr float kCameraSize = 190.f;  // the next pad shows before the character is over the last
 constexpr float kWaterTop = -62.f;  // world y of the water's surface
 // The feet stand out under the body upright; tilted past ~50 degrees the body meets the pad first.
 constexpr Vec2 kFeetSize{7.f, 4.f};
@@ -85,18 +85,18 @@ GameObject* BuildFollowers(Engine& engine, GameObject* parent) {
   sky.colorB = Color::Hex(0xf2a65e);
   sky.texWidth = 8;
   sky.texHeight = 128;
-  SpriteNode(engine, "DuskSky", f, {0, 40, 0}, sky, {600, 300}, order::kSky);
+  SpriteNode(engine, "DuskSky", f, {0, 40, 0}, sky, {700, 420}, order::kSky);
   SpriteNode(engine, "Sun", f, {60, 2, 0}, Sprite::Glow(Color::Hex(0xffd38a), 64), {90, 90}, order::kSky + 1);
   for (int i = 0; i < 7; ++i)
     SpriteNode(engine, "Hill" + std::to_string(i), f, {-240.f + 80.f * static_cast<float>(i), -48, 0},
                Sprite::Disc(Color::Hex(0x4b3b6e), 64), {120, 70.f + 14.f * static_cast<float>(i % 3)}, order::kClouds);
-  SpriteRenderer* water = SpriteNode(engine, "Water", f, {0, kWaterTop - 40, 0},
-                                     Sprite::VerticalGradient(Color::Hex(0x2d8fd0), Color::Hex(0x123c6b)), {600, 80},
+  SpriteRenderer* water = SpriteNode(engine, "Water", f, {0, kWaterTop - 90, 0},
+                                     Sprite::VerticalGradient(Color::Hex(0x2d8fd0), Color::Hex(0x123c6b)), {600, 180},
                                      order::kFloor + 2);
   GameObject* w = water->gameObject();
   w->SetTag("Enemy");
   BoxCollider2DDef box;
-  box.size = {600, 80};
+  box.size = {600, 180};
   w->AddComponent<BoxCollider2D>(box);
   Sprite waves;
   waves.shape = Sprite::Shape::Stripes;
@@ -112,8 +112,9 @@ GameObject* BuildFollowers(Engine& engine, GameObject* parent) {
 
 GameObject* BuildHint(Engine& engine, GameObject* parent) {
   GameObject* hint = Node(engine, "LevelHint", parent, {0, 0, 0});
-  for (const auto& [y, line] : {std::pair{8.f, "TAP TO FLAP - EVERY FLAP TURNS YOU"}, std::pair{-4.f, "LAND UPRIGHT ON A PAD"}}) {
-    TextLabel* t = looks::TextNode(engine, "HintLine", hint, {0, y, 0}, line, 7.f, Color::White(), order::kMessage);
+  for (const auto& [y, line] : {std::pair{12.f, "TAP TO FLAP"}, std::pair{0.f, "EVERY FLAP TURNS YOU"},
+                                std::pair{-12.f, "LAND UPRIGHT ON A PAD"}}) {
+    TextLabel* t = looks::TextNode(engine, "HintLine", hint, {0, y, 0}, line, 8.f, Color::White(), order::kMessage);
     t->shadowColor = Color(0, 0, 0, 0.6f);
     t->shadowOffset = {0.8f, -0.8f};
   }
@@ -149,7 +150,7 @@ FDGamesceneLevel* BuildFlapAndLand(Engine& engine) {
 
   mode->m_followers = BuildFollowers(engine, root);
   GameObject* hint = BuildHint(engine, mode->m_followers);
-  hint->transform().SetLocalPosition({0, 95, 0});
+  hint->transform().SetLocalPosition({0, 120, 0});
   mode->m_hint = hint;
   return mode;
 }
