@@ -25,6 +25,7 @@
 #include "tools/drive/Autoplay.h"
 #include "basketball/modes/ModeShotState.h"
 #include "bench/support/AllocCounter.h"
+#include "bench/support/BareWorld.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -94,70 +95,10 @@ struct Game {
   }
 };
 
-// The velocity at which the engine moved each kinematic body over its last fixed step.
-using Motion = std::map<const b2Body*, b2Vec2>;
-
-Motion KinematicMotion(Game& g) {
-  b2World& w = g.engine->physics().b2();
-  const double step = Time::kFixedDeltaTime;
-  for (int i = 0; i < 3; ++i) {
-    std::map<const b2Body*, b2Vec2> before;
-    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext())
-      if (b->GetType() == b2_kinematicBody) before[b] = b->GetPosition();
-    const double t0 = g.engine->time().fixedTime;
-    g.Frame();
-    const double steps = std::round((g.engine->time().fixedTime - t0) / step);
-    if (steps != 1) continue;  // a frame without a step (or with two): try the next one
-    Motion m;
-    for (const auto& [b, p] : before) m[b] = (1.f / static_cast<float>(step)) * (b->GetPosition() - p);
-    return m;
-  }
-  return {};
-}
-
-// The engine's Box2D bodies, copied as they are now into a world of their own.
-struct BareWorld {
-  std::unique_ptr<b2World> world;
-  BareWorld(b2World& from, const Motion& motion) {
-    world = std::make_unique<b2World>(from.GetGravity());
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-      if (!b->IsEnabled()) continue;
-      b2BodyDef d;
-      d.type = b->GetType();
-      d.position = b->GetPosition();
-      d.angle = b->GetAngle();
-      d.linearVelocity = b->GetLinearVelocity();
-      if (auto m = motion.find(b); m != motion.end()) d.linearVelocity += m->second;
-      d.angularVelocity = b->GetAngularVelocity();
-      d.linearDamping = b->GetLinearDamping();
-      d.angularDamping = b->GetAngularDamping();
-      d.gravityScale = b->GetGravityScale();
-      d.fixedRotation = b->IsFixedRotation();
-      d.bullet = b->IsBullet();
-      d.awake = b->IsAwake();
-      b2Body* copy = world->CreateBody(&d);
-      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-        b2FixtureDef fd;
-        fd.shape = f->GetShape();
-        fd.density = f->GetDensity();
-        fd.friction = f->GetFriction();
-        fd.restitution = f->GetRestitution();
-        fd.restitutionThreshold = f->GetRestitutionThreshold();
-        fd.isSensor = f->IsSensor();
-        copy->CreateFixture(&fd);
-      }
-      b2MassData md;
-      b->GetMassData(&md);
-      if (d.type == b2_dynamicBody) copy->SetMassData(&md);
-    }
-  }
-  void Step() { world->Step(Time::kFixedDeltaTime, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); }
-};
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::BareWorld;
+using bench::Median;
+using bench::KinematicMotion;
+using bench::Motion;
 
 struct Figures {
   double ratio = 0;
@@ -174,7 +115,7 @@ Figures Measure(int position) {
   for (int r = 0; r < kRepetitions; ++r) {
     // By the sixth throw the charge meter shows the band its baskets found.
     g.Throw(r == 5 ? &f.holdAllocs : nullptr);
-    const Motion motion = KinematicMotion(g);
+    const Motion motion = KinematicMotion(*g.engine);
     BareWorld bare(g.engine->physics().b2(), motion);
     // The frame runs 5 fixed steps per 6 frames; the bare world steps as often.
     const int fixedSteps = kFramesPerBlock * 5 / 6;
