@@ -171,7 +171,8 @@ void FDRocketLander::Gamescene_Setuplevel(bool hardreset) {
   pendingDown_ = pendingUp_ = false;
   fuel_ = m_fuelSeconds;
   ShowFuel();
-  if (m_hint) m_hint->SetActive(true);
+  // How to play, until the first run of this mode has been lost.
+  if (m_hint) m_hint->SetActive(GetTotalAttempts() == 0);
 }
 
 void FDRocketLander::Gamescene_Unloadlevel() {

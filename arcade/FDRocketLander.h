@@ -44,7 +44,7 @@ class FDRocketLander : public FDGamesceneInstance {
   float m_fuelSeconds = 6.f;                    ///< seconds of thrust in a full tank
   rv::GameObject* m_fuelGauge = nullptr;        ///< its x scale shows the tank (1 full)
   rv::ParticleEmitter* m_sparks = nullptr;      ///< burst at a crash, at the rocket
-  rv::GameObject* m_hint = nullptr;             ///< how to play, shown until a run's first press
+  rv::GameObject* m_hint = nullptr;             ///< how to play: a first run, until its first press
   const rv::AudioClip* m_audioThrust = nullptr; ///< looped while thrusting
   const rv::AudioClip* m_audioLand = nullptr;
   const rv::AudioClip* m_audioCrash = nullptr;

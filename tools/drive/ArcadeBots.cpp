@@ -96,7 +96,8 @@ bool LevelBot::BeforeFrame(Engine& engine, const FDGamesceneLevel& level, Vec2 p
     if (course->m_rootSpawned) course->m_rootSpawned->GetComponentsInChildren(poles);
     for (const PoleObject* p : poles) {
       const float px = p->transform().position().x;
-      if (px + 20.f > at.x && px < gapX) {
+      // Until the character is clear of the pipes (half a pipe and its own radius past them).
+      if (px + 30.f > at.x && px < gapX) {
         gapX = px;
         target = p->transform().position().y + course->m_gapOffset;
       }
@@ -107,12 +108,14 @@ bool LevelBot::BeforeFrame(Engine& engine, const FDGamesceneLevel& level, Vec2 p
         // Over the pad and upright: let it drop on its feet.
         const float a = std::remainder(c->transform().localEulerAngles().z, 360.f);
         if (std::fabs(padX - at.x) < course->m_padWidth * 0.3f && std::fabs(a) < 8.f) return false;
-        target = course->PadTop(pad) + 28.f;
+        // Clear of the pad (a tilted body meeting it is lost) unless upright over it.
+        target = course->PadTop(pad) + 45.f;
       }
     }
   }
   const bool idle = level.m_eModeState == MODE_STATE_LEVEL::IDLE;
-  if (!idle && (at.y > target - 6.f || vy > -40.f)) return false;
+  // A flap climbs some 35 units: flapping from below the middle keeps it inside a gap.
+  if (!idle && (at.y > target - 12.f || vy > 0.f)) return false;
   in.Queue({InputEvent::Type::PointerDown, playPoint});
   up_ = true;
   cooldown_ = 6;
