@@ -38,6 +38,11 @@ bool FDRocketLander::RunLive() const {
 }
 
 void FDRocketLander::Update() {
+  // The tank shows during a run only, not over the title or the shop.
+  if (m_fuelGauge && m_fuelGauge->parent()) {
+    rv::GameObject* gauge = m_fuelGauge->parent();
+    if (gauge->activeSelf() != RunLive() && !wrecked_) gauge->SetActive(RunLive());
+  }
   // A frame without a physics step would lose its press or release: the next step takes it.
   const rv::Input& in = engine().input();
   if (steppedFrame_ == engine().time().frameCount) return;
@@ -69,7 +74,7 @@ void FDRocketLander::FixedUpdate() {
 
   const rv::Vec3 at = m_rigidbodyRocket->gameObject()->transform().position();
   const bool outside = at.x < m_playMin.x || at.x > m_playMax.x || at.y < m_playMin.y || at.y > m_playMax.y;
-  if (outside && !wrecked_ && report() && !report()->InResults()) report()->Die();
+  if (outside && RunLive()) report()->Die();
 }
 
 void FDRocketLander::Press(float pointerX) {

@@ -42,7 +42,7 @@ class FDRocketLander : public FDGamesceneInstance {
   float m_launchBelow = 18.f;                   ///< units from the rocket's start down to the launch pad's top
   float m_worldGravity = 100.f;                 ///< units/s², set at each run's set-up
   float m_fuelSeconds = 6.f;                    ///< seconds of thrust in a full tank
-  rv::GameObject* m_fuelGauge = nullptr;        ///< its x scale shows the tank (1 full)
+  rv::GameObject* m_fuelGauge = nullptr;        ///< its x scale shows the tank (1 full); its parent shows during a run
   rv::ParticleEmitter* m_sparks = nullptr;      ///< burst at a crash, at the rocket
   rv::GameObject* m_hint = nullptr;             ///< how to play: a first run, until its first press
   const rv::AudioClip* m_audioThrust = nullptr; ///< looped while thrusting

@@ -16,8 +16,10 @@ LRCharacter::Touch LRCharacter::Judge(std::string_view tag, float velocityY, flo
 }
 
 void LRCharacter::OnCollisionEnter2D(const rv::Collision2D& c) {
+  // Only a run that is set up or being played is judged: not one that is over, nor a touch
+  // behind the title or the shop.
   RunReport* run = RunReport::Current();
-  if (!run || run->InResults()) return;
+  if (!run || (run->State() != GAME_STATE::IDLE && run->State() != GAME_STATE::SHOOT)) return;
   // The bodies' velocities are already the ones after the contact stopped the character; how
   // hard it came down is the velocity it met the other side with.
   const float velocityY = -c.relativeVelocity.y;

@@ -8,8 +8,8 @@
 /// as it begins and reports to the run registered for the scene (RunReport::Current): a touch
 /// of "Die" loses the run; a touch of "Safe" faster than kHardLanding downwards (or, when a
 /// tilt limit is set, too far from upright) loses it too; any other touch of "Safe" is a
-/// point. Contacts once the run is over are ignored, so a wreck that tumbles onto a pad scores
-/// nothing.
+/// point. Contacts are judged only while a run is set up or played (state IDLE or SHOOT): a
+/// wreck that tumbles onto a pad scores nothing, and nothing behind the title counts.
 class LRCharacter : public rv::Component {
  public:
   /// Units/s: a touch of "Safe" with a y velocity below this is a crash.

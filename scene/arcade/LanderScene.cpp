@@ -20,8 +20,10 @@ namespace rv::scene {
 
 namespace {
 // The play area, in the lander's own frame (kLanderOrigin): the ground's top at y 0.
-constexpr float kHalfWidth = 170.f;   // units either side of the middle the rocket may fly
-constexpr float kCeiling = 600.f;     // units above the ground the rocket may climb
+// The camera shows the play area edge to edge: leaving the picture is leaving the play.
+constexpr float kCameraSize = 260.f, kCameraY = 205.f;
+constexpr float kHalfWidth = kCameraSize * 720.f / 1280.f;   // units either side of the middle
+constexpr float kCeiling = kCameraY + kCameraSize;           // units above the ground
 constexpr float kRocketHalfHeight = 15.f;
 constexpr Vec3 kLaunchTop{-100.f, 40.f, 0.f};  // the first pad's top middle
 constexpr float kPadWidth = 64.f, kPadThickness = 8.f;
@@ -50,8 +52,8 @@ void BuildSky(Engine& engine, GameObject* root) {
     looks::SpriteNode(engine, "Star" + std::to_string(i), root, {r.Range(-260.f, 260.f), r.Range(120.f, 680.f), 39},
                       Sprite::Disc(Color::White(), 16), {size, size}, kStars, Color(1, 1, 1, r.Range(0.35f, 0.9f)));
   }
-  looks::SpriteNode(engine, "Planet", root, {110, 520, 39}, Sprite::Glow(Color::Hex(0xf3c97a)), {120, 120}, kStars);
-  looks::SpriteNode(engine, "PlanetDisc", root, {110, 520, 38}, Sprite::Disc(Color::Hex(0xe6a85a)), {54, 54}, kStars);
+  looks::SpriteNode(engine, "Planet", root, {100, 300, 39}, Sprite::Glow(Color::Hex(0xf3c97a)), {120, 120}, kStars);
+  looks::SpriteNode(engine, "PlanetDisc", root, {100, 300, 38}, Sprite::Disc(Color::Hex(0xe6a85a)), {54, 54}, kStars);
   for (int i = 0; i < 6; ++i) {
     const float w = 140.f + 30.f * static_cast<float>(i % 3);
     looks::SpriteNode(engine, "Hill" + std::to_string(i), root, {-250.f + 100.f * static_cast<float>(i), 8, 30},
@@ -165,7 +167,8 @@ ParticleEmitter* BuildSparks(Engine& engine, GameObject* root) {
 
 // The tank: a frame and a fill that shrinks towards its left end, at the top left.
 GameObject* BuildFuelGauge(Engine& engine, GameObject* root) {
-  GameObject* gauge = looks::Node(engine, "FuelGauge", root, {-150, 452, 0});
+  // Under the coin bar and the score board, at the left edge.
+  GameObject* gauge = looks::Node(engine, "FuelGauge", root, {-kHalfWidth + 12, kCeiling - 130, 0});
   looks::TextNode(engine, "FuelLabel", gauge, {20, 12, 0}, "FUEL", 9.f, Color(1, 1, 1, 0.85f), kHud);
   looks::SpriteNode(engine, "FuelFrame", gauge, {40, 0, 0}, Sprite::Rounded(Color(0, 0, 0, 0.45f), 0.5f, 128, 16),
                     {84, 9}, kHud);
@@ -177,7 +180,7 @@ GameObject* BuildFuelGauge(Engine& engine, GameObject* root) {
 }
 
 void BuildHint(Engine& engine, GameObject* root, FDRocketLander* mode) {
-  GameObject* hint = looks::Node(engine, "LanderHint", root, {0, 250, 0});
+  GameObject* hint = looks::Node(engine, "LanderHint", root, {0, 200, 0});
   for (const auto& [y, line] : {std::pair{14.f, "HOLD TO FIRE THE ENGINE"}, std::pair{0.f, "DRAG SIDEWAYS TO TILT"},
                                 std::pair{-14.f, "LAND SOFTLY ON THE GREEN PAD"}}) {
     TextLabel* t = looks::TextNode(engine, "HintLine", hint, {0, y, 0}, line, 10.f, Color::White(), kHud);
@@ -195,12 +198,15 @@ FDRocketLander* BuildRocketLander(Engine& engine) {
   auto* mode = root->AddComponent<FDRocketLander>();
   mode->GameName = "LANDER";
   mode->GameType = GAME_TYPE::ENDLESS;
-  mode->CameraStats = {kLanderOrigin + Vec3{0, 230, -10}, {0, 0, 0}, 260.f, 0.3f, 1000.f};
+  mode->CameraStats = {kLanderOrigin + Vec3{0, kCameraY, -10}, {0, 0, 0}, kCameraSize, 0.3f, 1000.f};
 
   BuildSky(engine, root);
   BuildGround(engine, root);
   auto* pads = root->AddComponent<LandingPads>();
   pads->m_pads = {BuildPad(engine, root, 0), BuildPad(engine, root, 1)};
+  // Before the first set-up the rocket already stands on its launch pad (the title shows it).
+  pads->m_pads[0]->transform().SetLocalPosition(kLaunchTop - Vec3{0, kPadThickness * 0.5f, 0});
+  pads->m_pads[1]->transform().SetLocalPosition({100, 200, 0});
   pads->m_areaMin = {kLanderOrigin.x - kHalfWidth + kPadWidth * 0.5f + 6, kLanderOrigin.y + 30};
   pads->m_areaMax = {kLanderOrigin.x + kHalfWidth - kPadWidth * 0.5f - 6, kLanderOrigin.y + 260};
   mode->m_pads = pads;

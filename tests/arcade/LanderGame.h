@@ -27,7 +27,8 @@ struct LanderGame {
   FDRocketLander* lander = nullptr;
   static constexpr float kPlayY = 700.f;  ///< screen y of the presses: the play area
 
-  LanderGame() {
+  /// `start`: from the title into a run, ready for the first press.
+  explicit LanderGame(bool start = true) {
     rv::platform::OutsideRecord::Get().Clear();
     engine.prefs().SetInt("PrivacyOk", 1);
     auto* mgr = engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
@@ -37,6 +38,7 @@ struct LanderGame {
     def.modes = {lander};
     game = rv::scene::BuildShell(engine, def).game;
     Frame();
+    if (!start) return;
     game->StartGame();
     Frame();
   }

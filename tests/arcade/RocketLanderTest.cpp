@@ -136,6 +136,20 @@ TEST(RocketLander, LeavingThePlayAreaLosesTheRun) {
   EXPECT_FALSE(g.lander->thrusting());
 }
 
+// Behind the title the rocket is scenery: it waits on its pad, and even a crash there (or a
+// flight out of the picture) is no lost run.
+TEST(RocketLander, NothingCountsBehindTheTitle) {
+  LanderGame g(false);
+  g.Frames(120);
+  EXPECT_LT(std::fabs(g.rocket().velocity().y), 1.f) << "the rocket should stand on its pad";
+  g.Place({g.lander->m_playMin.x + 20.f, 16.f}, {0, -60});
+  g.Frames(10);
+  g.Place({g.lander->m_playMax.x + 20.f, 300.f}, {0, 0});
+  g.Frames(3);
+  EXPECT_EQ(g.game->m_eState, GAME_STATE::TITLE_SCREEN);
+  EXPECT_EQ(g.lander->GetTotalAttempts(), 0);
+}
+
 // The rule itself, as the crowd game will meet it too.
 TEST(LRCharacter, JudgesATouchByTagSpeedAndTilt) {
   struct Case {
