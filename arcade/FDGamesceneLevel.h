@@ -34,6 +34,8 @@ class FDGamesceneLevel : public FDGamesceneInstance {
   void Gamescene_Die() override;
   void Gamescene_Score() override;
   void Gamescene_Setuplevel(bool hardreset) override;
+  /// The mode shows its own hint.
+  bool UsesShotTutorial() const override { return false; }
   void Gamescene_Unloadlevel() override;
 
  private:

@@ -52,6 +52,10 @@ class FDGamesceneInstance : public rv::Component {
   /// the spot and keep the run's score. Modes that cannot go on do nothing.
   virtual void Gamescene_Continue() {}
 
+  /// Whether the game scene's charge-and-throw tutorial applies to this mode (a mode with its
+  /// own how-to-play hint answers false).
+  virtual bool UsesShotTutorial() const { return true; }
+
   // ---- base operations ------------------------------------------------------------------
   /// Level mode: writes "Score_" + GameName = 1 when missing. Returns the stored value
   /// (0 for an endless mode that never stored one).

@@ -355,7 +355,7 @@ void GameScene::SetupLevel() {
     SetShown(tries, false);
   } else {
     const int32_t best = GetBestScore();
-    SetShown(m_objectTextTutorial, best <= kTutorialBestLimit);
+    SetShown(m_objectTextTutorial, best <= kTutorialBestLimit && (!mode || mode->UsesShotTutorial()));
     SetShown(m_objectTutorialBanner, best <= kTutorialBestLimit && m_currentMode == kTutorialBannerMode);
     SetShown(m_objCreditsBtn, false);
     SetShown(tries, attempts >= 1);
