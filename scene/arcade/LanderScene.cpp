@@ -221,9 +221,9 @@ FDRocketLander* BuildRocketLander(Engine& engine) {
   BuildHint(engine, root, mode);
 
   ClipLibrary& clips = engine.clips();
-  mode->m_audioThrust = clips.Get("rocket_thrust");
-  mode->m_audioLand = clips.Get("rocket_land");
-  mode->m_audioCrash = clips.Get("rocket_crash");
+  mode->m_audioThrust = clips.Get("thrust");
+  mode->m_audioLand = clips.Get("board_thud");  // the feet on the pad; the game's score chime follows
+  mode->m_audioCrash = clips.Get("pipe_hit");
   return mode;
 }
 
