@@ -24,6 +24,12 @@ constexpr float kOverPad = 6.f;           // lined up when this close to the pad
 constexpr float kMaxTilt = 28.f, kFinalTilt = 6.f;
 constexpr float kTouchDownSpeed = -14.f;  // well inside the hard-landing limit
 constexpr float kRocketHalfHeight = 15.f;
+
+// Flap-and-land as the character flies it: units, seconds.
+constexpr float kTurnPerFlap = 60.f;       // degrees a flap turns it (flight profile 0)
+constexpr float kFeetBelow = 13.f;         // from its middle to its feet
+constexpr float kFallAcceleration = 1000.f;  // gravity and the falling force together
+constexpr float kFastFlapSeconds = 0.3f;
 }  // namespace
 
 void LanderBot::BeforeFrame(Engine& engine, const FDRocketLander& lander, Vec2 playPoint) {
@@ -105,11 +111,28 @@ bool LevelBot::BeforeFrame(Engine& engine, const FDGamesceneLevel& level, Vec2 p
     if (const GameObject* pad = course->NextPad(at.x)) {
       const float padX = pad->transform().position().x;
       if (padX < gapX) {
-        // Over the pad and upright: let it drop on its feet.
-        const float a = std::remainder(c->transform().localEulerAngles().z, 360.f);
-        if (std::fabs(padX - at.x) < course->m_padWidth * 0.3f && std::fabs(a) < 8.f) return false;
-        // Clear of the pad (a tilted body meeting it is lost) unless upright over it.
-        target = course->PadTop(pad) + 45.f;
+        // Every flap turns the character a sixth of a turn: it lands on its feet after a
+        // whole number of turns. Flaps still owed before it is upright again:
+        const float a = std::fmod(std::fmod(c->transform().localEulerAngles().z, 360.f) + 360.f, 360.f);
+        const int owed = (6 - static_cast<int>(std::lround(a / kTurnPerFlap)) % 6) % 6;
+        const bool upright = std::fabs(std::remainder(a, 360.f)) < 8.f;
+        const float top = course->PadTop(pad);
+        const float dx = padX - at.x;
+        const float toPad = dx / FDGamesceneLevel::kForwardSpeed;  // seconds to the pad's middle
+        const float half = course->m_padWidth * 0.5f - 6.f;
+        if (upright && owed == 0) {
+          // Over the pad, or high enough to glide onto it: let it drop on its feet.
+          const float drop = at.y - (top + kFeetBelow);
+          const float fall = drop > 0.f ? std::sqrt(2.f * drop / kFallAcceleration) : 0.f;
+          if (std::fabs(dx) < half || (dx > 0.f && fall > (dx - half) / FDGamesceneLevel::kForwardSpeed)) return false;
+        } else if (owed > 0 && toPad < kFastFlapSeconds * static_cast<float>(owed) + 0.6f && at.y < top + 140.f) {
+          // Not upright with the pad near: the owed flaps come quickly, climbing.
+          if (vy > 80.f) return false;
+          target = at.y + 20.f;
+        } else {
+          // Clear of the pad (a tilted body meeting it is lost).
+          target = top + 45.f;
+        }
       }
     }
   }
