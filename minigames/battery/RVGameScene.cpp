@@ -169,7 +169,8 @@ RVLevelData RVGameScene::LevelAt(int32_t index) const {
   // Bonus levels: the last rows in turn, each with its own target, the same on every retry.
   const int32_t rows = std::min(n, kBonusRows);
   RVLevelData l = m_listLevelData[static_cast<size_t>(n - rows + (index - n) % rows)];
-  const int32_t lo = std::max(0, l.range), hi = std::max(lo, l.max - std::max(0, l.range));
+  // Inside the gauge, and short of the full gauge (holding on would win it).
+  const int32_t lo = std::max(0, l.range), hi = std::max(lo, l.max - std::max(0, l.range) - 1);
   const uint32_t h = static_cast<uint32_t>(index) * 2654435761u;
   l.target = lo + static_cast<int32_t>((h >> 8) % static_cast<uint32_t>(hi - lo + 1));
   return l;

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "minigames/MiniGameScene.h"
 #include "shell/GameScene.h"
 
 namespace keys = rv::game::keys;
@@ -120,6 +121,23 @@ void Autoplay::Press(Engine& engine, Vec2 at, int holdFrames) {
   ++shots_;
 }
 
+void Autoplay::PlayMiniGame(Engine& engine, const MiniGameScene& mini) {
+  const MiniGameBotMove move = mini.BotMove();
+  switch (move.kind) {
+    case MiniGameBotMove::Kind::Press:
+      if (std::optional<Vec2> at = TapPoint(engine, engine.Find(move.control))) {
+        engine.input().Queue({InputEvent::Type::PointerDown, *at});
+        pointer_ = *at;
+        miniHold_ = true;
+        ++shots_;
+      }
+      break;
+    case MiniGameBotMove::Kind::Tap: Tap(engine, move.control.c_str()); break;
+    case MiniGameBotMove::Kind::Release:
+    case MiniGameBotMove::Kind::Wait: break;
+  }
+}
+
 bool Autoplay::Dismiss(Engine& engine) {
   // The privacy panel: tick the box, then confirm.
   if (GameObject* box = engine.Find("toggle_privacy")) {
@@ -145,6 +163,17 @@ void Autoplay::BeforeFrame(Engine& engine) {
     EndAttract(engine);
     return;
   }
+  // A mini-game's press ends when the game says so (its gauge, its aim).
+  if (miniHold_) {
+    MiniGameScene* mini = MiniGameScene::Shown(engine);
+    // Let go when told to, and when the game still asks for a press (this one did not take).
+    if (!mini || mini->BotMove().kind != MiniGameBotMove::Kind::Wait) {
+      in.Queue({InputEvent::Type::PointerUp, pointer_});
+      miniHold_ = false;
+      cooldown_ = def_.pauseFrames / 2;
+    }
+    return;
+  }
   // A press or a tap in progress ends first, wherever the game is.
   if (holdLeft_ >= 0) {
     if (holdLeft_-- == 0) {
@@ -162,8 +191,9 @@ void Autoplay::BeforeFrame(Engine& engine) {
   }
   if (!playing_) {
     // Consent is the person's to give: the privacy panel holds the attract mode back.
+    // A mini-game on screen is being played by the person, not idling on the title.
     const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN && !engine.Find("toggle_privacy") &&
-                         engine.prefs().HasKey(keys::kPrivacyOk);
+                         engine.prefs().HasKey(keys::kPrivacyOk) && !MiniGameScene::Shown(engine);
     idleSeconds_ = onTitle ? idleSeconds_ + engine.time().unscaledDeltaTime : 0;
     if (idleSeconds_ < def_.startAfterIdleSeconds) return;
     BeginAttract(engine);
@@ -175,6 +205,10 @@ void Autoplay::BeforeFrame(Engine& engine) {
   }
   if (!game) return;
   if (Dismiss(engine)) return;
+  if (MiniGameScene* mini = MiniGameScene::Shown(engine)) {
+    PlayMiniGame(engine, *mini);
+    return;
+  }
   if (game->m_eState == GAME_STATE::TITLE_SCREEN) {
     Tap(engine, "btn_play");
     return;

@@ -15,6 +15,7 @@ namespace rv {
 class Engine;
 class GameObject;
 }  // namespace rv
+class MiniGameScene;
 
 namespace rv::basketball {
 
@@ -32,7 +33,8 @@ struct AutoplayDef {
   float fallbackHoldSeconds = 1.1f;
 };
 
-/// Plays the current basketball mode through the real input path: every frame, before the
+/// Plays the current basketball mode (or the bundled mini-game on screen, as that game's
+/// BotMove says) through the real input path: every frame, before the
 /// engine's frame, it queues pointer events into engine.input() as a player's finger would.
 /// It accepts the privacy panel, closes advertisements and screens that cover the game,
 /// starts runs from the title, restarts after a shoot-out's scoreboard, and throws each ball
@@ -70,6 +72,8 @@ class Autoplay {
   void EndAttract(Engine& engine);
   bool Tap(Engine& engine, const char* name);
   void Press(Engine& engine, Vec2 at, int holdFrames);
+  /// The mini-game on screen: its control pressed, tapped or held as the game's BotMove says.
+  void PlayMiniGame(Engine& engine, const MiniGameScene& mini);
 
   AutoplayDef def_;
   std::map<std::pair<int32_t, int32_t>, int> holds_;
@@ -78,6 +82,7 @@ class Autoplay {
   bool stopRequested_ = false;
   double idleSeconds_ = 0;
   int holdLeft_ = -1;       // frames until the release of the press in progress
+  bool miniHold_ = false;   // a mini-game's control is held until the game says let go
   bool tapUp_ = false;      // a tap went down last frame
   Vec2 pointer_{};
   int cooldown_ = 0;
