@@ -5,6 +5,7 @@
 #include "app/Script.h"
 #include "basketball/modes/CSVReaderPlus.h"
 #include "basketball/modes/LevelRows.h"
+#include "minigames/battery/RVLevelTable.h"
 #include "tools/drive/ShotChecker.h"
 #include "services/ZRewardsMgr.h"
 #include "tests/support/RunBinary.h"
@@ -42,6 +43,14 @@ TEST(FuzzCorpus, OtherTextSeedsReadOrExplain) {
     std::vector<std::string> errors;
     rv::basketball::ParseReport(rv::testing::ReadFile(f.path().string()), "seed", &errors);
     for (const std::string& e : errors) EXPECT_EQ(e.rfind("seed: line ", 0), 0u) << e;
+    ++files;
+  }
+  for (auto& f : std::filesystem::directory_iterator(root / "battery")) {
+    const auto r = RVLevelTable::Parse(rv::testing::ReadFile(f.path().string()), "seed.csv");
+    EXPECT_TRUE(r.levels.empty() != r.error.empty()) << f.path();
+    if (!r.error.empty()) {
+      EXPECT_EQ(r.error.rfind("seed.csv: row ", 0), 0u) << r.error;
+    }
     ++files;
   }
   for (auto& f : std::filesystem::directory_iterator(root / "rewarddate")) {
