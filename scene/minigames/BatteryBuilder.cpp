@@ -28,7 +28,7 @@ using namespace kit::anchor;
 constexpr Vec2 kBatterySize{560, 260};
 constexpr float kBatteryWall = 18.f;
 constexpr Vec2 kTerminalSize{34, 110};
-constexpr float kBatteryCentreY = 40.f;
+constexpr float kBatteryCentreY = 20.f;
 constexpr const char* kCakeTemplate = "Cake";
 constexpr Vec2 kCakeSize{220, 90};  // scene units
 
@@ -120,11 +120,11 @@ RVGameScene* BuildBatteryGame(Engine& engine) {
   hold->gameObject()->GetComponent<RectTransform>()->StretchToParent();
   hold->gameObject()->AddComponent<ZButton>()->m_audioSFX = nullptr;
 
-  game->m_textLevel = Label(root, At("BatteryLevel", kTop, {0, -150}, {600, 80}), 60.f);
-  Text* caption = Label(root, At("BatteryTargetCaption", kTop, {150, -250}, {260, 40}), 26.f, Color(1, 1, 1, 0.7f));
+  game->m_textLevel = Label(root, At("BatteryLevel", kTop, {0, -140}, {600, 80}), 60.f);
+  Text* caption = Label(root, At("BatteryTargetCaption", kTop, {150, -228}, {260, 40}), 26.f, Color(1, 1, 1, 0.7f));
   caption->text = "TARGET";
-  game->m_textTarget = Label(root, At("BatteryTarget", kTop, {150, -305}, {300, 80}), 72.f, kSwitch);
-  game->m_textMax = Label(root, At("BatteryMax", kTop, {-150, -305}, {300, 80}), 52.f);
+  game->m_textTarget = Label(root, At("BatteryTarget", kTop, {150, -280}, {300, 80}), 72.f, kSwitch);
+  game->m_textMax = Label(root, At("BatteryMax", kTop, {-150, -280}, {300, 80}), 52.f);
 
   GameObject* group = ui::CreateRect(root, At("BatteryGroup", kCentre, {0, kBatteryCentreY}, {0, 0}))->gameObject();
   game->m_rootBatteryGroup = group;
@@ -132,9 +132,9 @@ RVGameScene* BuildBatteryGame(Engine& engine) {
   game->m_objectBattery = BuildBattery(slot, game);
   game->m_batteryUnit = 60.f;
 
-  game->m_textPerfect = Label(root, At("BatteryPerfect", kCentre, {0, kBatteryCentreY + 230}, {600, 110}), 88.f, kSwitch);
-  game->m_textDescription = Label(root, At("BatteryDescription", kCentre, {0, -170}, {640, 60}), 40.f);
-  game->m_textTries = Label(root, At("BatteryTries", kCentre, {0, -230}, {400, 44}), 30.f, Color(1, 1, 1, 0.8f));
+  game->m_textPerfect = Label(root, At("BatteryPerfect", kCentre, {0, kBatteryCentreY + 200}, {600, 90}), 76.f, kSwitch);
+  game->m_textDescription = Label(root, At("BatteryDescription", kCentre, {0, -178}, {640, 60}), 40.f);
+  game->m_textTries = Label(root, At("BatteryTries", kCentre, {0, -228}, {400, 40}), 28.f, Color(1, 1, 1, 0.8f));
   Text* error = Label(root, At("BatteryError", kCentre, {0, -60}, {660, 320}), 28.f, Color::Hex(0xFECACA));
   error->gameObject()->SetActive(false);
   game->m_textError = error;
@@ -145,7 +145,7 @@ RVGameScene* BuildBatteryGame(Engine& engine) {
   skip->gameObject()->SetActive(false);
   game->m_objectSkip = skip->gameObject();
 
-  BuildMiniGameFrame(root, game, {"BATTERY", kAccent, "HOLD ANYWHERE, LET GO ON THE TARGET", true});
+  BuildMiniGameFrame(root, game, {"BATTERY", kAccent, "HOLD, THEN LET GO ON THE TARGET", true});
   game->m_rootTutorial = game->m_rootHint;
 
   game->m_colorNormal = kNormal;

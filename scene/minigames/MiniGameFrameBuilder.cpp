@@ -42,7 +42,7 @@ void BuildMiniGameFrame(GameObject* root, MiniGameScene* scene, const FrameDef& 
   Image* bubble = ui::CreateImage(hint, At("HintBubble", kBottom, {0, 230}, {560, 96}), Color(0.f, 0.f, 0.f, 0.55f),
                                   Sprite::Rounded(Color::White(), 0.4f, 560, 96));
   bubble->raycastTarget = false;
-  ui::CreateText(bubble->gameObject(), At("HintText", kCentre, {}, {520, 80}), def.hint, 30.f)->bold = true;
+  ui::CreateText(bubble->gameObject(), At("HintText", kCentre, {}, {530, 80}), def.hint, 27.f)->bold = true;
   scene->m_rootHint = hint;
 
   // The run-end card: score, best, a new-best line, retry and home. It sits low and leaves
