@@ -14,21 +14,20 @@ MirroredStore::~MirroredStore() { Close(); }
 void MirroredStore::Close() {
   if (mem_ && !saved_ && !Save())
     log::Error("{}: the last changes could not be written; they are lost", path_.string());
-  sqlite3_close_v2(file_);
-  sqlite3_close_v2(mem_);
-  file_ = mem_ = nullptr;
+  file_.reset();
+  mem_.reset();
   saved_ = true;
   warned_ = false;
   path_.clear();
 }
 
 bool MirroredStore::Fresh() {
-  if (sqlite3_open(":memory:", &mem_) == SQLITE_OK &&
-      sqlite3_exec(mem_, def_.schemaSql, nullptr, nullptr, nullptr) == SQLITE_OK)
-    return true;
-  log::Error("{}: no in-memory database: {}", def_.name, mem_ ? sqlite3_errmsg(mem_) : "out of memory");
-  sqlite3_close_v2(mem_);
-  mem_ = nullptr;
+  sqlite3* opened = nullptr;
+  const int rc = sqlite3_open(":memory:", &opened);
+  mem_.reset(opened);
+  if (rc == SQLITE_OK && sqlite3_exec(mem_.get(), def_.schemaSql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  log::Error("{}: no in-memory database: {}", def_.name, mem_ ? sqlite3_errmsg(mem_.get()) : "out of memory");
+  mem_.reset();
   return false;
 }
 
@@ -42,19 +41,22 @@ void MirroredStore::OpenInMemory() {
 bool MirroredStore::LoadFrom(sqlite3* src) {
   int rc = SQLITE_OK;
   const int64_t pageSize = QueryInt(src, "PRAGMA page_size", rc);
-  if (rc == SQLITE_OK) rc = sqlite3_open(":memory:", &mem_);
-  if (rc == SQLITE_OK)
-    rc = sqlite3_exec(mem_, ("PRAGMA page_size=" + std::to_string(pageSize)).c_str(), nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_backup* b = sqlite3_backup_init(mem_, "main", src, "main");
-    rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(mem_);
+    sqlite3* opened = nullptr;
+    rc = sqlite3_open(":memory:", &opened);
+    mem_.reset(opened);
+  }
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(mem_.get(), ("PRAGMA page_size=" + std::to_string(pageSize)).c_str(), nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* b = sqlite3_backup_init(mem_.get(), "main", src, "main");
+    rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(mem_.get());
     const int finish = sqlite3_backup_finish(b);
     rc = rc == SQLITE_DONE ? finish : rc;
   }
   if (rc == SQLITE_OK) return true;
   log::Error("{}: cannot be read into memory: {}", path_.string(), sqlite3_errstr(rc));
-  sqlite3_close_v2(mem_);
-  mem_ = nullptr;
+  mem_.reset();
   return false;
 }
 
@@ -63,11 +65,11 @@ bool MirroredStore::Open(const fs::path& file, std::string& reason) {
   movedAside_.clear();
   path_ = file;
   bool fresh = false;
-  sqlite3* reader = nullptr;  // the file, open only to be read while it cannot be written
+  Database reader;  // the file, open only to be read while it cannot be written
   const Recovered r = OpenOrRecover(file, def_.name, [&](OpenMode mode) {
     OpenTry t;
-    sqlite3*& db = mode == OpenMode::Write ? file_ : reader;
-    db = OpenStore(file, def_, t.reason, t.keepFile, mode, &fresh, &t.rc);
+    Database& db = mode == OpenMode::Write ? file_ : reader;
+    db.reset(OpenStore(file, def_, t.reason, t.keepFile, mode, &fresh, &t.rc));
     t.ok = db != nullptr;
     return t;
   });
@@ -85,11 +87,10 @@ bool MirroredStore::Open(const fs::path& file, std::string& reason) {
     Warn(r.reason);
     return true;
   }
-  const bool loaded = fresh || !r.movedAside.empty() ? Fresh() : LoadFrom(file_ ? file_ : reader);
-  sqlite3_close_v2(reader);
+  const bool loaded = fresh || !r.movedAside.empty() ? Fresh() : LoadFrom(file_ ? file_.get() : reader.get());
+  reader.reset();
   if (!loaded) {
-    sqlite3_close_v2(file_);
-    file_ = nullptr;
+    file_.reset();
     path_.clear();
     Fresh();
     reason = "cannot be read into memory";
@@ -114,11 +115,11 @@ bool MirroredStore::Save() {
   std::string why;
   if (!file_) {
     bool keepFile = false;
-    file_ = OpenStore(path_, def_, why, keepFile);
+    file_.reset(OpenStore(path_, def_, why, keepFile));
   }
   if (file_) {
-    sqlite3_backup* b = sqlite3_backup_init(file_, "main", mem_, "main");
-    int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(file_);
+    sqlite3_backup* b = sqlite3_backup_init(file_.get(), "main", mem_.get(), "main");
+    int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(file_.get());
     const int finish = sqlite3_backup_finish(b);
     if (rc == SQLITE_DONE && finish == SQLITE_OK) {
       if (warned_) log::Info("{} is written again", path_.string());

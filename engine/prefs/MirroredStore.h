@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/prefs/SqliteFile.h"
+#include "engine/prefs/SqliteHandle.h"
 
 struct sqlite3;
 
@@ -34,7 +35,7 @@ class MirroredStore {
   void Close();
 
   /// The in-memory database every read and write goes to; null when closed.
-  sqlite3* db() const { return mem_; }
+  sqlite3* db() const { return mem_.get(); }
   /// Writes the whole store to its file after a change; true when the file now has
   /// everything (always in memory only). On failure the first warning is logged and the next
   /// Save tries again.
@@ -53,8 +54,8 @@ class MirroredStore {
   void Warn(const std::string& why);
 
   const StoreDef& def_;
-  sqlite3* mem_ = nullptr;
-  sqlite3* file_ = nullptr;
+  Database mem_;
+  Database file_;
   bool saved_ = true;
   bool warned_ = false;
   std::filesystem::path path_;
