@@ -117,14 +117,13 @@ void ChargeMeter::FollowFlights() {
     }
     const rv::Vec3 at = f.ball->transform().position();
     if (f.hoop && f.hoop->m_objEnterNet) {
-      const float ringY = f.hoop->m_objEnterNet->transform().position().y;
-      if (at.y >= ringY - kRingSlack) f.reach = std::max(f.reach.value_or(at.x * f.towardsHoop), at.x * f.towardsHoop);
+      if (f.ring.Changed(*f.hoop->m_objEnterNet)) f.ringAt = f.ring.pose().position;
+      if (at.y >= f.ringAt.y - kRingSlack) f.reach = std::max(f.reach.value_or(at.x * f.towardsHoop), at.x * f.towardsHoop);
     }
     if (f.ball->m_IsStillAlive && f.ball->gameObject()->activeInHierarchy()) continue;
     MissSide geometry = MissSide::kNone;
     if (f.hoop && f.hoop->m_objEnterNet)
-      geometry = rv::basketball::MissSideFromFlight(f.reach, f.hoop->m_objEnterNet->transform().position().x,
-                                                     f.towardsHoop);
+      geometry = rv::basketball::MissSideFromFlight(f.reach, f.ringAt.x, f.towardsHoop);
     ShowWord(bands_.Judge(f.spot, f.hold, geometry), f.from);
     bands_.Record(f.spot, f.hold, false);
     f.ball = nullptr;

@@ -4,6 +4,7 @@
 
 #include "basketball/modes/HoldBands.h"
 #include "engine/core/Component.h"
+#include "engine/core/PoseWatch.h"
 #include "engine/core/Math.h"
 
 namespace rv {
@@ -64,6 +65,9 @@ class ChargeMeter : public rv::Component {
     rv::Vec3 from;  // where the ball left the hand
     float hold = 0, towardsHoop = 1;
     std::optional<float> reach;  // furthest x × towardsHoop at the ring's height or above
+    // The ring's world position, composed again only when its chain moved (every frame asks).
+    rv::PoseWatch ring{rv::PoseWatch::Follow::Pose};
+    rv::Vec3 ringAt{};
   };
   static constexpr size_t kMaxFlights = 8;
 
