@@ -322,7 +322,7 @@ void GameScene::SetupLevel() {
   RefreshMode();
 
   m_isUnlocking = false;
-  runStartBest_ = GetBestScore();
+  card_.NewRun(GetBestScore());
   offer_.NewRun();
   HideRunResults();
   if (m_textMiss) SetShown(m_textMiss->gameObject(), false);

@@ -18,6 +18,7 @@
 #include "shell/InterstitialPacer.h"
 #include "shell/ModeCarousel.h"
 #include "shell/RunReport.h"
+#include "shell/RunResultsCard.h"
 #include "shell/TransitionTimer.h"
 
 namespace rv {
@@ -50,6 +51,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   InterstitialPacer pacer_;
   ModeCarousel modes_;
   ContinueOffer offer_;
+  RunResultsCard card_;
   TransitionTimer transition_{[this](TransitionStep step) { RunTransition(step); }};
 
  public:
@@ -145,10 +147,10 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   rv::GameObject* m_objectShop = nullptr;
   rv::GameObject* m_objectModeSelect = nullptr;
   /// The card a lost run of an endless mode shows: its score, the best and a new-best line.
-  rv::GameObject* m_objectRunResults = nullptr;
-  rv::Text* m_textRunScore = nullptr;
-  rv::Text* m_textRunBest = nullptr;
-  rv::GameObject* m_objectNewBest = nullptr;
+  rv::GameObject*& m_objectRunResults = card_.card;
+  rv::Text*& m_textRunScore = card_.score;
+  rv::Text*& m_textRunBest = card_.best;
+  rv::GameObject*& m_objectNewBest = card_.newBest;
   rv::GameObject*& m_objectContinueSkip = offer_.skip;  ///< declines the continue offer
 
   // Texts.
@@ -377,7 +379,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   // The run's home and pause buttons (never in a demo).
   void ShowRunButtons(bool on);
 
-  int32_t runStartBest_ = 0;  // the mode's best when the run was set up
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
   mutable bool warnedItem_ = false;
 };

@@ -148,16 +148,11 @@ void GameScene::ShowResultsScreen() {
 }
 
 void GameScene::ShowRunResults() {
-  if (!m_objectRunResults || IsLevelBased()) return;
-  const int32_t best = std::max(GetBestScore(), m_currentScore);
-  if (m_textRunScore) m_textRunScore->text = std::to_string(m_currentScore);
-  if (m_textRunBest) m_textRunBest->text = std::to_string(best);
-  SetShown(m_objectNewBest, m_currentScore > 0 && m_currentScore > runStartBest_);
-  SetShown(m_objectRunResults, true);
+  if (!IsLevelBased()) card_.Show(m_currentScore, GetBestScore());
 }
 
 void GameScene::HideRunResults() {
-  SetShown(m_objectRunResults, false);
+  card_.Hide();
   offer_.Hide();
 }
 
