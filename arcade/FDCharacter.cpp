@@ -4,6 +4,7 @@
 #include "arcade/PoleObject.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -153,6 +154,7 @@ void FDCharacter::Squash() {
 }
 
 void FDCharacter::OnCollisionEnter2D(const rv::Collision2D& c) {
+  if (c.gameObject) rv::log::Debug("character touched {} ({})", c.gameObject->name(), c.tag());
   if (c.CompareTag("Enemy")) {
     Die();
     if (c.gameObject && c.gameObject->name() == PoleObject::kBottomPipeName && RunOver()) Squash();
@@ -167,6 +169,8 @@ void FDCharacter::OnCollisionEnter2D(const rv::Collision2D& c) {
 }
 
 void FDCharacter::OnTriggerEnter2D(rv::Collider2D& other) {
+  // A lost run is over: the tumbling character scores no gap and picks up no coin.
+  if (RunOver()) return;
   rv::GameObject* obj = other.gameObject();
   if (obj->CompareTag("Coin")) {
     PoleObject* pole = obj->GetComponent<PoleObject>();

@@ -24,8 +24,8 @@ inline constexpr float kPoleScale = 80.f;
 /// at the closed heights (0.44 and -1.77) the mouths leave 0.35 (28 units) between them.
 inline constexpr float kPipeMouth = 0.93f;
 inline constexpr float kPipeLength = 12.f;  ///< from the mouth outwards: nothing flies round it
-inline constexpr float kPipeWidth = 0.42f;
-inline constexpr float kPipeCapWidth = 0.52f, kPipeCapHeight = 0.16f;
+inline constexpr float kPipeWidth = 0.32f;
+inline constexpr float kPipeCapWidth = 0.4f, kPipeCapHeight = 0.14f;
 inline constexpr float kScoreTriggerWidth = 0.1f, kScoreTriggerHeight = 3.f;
 inline constexpr float kActivationHeight = 12.f;
 inline constexpr float kCoinSize = 0.2f;

@@ -78,8 +78,9 @@ GameObject* BuildPole(Engine& engine) {
   root->SetTag("Coin");
   root->transform().SetLocalScale({kPoleScale, kPoleScale, 1});
   Kinematic(root);
-  // The scoring trigger fills the gap's column.
-  Box(root, {kScoreTriggerWidth, kScoreTriggerHeight}, {0, PoleObject::kCoinPosition.y}, true);
+  // The scoring trigger fills the gap's column at the pipes' far edge: a gap scores (and in
+  // the flappy run closes behind the character) once the character is through it.
+  Box(root, {kScoreTriggerWidth, kScoreTriggerHeight}, {kPipeWidth * 0.5f, PoleObject::kCoinPosition.y}, true);
   auto* pole = root->AddComponent<PoleObject>();
   pole->m_topPipePosition = {0, PoleObject::kClosedTopY, 0};
   pole->m_bottomPipePosition = {0, PoleObject::kClosedBottomY, 0};

@@ -179,7 +179,8 @@ void Autoplay::BeforeFrame(Engine& engine) {
     if (holdLeft_-- == 0) {
       in.Queue({InputEvent::Type::PointerUp, pointer_});
       holdLeft_ = -1;
-      cooldown_ = def_.pauseFrames;
+      cooldown_ = pilotPress_ ? 0 : def_.pauseFrames;
+      pilotPress_ = false;
     }
     return;
   }
@@ -228,6 +229,14 @@ void Autoplay::BeforeFrame(Engine& engine) {
     if (level_.BeforeFrame(engine, *level, in.playAreaPoint())) ++shots_;
     return;
   }
+  // An arcade mode is flown by its pilot, frame by frame.
+  if (ArcadePilot* pilot = PilotOf(game->m_scriptGamesceneInstance)) {
+    if (std::optional<PilotPress> press = pilot->Next(engine, *game->m_scriptGamesceneInstance)) {
+      Press(engine, press->at.value_or(in.playAreaPoint()), press->holdFrames);
+      pilotPress_ = true;
+    }
+    return;
+  }
   if (!ReadyForPress(game->m_scriptGamesceneInstance)) return;
   std::optional<ShotLine> line = CurrentShotLine(*game);
   std::optional<int> hold = line ? HoldFramesFor(*line) : std::nullopt;
@@ -240,6 +249,14 @@ void Autoplay::BeforeFrame(Engine& engine) {
     hold = static_cast<int>(std::lround(def_.fallbackHoldSeconds * 60.f));
   }
   Press(engine, in.playAreaPoint(), *hold);
+}
+
+ArcadePilot* Autoplay::PilotOf(const FDGamesceneInstance* mode) {
+  if (mode != pilotMode_) {
+    pilotMode_ = mode;
+    pilot_ = PilotFor(mode);
+  }
+  return pilot_.get();
 }
 
 }  // namespace rv::basketball

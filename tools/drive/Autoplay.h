@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tools/drive/ArcadeBots.h"
+#include "tools/drive/ArcadePilot.h"
 #include "tools/drive/ShotLab.h"
 #include "engine/core/Math.h"
 
@@ -16,6 +17,7 @@ class Engine;
 class GameObject;
 }  // namespace rv
 class MiniGameScene;
+class FDGamesceneInstance;
 
 namespace rv::basketball {
 
@@ -74,6 +76,8 @@ class Autoplay {
   void Press(Engine& engine, Vec2 at, int holdFrames);
   /// The mini-game on screen: its control pressed, tapped or held as the game's BotMove says.
   void PlayMiniGame(Engine& engine, const MiniGameScene& mini);
+  /// The pilot of the current mode, made again when the mode changes (nullptr: aim balls).
+  ArcadePilot* PilotOf(const FDGamesceneInstance* mode);
 
   AutoplayDef def_;
   std::map<std::pair<int32_t, int32_t>, int> holds_;
@@ -90,6 +94,9 @@ class Autoplay {
   bool warnedFallback_ = false;
   LanderBot lander_;
   LevelBot level_;
+  std::unique_ptr<ArcadePilot> pilot_;
+  const FDGamesceneInstance* pilotMode_ = nullptr;
+  bool pilotPress_ = false;  // the press in progress is the pilot's: no pause after it
 };
 
 }  // namespace rv::basketball
