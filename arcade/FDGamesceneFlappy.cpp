@@ -105,6 +105,7 @@ void FDGamesceneFlappy::Gamescene_Setuplevel(bool hardreset) {
   for (int32_t i = 0; i < kBlocksAtSetup; ++i) SpawnBlock();
 
   transform().SetLocalEulerAngles({0, 0, 0});
+  if (m_hint) m_hint->SetActive(GetTotalAttempts() == 0);
   m_eModeState = MODE_STATE_LEVEL::IDLE;
   if (Game()) Game()->m_eState = GAME_STATE::IDLE;
   for (Parallex* p : m_listParallax)
@@ -256,6 +257,7 @@ void FDGamesceneFlappy::Gamescene_ButtonDown() {
   if (m_eModeState == MODE_STATE_LEVEL::DIE) return;
   if (m_eModeState == MODE_STATE_LEVEL::IDLE) {
     m_eModeState = MODE_STATE_LEVEL::INGAME;
+    if (m_hint) m_hint->SetActive(false);
     // The set-up left the best on the board: a new run counts from 0 (a continued one goes on).
     if (report() && !continued_) report()->RestartScore(0);
     // The first press releases the character (a run never starts with a dead press).

@@ -53,6 +53,8 @@ class FDGamesceneFlappy : public FDGamesceneInstance {
   float m_currentBlockX = 0.f;
   /// This game's own: the far city strips, recycled under the camera while flying.
   ParallaxBg* m_parallaxCity = nullptr;
+  /// How to play, shown from the set-up of a first run until its first press.
+  rv::GameObject* m_hint = nullptr;
 
   // ---- constants ------------------------------------------------------------------------
   static constexpr int32_t kPoolPoles = 20, kPoolBlocks = 15, kPoolCoins = 15;
@@ -82,6 +84,8 @@ class FDGamesceneFlappy : public FDGamesceneInstance {
   void Gamescene_Unloadlevel() override;
   /// A lost run goes on: a fresh course from the start, the run's score kept.
   void Gamescene_Continue() override;
+  /// The mode shows its own hint.
+  bool UsesShotTutorial() const override { return false; }
 
   // ---- the rules, public so that tests and tools can read them ----------------------------
   /// The difficulty code a draw r in [0, 100) makes of code c (0 lets chance decide; 1 is 2).

@@ -141,6 +141,19 @@ void BuildMessage(Engine& engine, FDGamesceneFlappy* mode) {
   mode->m_objectCoin = coin->gameObject();
 }
 
+GameObject* BuildHint(Engine& engine, GameObject* parent) {
+  GameObject* hint = Node(engine, "FlappyHint", parent, kCharacterStart + Vec3{FDGamesceneFlappy::kCameraSetupOffsetX, 66.f, 0});
+  float y = 0;
+  for (const char* line : {"TAP TO FLAP", "FLY THROUGH THE GAPS"}) {
+    TextLabel* t = looks::TextNode(engine, "HintLine", hint, {0, y, 0}, line, y == 0 ? 11.f : 7.f, Color::White(),
+                                   order::kMessage);
+    t->shadowColor = Color(0, 0, 0, 0.3f);
+    y -= 13.f;
+  }
+  hint->SetActive(false);
+  return hint;
+}
+
 FDGamesceneFlappy* BuildFlappy(Engine& engine, ArcadePlayParts& parts) {
   auto* mode = NewMode<FDGamesceneFlappy>(engine, GAME_TYPE::ENDLESS, game::kFlappyRun, FlappyCamera());
   GameObject* root = mode->gameObject();
@@ -160,6 +173,7 @@ FDGamesceneFlappy* BuildFlappy(Engine& engine, ArcadePlayParts& parts) {
   BuildSkyAndClouds(engine, mode, root, mode->CameraStats.Position.x - kWorldOrigin.x);
   BuildLights(engine, mode, character);
   BuildMessage(engine, mode);
+  mode->m_hint = BuildHint(engine, root);
   return mode;
 }
 
