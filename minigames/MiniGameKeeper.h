@@ -67,7 +67,9 @@ class MiniGameKeeper : public RunReport {
   // ---- what the run is -------------------------------------------------------------------
   int32_t GetScore() const override { return score_; }
   int32_t LastScoreAdded() const override { return lastAdded_; }
-  int32_t GetLevel() const override { return level_; }
+  /// The stored level of a level-based game; an endless game answers its running score (the
+  /// platform or stage the run has reached).
+  int32_t GetLevel() const override { return def_.levelBased ? level_ : score_; }
   bool IsLevelBased() const override { return def_.levelBased; }
   /// The variant: what the mini-games read as the current mode.
   int32_t GetCurrentMode() const override { return def_.variant; }
