@@ -41,7 +41,8 @@ void TintTree(rv::GameObject* obj, rv::Color c) {
 }  // namespace
 
 PoleObject::Tuning PoleObject::TuningOf(int32_t modePosition) {
-  if (modePosition == rv::game::kFlappyRun) return Tuning::Flappy;
+  // The one-pixel mode plays the flappy run's rules.
+  if (modePosition == rv::game::kFlappyRun || modePosition == rv::game::kOnePixel) return Tuning::Flappy;
   return modePosition == rv::game::kFlapAndLand ? Tuning::Level : Tuning::None;
 }
 

@@ -35,7 +35,7 @@ constexpr int kRepetitions = 25;
 constexpr int kPlayBetween = 40;  // frames the bot plays between two measured blocks
 
 // The arcade modes this bench covers, by class name (a position not in the list yet is skipped).
-constexpr const char* kCovered[] = {"FDGamesceneFlappy", "FDGamesceneLevel", "FDRocketLander"};
+constexpr const char* kCovered[] = {"FDGamesceneFlappy", "FDGamesceneLevel", "FDOnePixelFlappy", "FDRocketLander"};
 
 int PositionOf(const char* className) {
   for (int p = 0; p < game::kModeCount; ++p)

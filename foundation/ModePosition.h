@@ -17,16 +17,17 @@ enum ModePosition : int32_t {
   kAccuracyCourt = 7,       ///< FDAccuracyCourt: the drifting basket
   kFlappyRun = 8,           ///< FDGamesceneFlappy: the character flapped through poles
   kFlapAndLand = 9,         ///< FDGamesceneLevel: flapped from pad to pad, landing upright
-  kModeCount = 10,          ///< modes in the list
+  kOnePixel = 10,           ///< FDOnePixelFlappy: the flappy rules with a one-pixel character
+  kModeCount = 11,          ///< modes in the list
 };
 
 /// The modes' class names (their objects' names) by position.
 inline constexpr const char* kModeClassNames[kModeCount] = {
     "FDZaviraBasket", "FDShootOut",  "FDShooterMode", "FD3ptShootOut",
-    "FDHalfCourt",    "FDFullCourt", "FDStepBack",    "FDAccuracyCourt", "FDGamesceneFlappy", "FDGamesceneLevel"};
+    "FDHalfCourt",    "FDFullCourt", "FDStepBack",    "FDAccuracyCourt", "FDGamesceneFlappy", "FDGamesceneLevel", "FDOnePixelFlappy"};
 /// The modes' names as the title shows them, by position.
 inline constexpr const char* kModeNames[kModeCount] = {"LEVELS",     "SHOOT OUT",  "SHOOTER",   "3PT SHOOT OUT",
                                                        "HALF COURT", "FULL COURT", "STEP BACK", "ACCURACY",
-                                                       "FLAPPY RUN", "FLAP & LAND"};
+                                                       "FLAPPY RUN", "FLAP & LAND", "ONE PIXEL"};
 
 }  // namespace rv::game

@@ -5,6 +5,7 @@
 
 #include "arcade/FDCharacter.h"
 #include "arcade/FDGamesceneFlappy.h"
+#include "arcade/FDOnePixelFlappy.h"
 #include "arcade/FDGamesceneLevel.h"
 #include "arcade/FDRocketLander.h"
 #include "arcade/LandingPads.h"
@@ -92,7 +93,7 @@ json Poles(const GameObject* root) {
 }
 
 json Flappy(const FDGamesceneFlappy* m) {
-  return {{"name", "FDGamesceneFlappy"},
+  return {{"name", dynamic_cast<const FDOnePixelFlappy*>(m) ? "FDOnePixelFlappy" : "FDGamesceneFlappy"},
           {"state", ModeStateName(m->m_eModeState)},
           {"poles", Poles(m->m_rootSpawnedObjects)},
           {"poles_spawned", m->currentXIndex},

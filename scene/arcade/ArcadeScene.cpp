@@ -4,6 +4,7 @@
 
 #include "arcade/FDCharacter.h"
 #include "arcade/FDGamesceneFlappy.h"
+#include "arcade/FDOnePixelFlappy.h"
 #include "arcade/FDGamesceneLevel.h"
 #include "arcade/Parallex.h"
 #include "arcade/ParallaxBg.h"
@@ -37,6 +38,7 @@ constexpr float kSkyFollow = kFlappyForward, kCloudFollow = 55.f, kCityFollow = 
 constexpr float kCityStripWidth = 240.f;
 constexpr int kCityStrips = 3;
 constexpr int kClouds = 24;
+constexpr float kPixelRadius = 4.f;  // the one-pixel character: one 8-unit square
 constexpr float kCloudSpread = 220.f;  // units between clouds along the layer
 
 ::CameraStats FlappyCamera() {
@@ -56,10 +58,10 @@ Parallex* Layer(Engine& engine, GameObject* parent, const char* name, Vec3 at, f
 }
 
 // The far city: strips of tower silhouettes, recycled along the layer by ParallaxBg.
-ParallaxBg* BuildFarCity(Engine& engine, Parallex* layer) {
+ParallaxBg* BuildFarCity(Engine& engine, Parallex* layer, bool pixel) {
   GameObject* obj = layer->gameObject();
   auto* bg = obj->AddComponent<ParallaxBg>();
-  const Color tower = Color::Hex(0x9fb4d8);
+  const Color tower = Color::Hex(pixel ? kPixelShades[2] : 0x9fb4d8);
   for (int s = 0; s < kCityStrips; ++s) {
     GameObject* strip = Node(engine, "CityStrip" + std::to_string(s), obj, {0, 0, 0});
     BoxCollider2DDef box;
@@ -72,7 +74,8 @@ ParallaxBg* BuildFarCity(Engine& engine, Parallex* layer) {
       const float w = 22.f + static_cast<float>((t * 7) % 3) * 6.f;
       const float h = 60.f + static_cast<float>((t * 37) % 5) * 18.f;
       const float x = -kCityStripWidth * 0.5f + 15.f + static_cast<float>(t) * 30.f;
-      SpriteRenderer* r = SpriteNode(engine, "Tower", strip, {x, -70.f, 0}, Sprite::Rounded(Color::White(), 0.08f, 32, 64),
+      SpriteRenderer* r = SpriteNode(engine, "Tower", strip, {x, -70.f, 0},
+                                     pixel ? Sprite::Solid(Color::White()) : Sprite::Rounded(Color::White(), 0.08f, 32, 64),
                                      {w, h}, order::kFarCity, looks::Shade(tower, 0.9f + 0.03f * static_cast<float>(t % 4)));
       r->pivot = {0.5f, 0.f};
     }
@@ -82,7 +85,7 @@ ParallaxBg* BuildFarCity(Engine& engine, Parallex* layer) {
   return bg;
 }
 
-void BuildSkyAndClouds(Engine& engine, FDGamesceneFlappy* mode, GameObject* root, float cameraX) {
+void BuildSkyAndClouds(Engine& engine, FDGamesceneFlappy* mode, GameObject* root, float cameraX, bool pixel) {
   Parallex* sky = Layer(engine, root, "Sky", {cameraX, FDGamesceneFlappy::kCameraY, 0}, kSkyFollow);
   Sprite gradient;
   gradient.shape = Sprite::Shape::Gradient;
@@ -90,7 +93,14 @@ void BuildSkyAndClouds(Engine& engine, FDGamesceneFlappy* mode, GameObject* root
   gradient.colorB = Color::Hex(0xbfe6ff);
   gradient.texWidth = 8;
   gradient.texHeight = 128;
+  if (pixel) gradient = Sprite::Solid(Color::Hex(kPixelShades[3]));
   SpriteNode(engine, "SkyGradient", sky->gameObject(), {}, gradient, {900.f, 320.f}, order::kSky);
+  Parallex* city = Layer(engine, root, "FarCity", {0, 0, 0}, kCityFollow);
+  mode->m_parallaxCity = BuildFarCity(engine, city, pixel);
+  if (pixel) {
+    mode->m_listParallax = {sky, city};
+    return;
+  }
   SpriteNode(engine, "Sun", sky->gameObject(), {40.f, 100.f, 0}, Sprite::Glow(Color::Hex(0xfff4c0), 64), {60.f, 60.f},
              order::kSky + 1);
 
@@ -105,9 +115,7 @@ void BuildSkyAndClouds(Engine& engine, FDGamesceneFlappy* mode, GameObject* root
                  Color(1, 1, 1, 0.85f));
   }
 
-  Parallex* city = Layer(engine, root, "FarCity", {0, 0, 0}, kCityFollow);
   mode->m_listParallax = {sky, clouds, city};
-  mode->m_parallaxCity = BuildFarCity(engine, city);
 }
 
 void BuildLights(Engine& engine, FDGamesceneFlappy* mode, FDCharacter* character) {
@@ -154,12 +162,16 @@ GameObject* BuildHint(Engine& engine, GameObject* parent) {
   return hint;
 }
 
-FDGamesceneFlappy* BuildFlappy(Engine& engine, ArcadePlayParts& parts) {
-  auto* mode = NewMode<FDGamesceneFlappy>(engine, GAME_TYPE::ENDLESS, game::kFlappyRun, FlappyCamera());
+// The flappy run's world, or (pixel) the one-pixel mode's flat one; `character` receives the
+// flying character.
+template <class T>
+T* BuildFlappy(Engine& engine, game::ModePosition position, bool pixel, FDCharacter** characterOut) {
+  auto* mode = NewMode<T>(engine, GAME_TYPE::ENDLESS, position, FlappyCamera());
   GameObject* root = mode->gameObject();
   root->transform().SetPosition(kWorldOrigin);
-  for (auto [slot, name] : {std::pair{&mode->m_prefabPole, kPoleTemplate}, std::pair{&mode->m_prefabBlock, kBlockTemplate},
-                            std::pair{&mode->m_prefabCoin, kCoinTemplate}}) {
+  for (auto [slot, name] : {std::pair{&mode->m_prefabPole, pixel ? kPixelPoleTemplate : kPoleTemplate},
+                            std::pair{&mode->m_prefabBlock, pixel ? kPixelBlockTemplate : kBlockTemplate},
+                            std::pair{&mode->m_prefabCoin, pixel ? kPixelCoinTemplate : kCoinTemplate}}) {
     *slot = Node(engine, name, root, {});
     (*slot)->SetActive(false);
   }
@@ -167,10 +179,13 @@ FDGamesceneFlappy* BuildFlappy(Engine& engine, ArcadePlayParts& parts) {
   mode->m_listSpawnTuning = {1, 0, 2, 0, 1, 0, 3, 0, 2, 0, 0, 3, 0, 2, 0, 3};
   mode->m_listSpawnTuningHard = {0, 3, 3, 0, 2, 3, 0, 3, 2, 0};
 
-  FDCharacter* character = BuildCharacter(engine, root, kCharacterStart);
+  CharacterDef def;
+  def.pixel = pixel;
+  if (pixel) def.radius = kPixelRadius;
+  FDCharacter* character = BuildCharacter(engine, root, kCharacterStart, def);
   mode->Character = character;
-  parts.flappyCharacter = character;
-  BuildSkyAndClouds(engine, mode, root, mode->CameraStats.Position.x - kWorldOrigin.x);
+  *characterOut = character;
+  BuildSkyAndClouds(engine, mode, root, mode->CameraStats.Position.x - kWorldOrigin.x, pixel);
   BuildLights(engine, mode, character);
   BuildMessage(engine, mode);
   mode->m_hint = BuildHint(engine, root);
@@ -199,9 +214,11 @@ ArcadePlayParts BuildArcadePlay(Engine& engine) {
   ArcadePlayParts parts;
   RegisterFlappyPrefabs(engine);
   parts.characterRoot = Node(engine, "CharacterRoot", nullptr, kWorldOrigin + kCharacterStart);
-  parts.flappy = BuildFlappy(engine, parts);
+  parts.flappy = BuildFlappy<FDGamesceneFlappy>(engine, game::kFlappyRun, false, &parts.flappyCharacter);
   parts.level = BuildFlapAndLand(engine);
-  parts.modes = {parts.flappy, parts.level};
+  FDCharacter* pixel = nullptr;
+  parts.onePixel = BuildFlappy<FDOnePixelFlappy>(engine, game::kOnePixel, true, &pixel);
+  parts.modes = {parts.flappy, parts.level, parts.onePixel};
   return parts;
 }
 
@@ -212,7 +229,8 @@ void AttachArcadePlay(Engine& engine, const ArcadePlayParts& parts, GameScene* g
   GameObject* sparks = Node(engine, "ScoreSparks", nullptr, kWorldOrigin);
   if (!game->m_particleScore1) game->m_particleScore1 = BuildScoreSparks(engine, sparks, "ScoreSparks1");
   if (!game->m_particleScore2) game->m_particleScore2 = BuildScoreSparks(engine, sparks, "ScoreSparks2");
-  if (parts.flappy && game->m_objectFullBar) parts.flappy->m_imageFullBar = game->m_objectFullBar->GetComponent<Image>();
+  for (FDGamesceneFlappy* m : {static_cast<FDGamesceneFlappy*>(parts.flappy), static_cast<FDGamesceneFlappy*>(parts.onePixel)})
+    if (m && game->m_objectFullBar) m->m_imageFullBar = game->m_objectFullBar->GetComponent<Image>();
 }
 
 }  // namespace rv::scene

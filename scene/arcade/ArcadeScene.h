@@ -9,6 +9,7 @@ class FDCharacter;
 class FDGamesceneFlappy;
 class FDGamesceneLevel;
 class FDGamesceneInstance;
+class FDOnePixelFlappy;
 class GameScene;
 
 namespace rv::scene {
@@ -20,6 +21,7 @@ struct ArcadePlayParts {
   FDGamesceneFlappy* flappy = nullptr;
   FDGamesceneLevel* level = nullptr;
   FDCharacter* flappyCharacter = nullptr;
+  FDOnePixelFlappy* onePixel = nullptr;
   /// Where every flying character starts (GameScene::m_objectCharacterRoot).
   GameObject* characterRoot = nullptr;
 };

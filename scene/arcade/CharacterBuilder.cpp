@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "scene/arcade/FlappyPrefabs.h"
 #include "scene/looks/BallLook.h"
 #include "scene/looks/LookBuilder.h"
 #include "scene/shell/ShellData.h"
@@ -16,8 +17,10 @@
 
 namespace rv::scene::arcade {
 
+using looks::SpriteNode;
+
 namespace {
-ParticleEmitter* BuildFeathers(Engine& engine, GameObject* parent) {
+ParticleEmitter* BuildFeathers(Engine& engine, GameObject* parent, bool pixel) {
   ParticleEmitterDef d;
   d.maxParticles = 48;
   d.startSpeed = {30, 90};
@@ -32,7 +35,8 @@ ParticleEmitter* BuildFeathers(Engine& engine, GameObject* parent) {
   d.shape = ParticleEmitterDef::Shape::Circle;
   d.radius = 4.f;
   Sprite feather = Sprite::Rounded(Color::White(), 0.5f, 16, 32);
-  d.sprite = feather;
+  d.sprite = pixel ? Sprite::Solid(Color::White()) : feather;
+  if (pixel) d.startColorA = d.startColorB = Color::Hex(kPixelShades[1]);
   GameObject* obj = looks::Node(engine, "Feathers", parent, {});
   return obj->AddComponent<ParticleEmitter>(d, order::kEffects);
 }
@@ -50,6 +54,17 @@ FDCharacter* BuildCharacter(Engine& engine, GameObject* parent, Vec3 position, c
   circle.radius = def.radius;
   obj->AddComponent<CircleCollider2D>(circle);
 
+  auto* character = obj->AddComponent<FDCharacter>();
+  character->m_particleSystem = BuildFeathers(engine, obj, def.pixel);
+  ClipLibrary& clips = engine.clips();
+  character->m_audioFlap = clips.Get("flap");
+  character->m_audioBumpCoin = clips.Get("coin");
+  character->m_audioHit = clips.Get("pipe_hit");
+  if (def.pixel) {
+    SpriteNode(engine, "Pixel", obj, {}, Sprite::Solid(Color::Hex(kPixelShades[0])), {def.radius * 2, def.radius * 2},
+               order::kCharacter);
+    return character;
+  }
   // The looks: one child per ball, the selected one shown (they turn with the character).
   GameObject* looksObj = looks::Node(engine, "Looks", obj, {});
   auto* prop = looksObj->AddComponent<PropBall>();
@@ -71,14 +86,8 @@ FDCharacter* BuildCharacter(Engine& engine, GameObject* parent, Vec3 position, c
   trail->startWidth = def.radius * 1.4f;
   trail->startColor = Color::White().WithAlpha(0.4f);
 
-  auto* character = obj->AddComponent<FDCharacter>();
   character->m_look = prop;
   character->m_objectTrail = trailObj;
-  character->m_particleSystem = BuildFeathers(engine, obj);
-  ClipLibrary& clips = engine.clips();
-  character->m_audioFlap = clips.Get("flap");
-  character->m_audioBumpCoin = clips.Get("coin");
-  character->m_audioHit = clips.Get("pipe_hit");
   return character;
 }
 

@@ -15,6 +15,8 @@ struct CharacterDef {
   float mass = kCharacterMass;
   float gravityScale = kCharacterGravityScale;
   const char* name = "Character";
+  /// A single square pixel of the darkest shade instead of the ball looks, without a trail.
+  bool pixel = false;
 };
 
 /// The flying character under `parent` at local `position`: FDCharacter on an object tagged

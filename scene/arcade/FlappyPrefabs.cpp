@@ -45,7 +45,8 @@ BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset, bool trigger) {
 
 // A pipe whose object stands kPipeMouth beyond its mouth; `up` for the upper pipe (it hangs
 // down to its mouth). Its look is white, tinted by SetPipeColor.
-GameObject* BuildPipe(Engine& engine, GameObject* pole, const char* name, Vec3 at, bool up, GameObject** markers) {
+GameObject* BuildPipe(Engine& engine, GameObject* pole, const char* name, Vec3 at, bool up, GameObject** markers,
+                      bool pixel) {
   GameObject* pipe = Node(engine, name, pole, at);
   pipe->SetTag("Enemy");
   Kinematic(pipe);
@@ -57,24 +58,29 @@ GameObject* BuildPipe(Engine& engine, GameObject* pole, const char* name, Vec3 a
   body.colorA = Color::White();
   body.colorB = looks::Shade(Color::White(), 0.8f);
   body.count = 5;
+  if (pixel) body = Sprite::Solid(Color::White());
   SpriteNode(engine, "Body", pipe, {0, mouth + dir * kPipeLength * 0.5f, 0}, body, {kPipeWidth, kPipeLength}, order::kPipes);
   Sprite cap = Sprite::Rounded(Color::White(), 0.2f, 64, 20);
   cap.outline = 2.f;
   cap.outlineColor = Color(0, 0, 0, 0.35f);
+  if (pixel) cap = Sprite::Solid(Color::White());
   SpriteNode(engine, "Cap", pipe, {0, mouth + dir * kPipeCapHeight * 0.5f, 0}, cap, {kPipeCapWidth, kPipeCapHeight},
              order::kPipes + 1);
   // Two score markers at the cap's corners, lit when the gap is passed.
   for (int k = 0; k < 2; ++k) {
     const float x = (k == 0 ? -1.f : 1.f) * (kPipeCapWidth * 0.5f - 0.05f);
     SpriteRenderer* m = SpriteNode(engine, "Score" + std::to_string(k + 1), pipe, {x, mouth + dir * 0.04f, 0},
-                                   Sprite::Disc(Color::White(), 32), {0.07f, 0.07f}, order::kPipes + 2);
+                                   pixel ? Sprite::Solid(Color::White()) : Sprite::Disc(Color::White(), 32),
+                                   {0.07f, 0.07f}, order::kPipes + 2);
     markers[k] = m->gameObject();
   }
   return pipe;
 }
 
-GameObject* BuildPole(Engine& engine) {
-  GameObject* root = engine.CreateObject(kPoleTemplate);
+Color Shade(int i) { return Color::Hex(kPixelShades[i]); }
+
+GameObject* BuildPole(Engine& engine, bool pixel) {
+  GameObject* root = engine.CreateObject(pixel ? kPixelPoleTemplate : kPoleTemplate);
   root->SetTag("Coin");
   root->transform().SetLocalScale({kPoleScale, kPoleScale, 1});
   Kinematic(root);
@@ -86,27 +92,30 @@ GameObject* BuildPole(Engine& engine) {
   pole->m_bottomPipePosition = {0, PoleObject::kClosedBottomY, 0};
   GameObject* top[2];
   GameObject* bottom[2];
-  pole->m_topPipeObject = BuildPipe(engine, root, "pipetop", pole->m_topPipePosition, true, top);
-  pole->m_bottomPipeObject = BuildPipe(engine, root, PoleObject::kBottomPipeName, pole->m_bottomPipePosition, false, bottom);
+  pole->m_topPipeObject = BuildPipe(engine, root, "pipetop", pole->m_topPipePosition, true, top, pixel);
+  pole->m_bottomPipeObject = BuildPipe(engine, root, PoleObject::kBottomPipeName, pole->m_bottomPipePosition, false, bottom, pixel);
   pole->m_objectScore1 = top[0];
   pole->m_objectScore2 = top[1];
   pole->m_objectScore3 = bottom[0];
   pole->m_objectScore4 = bottom[1];
   GameObject* unused[2];
-  pole->m_topPipeObject2 = BuildPipe(engine, root, "pipetop2", pole->m_topPipePosition + Vec3{0.7f, 0, 0}, true, unused);
+  pole->m_topPipeObject2 = BuildPipe(engine, root, "pipetop2", pole->m_topPipePosition + Vec3{0.7f, 0, 0}, true, unused, pixel);
   pole->m_bottomPipeObject2 =
-      BuildPipe(engine, root, "pipebottom2", pole->m_bottomPipePosition + Vec3{0.7f, 0, 0}, false, unused);
+      BuildPipe(engine, root, "pipebottom2", pole->m_bottomPipePosition + Vec3{0.7f, 0, 0}, false, unused, pixel);
   pole->m_topPipeObject2->SetActive(false);
   pole->m_bottomPipeObject2->SetActive(false);
-  pole->m_listColorMaterials = PipeColors();
-  pole->m_colorScore = Color::Hex(0xffd21a);
+  pole->m_listColorMaterials = pixel ? std::vector<Color>{Shade(1), Shade(0), Shade(2)} : PipeColors();
+  pole->m_colorScore = pixel ? Shade(3) : Color::Hex(0xffd21a);
   pole->m_textMultiplier = looks::TextNode(engine, "Multiplier", root, {0, 0.3f, 0}, "", 0.2f, Color::White(), order::kEffects);
 
   // The coin in the middle of the gap.
-  SpriteRenderer* coin = SpriteNode(engine, "Coin", root, PoleObject::kCoinPosition, Sprite::Disc(Color::Hex(0xffcf3a), 64),
+  SpriteRenderer* coin = SpriteNode(engine, "Coin", root, PoleObject::kCoinPosition,
+                                    pixel ? Sprite::Solid(Shade(0)) : Sprite::Disc(Color::Hex(0xffcf3a), 64),
                                     {kCoinSize, kCoinSize}, order::kPipes + 3);
-  coin->sprite.outline = 6.f;
-  coin->sprite.outlineColor = Color::Hex(0xb07a10);
+  if (!pixel) {
+    coin->sprite.outline = 6.f;
+    coin->sprite.outlineColor = Color::Hex(0xb07a10);
+  }
   coin->gameObject()->SetTag("Cat");
   Box(coin->gameObject(), {kCoinSize, kCoinSize}, {}, true);
   coin->gameObject()->SetActive(false);
@@ -123,40 +132,48 @@ GameObject* BuildPole(Engine& engine) {
   return root;
 }
 
+// A house's roof and windows (tinted with it).
+void BuildHouseDetails(Engine& engine, GameObject* house, float w, float h, float ground) {
+  Sprite roof;
+  roof.shape = Sprite::Shape::Trapezoid;
+  roof.colorA = Color::Hex(0x5a3a34);
+  roof.corner = 0.1f;
+  SpriteNode(engine, "Roof", house, {0, ground + h + 12.f, 0}, roof, {w + 10.f, 24.f},
+             order::kHouses + 1);
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col)
+      SpriteNode(engine, "Window", house, {-22.f + 22.f * col, ground + 26.f + 28.f * row, 0},
+                 Sprite::Rounded(Color::Hex(0xfff2b0), 0.15f, 24, 24), {12.f, 14.f}, order::kHouses + 1,
+                 Color(1, 1, 1, 0.9f));
+}
+
 // The town's house colours: most houses brick red, some cream, a few blue.
 const std::vector<Color>& HouseColors() {
   static const std::vector<Color> c = {Color::Hex(0xc8644a), Color::Hex(0xe8d6a8), Color::Hex(0x6a8fd0)};
   return c;
 }
 
-GameObject* BuildBlock(Engine& engine) {
-  GameObject* root = engine.CreateObject(kBlockTemplate);
+GameObject* BuildBlock(Engine& engine, bool pixel) {
+  GameObject* root = engine.CreateObject(pixel ? kPixelBlockTemplate : kBlockTemplate);
   auto* block = root->AddComponent<Block>();
-  block->m_listHouseMaterials = HouseColors();
+  block->m_listHouseMaterials = pixel ? std::vector<Color>{Shade(2), Shade(1), Shade(1)} : HouseColors();
   const float ground = kFloorTopLocalY;
   // The house: walls whose foot stands on the ground, a roof and windows (tinted with it).
   constexpr float kHouseW = 70.f, kHouseH = 78.f;
   Sprite walls = Sprite::Rounded(Color::White(), 0.06f, 70, 78);
   walls.outline = 2.f;
   walls.outlineColor = Color(0, 0, 0, 0.3f);
+  if (pixel) walls = Sprite::Solid(Color::White());
   SpriteRenderer* house = SpriteNode(engine, "House", root, Block::kHousePosition, walls, {kHouseW, kHouseH}, order::kHouses);
   house->pivot = {0.5f, -ground / kHouseH};
   block->m_objectHouse = house->gameObject();
-  Sprite roof;
-  roof.shape = Sprite::Shape::Trapezoid;
-  roof.colorA = Color::Hex(0x5a3a34);
-  roof.corner = 0.1f;
-  SpriteNode(engine, "Roof", house->gameObject(), {0, ground + kHouseH + 12.f, 0}, roof, {kHouseW + 10.f, 24.f},
-             order::kHouses + 1);
-  for (int row = 0; row < 2; ++row)
-    for (int col = 0; col < 3; ++col)
-      SpriteNode(engine, "Window", house->gameObject(), {-22.f + 22.f * col, ground + 26.f + 28.f * row, 0},
-                 Sprite::Rounded(Color::Hex(0xfff2b0), 0.15f, 24, 24), {12.f, 14.f}, order::kHouses + 1,
-                 Color(1, 1, 1, 0.9f));
+  if (!pixel) BuildHouseDetails(engine, house->gameObject(), kHouseW, kHouseH, ground);
+  Sprite bush = pixel ? Sprite::Solid(Shade(0)) : Sprite::Disc(Color::Hex(0x3f9a3a), 64);
+  if (!pixel) {
+    bush.outline = 4.f;
+    bush.outlineColor = Color::Hex(0x2a6a28);
+  }
   // The yard: bushes and a trash can on the ground line (Block::Reset draws their depths).
-  Sprite bush = Sprite::Disc(Color::Hex(0x3f9a3a), 64);
-  bush.outline = 4.f;
-  bush.outlineColor = Color::Hex(0x2a6a28);
   for (auto [slot, name, size] : {std::tuple{&block->m_objectBushLeft, "BushLeft", Vec2{26.f, 20.f}},
                                   std::tuple{&block->m_objectBushRight, "BushRight", Vec2{30.f, 22.f}}}) {
     SpriteRenderer* r = SpriteNode(engine, name, root, {}, bush, size, order::kYard);
@@ -166,6 +183,7 @@ GameObject* BuildBlock(Engine& engine) {
   Sprite can = Sprite::Rounded(Color::Hex(0x7d8a94), 0.2f, 24, 32);
   can.outline = 3.f;
   can.outlineColor = Color::Hex(0x4a545c);
+  if (pixel) can = Sprite::Solid(Shade(0));
   SpriteRenderer* trash = SpriteNode(engine, "Trash", root, {}, can, {9.f, 12.f}, order::kYard);
   trash->pivot = {0.5f, 0.f};
   block->m_objectTrash = trash->gameObject();
@@ -174,16 +192,17 @@ GameObject* BuildBlock(Engine& engine) {
   floor->SetTag("Floor");
   floor->AddComponent<FloorObject>();
   Box(floor, {100.f, kFloorDepth}, {}, false);
-  SpriteNode(engine, "Pavement", floor, {0, kFloorDepth * 0.5f - 4.f, 0}, Sprite::Solid(Color::Hex(0xd8cfb8)), {100.f, 8.f},
-             order::kFloor + 1);
-  SpriteNode(engine, "Street", floor, {0, -4.f, 0}, Sprite::Solid(Color::Hex(0x4a4a52)), {100.f, kFloorDepth - 8.f},
-             order::kFloor);
-  SpriteNode(engine, "Line", floor, {0, -6.f, 0}, Sprite::Solid(Color::Hex(0xf2e6a0)), {30.f, 2.5f}, order::kFloor + 1);
+  SpriteNode(engine, "Pavement", floor, {0, kFloorDepth * 0.5f - 4.f, 0},
+             Sprite::Solid(pixel ? Shade(1) : Color::Hex(0xd8cfb8)), {100.f, 8.f}, order::kFloor + 1);
+  SpriteNode(engine, "Street", floor, {0, -4.f, 0}, Sprite::Solid(pixel ? Shade(0) : Color::Hex(0x4a4a52)),
+             {100.f, kFloorDepth - 8.f}, order::kFloor);
+  if (!pixel)
+    SpriteNode(engine, "Line", floor, {0, -6.f, 0}, Sprite::Solid(Color::Hex(0xf2e6a0)), {30.f, 2.5f}, order::kFloor + 1);
   return root;
 }
 
-GameObject* BuildCoin(Engine& engine) {
-  GameObject* root = engine.CreateObject(kCoinTemplate);
+GameObject* BuildCoin(Engine& engine, bool pixel) {
+  GameObject* root = engine.CreateObject(pixel ? kPixelCoinTemplate : kCoinTemplate);
   root->SetTag("Cat");
   Box(root, {14.f, 14.f}, {}, true);
   SpriteNode(engine, "Face", root, {}, Sprite::Disc(Color::Hex(0xffcf3a), 64), {14.f, 14.f}, order::kEffects);
@@ -193,10 +212,14 @@ GameObject* BuildCoin(Engine& engine) {
 
 void RegisterFlappyPrefabs(Engine& engine) {
   Resources& res = engine.resources();
-  res.RegisterPrefab(std::string("Prefabs/") + kPoleTemplate, [](Engine& e) { return BuildPole(e); });
-  res.RegisterPrefab(std::string("Prefabs/") + kLevelPoleTemplate, [](Engine& e) { return BuildPole(e); });
-  res.RegisterPrefab(std::string("Prefabs/") + kBlockTemplate, [](Engine& e) { return BuildBlock(e); });
-  res.RegisterPrefab(std::string("Prefabs/") + kCoinTemplate, [](Engine& e) { return BuildCoin(e); });
+  const std::string dir = "Prefabs/";
+  res.RegisterPrefab(dir + kLevelPoleTemplate, [](Engine& e) { return BuildPole(e, false); });
+  for (bool pixel : {false, true}) {
+    res.RegisterPrefab(dir + (pixel ? kPixelPoleTemplate : kPoleTemplate), [pixel](Engine& e) { return BuildPole(e, pixel); });
+    res.RegisterPrefab(dir + (pixel ? kPixelBlockTemplate : kBlockTemplate),
+                       [pixel](Engine& e) { return BuildBlock(e, pixel); });
+    res.RegisterPrefab(dir + (pixel ? kPixelCoinTemplate : kCoinTemplate), [pixel](Engine& e) { return BuildCoin(e, pixel); });
+  }
 }
 
 }  // namespace rv::scene::arcade

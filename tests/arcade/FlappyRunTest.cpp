@@ -77,6 +77,17 @@ TEST(FlappyRun, AutoplayPassesPolesAndDiesOnAPipe) {
   EXPECT_TRUE(s["prefs"].contains("Score_FLAPPY RUN"));
 }
 
+// The one-pixel mode plays the same rules in its own flat world, and the bot flies it too.
+TEST(FlappyRun, TheOnePixelModeIsARealRun) {
+  TempDir dir;
+  nlohmann::json s = RunScripted(dir, dir / "d", kStart, 2400, "--mode 10 --autoplay");
+  ASSERT_TRUE(s.is_object());
+  EXPECT_EQ(s["mode"]["name"], "FDOnePixelFlappy");
+  EXPECT_EQ(s["game"]["mode_name"], "ONE PIXEL");
+  EXPECT_GE(s["game"]["best"].get<int>(), 3);
+  EXPECT_GE(s["mode"]["poles_spawned"].get<int>(), 5);
+}
+
 // The same seed and input give the same run.
 TEST(FlappyRun, ARunIsTheSameEveryTime) {
   TempDir a, b;
