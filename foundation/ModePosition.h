@@ -18,16 +18,19 @@ enum ModePosition : int32_t {
   kFlappyRun = 8,           ///< FDGamesceneFlappy: the character flapped through poles
   kFlapAndLand = 9,         ///< FDGamesceneLevel: flapped from pad to pad, landing upright
   kOnePixel = 10,           ///< FDOnePixelFlappy: the flappy rules with a one-pixel character
-  kModeCount = 11,          ///< modes in the list
+  kRocketLander = 11,       ///< FDRocketLander: a rocket steered onto landing pads
+  kModeCount = 12,          ///< modes in the list
 };
 
 /// The modes' class names (their objects' names) by position.
 inline constexpr const char* kModeClassNames[kModeCount] = {
     "FDZaviraBasket", "FDShootOut",  "FDShooterMode", "FD3ptShootOut",
-    "FDHalfCourt",    "FDFullCourt", "FDStepBack",    "FDAccuracyCourt", "FDGamesceneFlappy", "FDGamesceneLevel", "FDOnePixelFlappy"};
+    "FDHalfCourt",    "FDFullCourt", "FDStepBack",    "FDAccuracyCourt", "FDGamesceneFlappy", "FDGamesceneLevel", "FDOnePixelFlappy",
+    "FDRocketLander"};
 /// The modes' names as the title shows them, by position.
 inline constexpr const char* kModeNames[kModeCount] = {"LEVELS",     "SHOOT OUT",  "SHOOTER",   "3PT SHOOT OUT",
                                                        "HALF COURT", "FULL COURT", "STEP BACK", "ACCURACY",
-                                                       "FLAPPY RUN", "FLAP & LAND", "ONE PIXEL"};
+                                                       "FLAPPY RUN", "FLAP & LAND", "ONE PIXEL",
+                                                       "LANDER"};
 
 }  // namespace rv::game

@@ -6,6 +6,7 @@
 #include "arcade/FDGamesceneFlappy.h"
 #include "arcade/FDOnePixelFlappy.h"
 #include "arcade/FDGamesceneLevel.h"
+#include "arcade/FDRocketLander.h"
 #include "arcade/Parallex.h"
 #include "arcade/ParallaxBg.h"
 #include "engine/core/Engine.h"
@@ -20,6 +21,7 @@
 #include "scene/arcade/ArcadeLayout.h"
 #include "scene/arcade/CharacterBuilder.h"
 #include "scene/arcade/FlappyPrefabs.h"
+#include "scene/arcade/LanderScene.h"
 #include "scene/arcade/LevelScene.h"
 #include "scene/looks/LookBuilder.h"
 #include "shell/GameScene.h"
@@ -218,7 +220,8 @@ ArcadePlayParts BuildArcadePlay(Engine& engine) {
   parts.level = BuildFlapAndLand(engine);
   FDCharacter* pixel = nullptr;
   parts.onePixel = BuildFlappy<FDOnePixelFlappy>(engine, game::kOnePixel, true, &pixel);
-  parts.modes = {parts.flappy, parts.level, parts.onePixel};
+  parts.lander = BuildRocketLander(engine);
+  parts.modes = {parts.flappy, parts.level, parts.onePixel, parts.lander};
   return parts;
 }
 

@@ -10,18 +10,21 @@ class FDGamesceneFlappy;
 class FDGamesceneLevel;
 class FDGamesceneInstance;
 class FDOnePixelFlappy;
+class FDRocketLander;
 class GameScene;
 
 namespace rv::scene {
 
 /// The arcade play as built. Every pointer is to an engine-owned object or component.
 struct ArcadePlayParts {
-  /// In mode-position order from kFlappyRun on: 8 FDGamesceneFlappy, 9 FDGamesceneLevel.
+  /// In mode-position order from kFlappyRun on: 8 FDGamesceneFlappy, 9 FDGamesceneLevel,
+  /// 10 FDOnePixelFlappy, 11 FDRocketLander.
   std::vector<FDGamesceneInstance*> modes;
   FDGamesceneFlappy* flappy = nullptr;
   FDGamesceneLevel* level = nullptr;
   FDCharacter* flappyCharacter = nullptr;
   FDOnePixelFlappy* onePixel = nullptr;
+  FDRocketLander* lander = nullptr;
   /// Where every flying character starts (GameScene::m_objectCharacterRoot).
   GameObject* characterRoot = nullptr;
 };

@@ -92,9 +92,9 @@ TEST(HeadlessRun, NumbersOutOfRangeAreOneLineErrors) {
       {"--headless --frames 0", "rimvale: --frames must be between 1 and 100000000; see --help\n"},
       {"--headless --frames ' 5'", "rimvale: --frames must be between 1 and 100000000; see --help\n"},
       {"--headless --frames 100000001", "rimvale: --frames must be between 1 and 100000000; see --help\n"},
-      {"--headless --frames 1 --mode 11",
-       "rimvale: --mode must be between 0 and 10 (0 LEVELS, 1 SHOOT OUT, 2 SHOOTER, 3 3PT SHOOT OUT, 4 HALF COURT, "
-       "5 FULL COURT, 6 STEP BACK, 7 ACCURACY, 8 FLAPPY RUN, 9 FLAP & LAND, 10 ONE PIXEL); see --help\n"},
+      {"--headless --frames 1 --mode 12",
+       "rimvale: --mode must be between 0 and 11 (0 LEVELS, 1 SHOOT OUT, 2 SHOOTER, 3 3PT SHOOT OUT, 4 HALF COURT, "
+       "5 FULL COURT, 6 STEP BACK, 7 ACCURACY, 8 FLAPPY RUN, 9 FLAP & LAND, 10 ONE PIXEL, 11 LANDER); see --help\n"},
   };
   for (auto& c : cases) {
     std::string err;
