@@ -1,5 +1,6 @@
 #include "scene/shell/ShellPanels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -39,7 +40,10 @@ using kit::At;
 using kit::LabelButton;
 namespace col = kit::color;
 using namespace kit::anchor;
-constexpr float kRowHeight = 84.f;
+constexpr float kRowHeight = 84.f;        // canvas units, a mode row when the list is short
+constexpr float kModeCardChrome = 330.f;  // canvas units of the card above and below the rows
+// The tallest mode card that stays clear of the banner ad at the screen's foot (canvas units).
+constexpr float kModeCardMaxHeight = 1050.f;
 constexpr float kModeCardWidth = 640.f;   // canvas units
 constexpr float kModeCardMargins = 40.f;  // canvas units left to the screen's sides
 constexpr int kUnlockCanvasOrder = 20;
@@ -50,8 +54,12 @@ constexpr float kUnlockItemSize = 260.f;
 }  // namespace
 
 void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGamesceneInstance*>& modes) {
-  const float listHeight = kRowHeight * static_cast<float>(modes.size());
-  GameObject* card = kit::ModalCard(canvas, "ModeSelect", {kModeCardWidth, 330 + listHeight}, false);
+  // A long list packs its rows closer so that OK and the arrows never sit under the banner.
+  const float count = static_cast<float>(std::max<size_t>(modes.size(), 1));
+  const float rowHeight = std::min(kRowHeight, (kModeCardMaxHeight - kModeCardChrome) / count);
+  const bool compact = rowHeight < kRowHeight - 10.f;
+  const float listHeight = rowHeight * static_cast<float>(modes.size());
+  GameObject* card = kit::ModalCard(canvas, "ModeSelect", {kModeCardWidth, kModeCardChrome + listHeight}, false);
   GameObject* panel = card->parent();
   game->m_objectModeSelect = panel;
   // The card keeps a margin to the screen's sides.
@@ -63,8 +71,8 @@ void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGame
 
   kit::ShadowText(card, At("Title", kTop, {0, -50}, {600, 70}), "MODES", 52.f, col::kGold);
   for (size_t i = 0; i < modes.size(); ++i) {
-    const float y = -120.f - kRowHeight * static_cast<float>(i);
-    Image* row = ui::CreateImage(card, At("btn_mode_" + std::to_string(i), kTop, {0, y}, {580, kRowHeight - 10}),
+    const float y = -120.f - rowHeight * static_cast<float>(i);
+    Image* row = ui::CreateImage(card, At("btn_mode_" + std::to_string(i), kTop, {0, y}, {580, rowHeight - 10}),
                                  manager->m_defaultColor, Sprite::Rounded(Color::White(), 0.3f, 580, 74));
     // A tap on the row picks its mode.
     auto* pick = row->gameObject()->AddComponent<Button>();
@@ -73,11 +81,12 @@ void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGame
     entry->m_objectImage = row->gameObject();
     const std::string name = modes[i] ? modes[i]->GameName : std::string();
     entry->m_strSaveFile = keys::kScorePrefix + name;
-    Text* label = ui::CreateText(row->gameObject(), At("Name", {0.f, 0.5f}, {20, 0}, {340, 60}), name, 30.f);
+    Text* label = ui::CreateText(row->gameObject(), At("Name", {0.f, 0.5f}, {20, 0}, {340, 60}), name,
+                                 compact ? 26.f : 30.f);
     label->alignment = TextAlign::Left;
     label->bold = true;
-    entry->m_textBestScore = ui::CreateText(row->gameObject(), At("Best", {1.f, 0.5f}, {-20, 0}, {200, 60}), "BEST 0", 28.f,
-                                            col::kGold);
+    entry->m_textBestScore = ui::CreateText(row->gameObject(), At("Best", {1.f, 0.5f}, {-20, 0}, {200, 60}), "BEST 0",
+                                            compact ? 24.f : 28.f, col::kGold);
     entry->m_textBestScore->alignment = TextAlign::Right;
     manager->m_listOfModeEntries.push_back(entry);
   }
