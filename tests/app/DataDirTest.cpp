@@ -127,12 +127,9 @@ TEST(DataDir, WithoutHomeTheGameRefusesAndWritesNothingHere) {
   TempDir dir;
   const std::string cmd = "cd '" + dir.path.string() + "' && env -u HOME -u XDG_DATA_HOME SDL_VIDEODRIVER=dummy '" +
                           RIMVALE_BIN + "' --headless --frames 2 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
   std::string err;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) err.append(buf, n);
-  const int status = pclose(p);
+  const int status = rv::testing::RunShell(cmd, &err);
+  ASSERT_TRUE(status != -1 && WIFEXITED(status)) << err;
   EXPECT_EQ(WEXITSTATUS(status), 2) << err;
   EXPECT_NE(err.find("neither XDG_DATA_HOME nor HOME"), std::string::npos) << err;
   EXPECT_TRUE(fs::is_empty(dir.path));

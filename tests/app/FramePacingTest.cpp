@@ -39,13 +39,9 @@ TEST(FramePacing, AWindowRunWithoutADisplayFails) {
   rv::testing::TempDir dir;
   const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '" +
                           std::string(RIMVALE_BIN) + "' --frames 3 --data-dir '" + (dir / "d") + "' 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
   std::string err;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) err.append(buf, n);
-  const int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
+  const int status = rv::testing::RunShell(cmd, &err);
+  ASSERT_TRUE(status != -1 && WIFEXITED(status)) << err;
   EXPECT_EQ(WEXITSTATUS(status), 2) << err;
   // (SDL itself may say something first about the displays it tried.)
   const size_t line = err.find("rimvale: cannot open the game window: ");
