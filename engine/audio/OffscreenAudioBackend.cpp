@@ -27,7 +27,7 @@ void OffscreenAudioBackend::Advance(double unscaledNow) {
   const auto until = static_cast<size_t>(std::max(0.0, unscaledNow) * AudioClip::kSampleRate);
   const size_t first = out_.size();
   if (until <= first) return SilentAudioBackend::Advance(unscaledNow);
-  std::vector<float> mix(until - first, 0.f);
+  mix_.assign(until - first, 0.f);
   for (size_t c = 0; c < voices_.size(); ++c) {
     Voice& v = voices_[c];
     const int channel = static_cast<int>(c);
@@ -35,7 +35,7 @@ void OffscreenAudioBackend::Advance(double unscaledNow) {
     const std::vector<int16_t>& s = v.clip->samples;
     const auto size = static_cast<double>(s.size());
     const float gain = heardVolume(channel) * kMixHeadroom;
-    for (float& m : mix) {
+    for (float& m : mix_) {
       if (v.position >= size) {
         if (!v.loop || s.empty()) {
           v.clip = nullptr;
@@ -51,7 +51,7 @@ void OffscreenAudioBackend::Advance(double unscaledNow) {
     }
   }
   out_.reserve(until);
-  for (float m : mix) out_.push_back(static_cast<int16_t>(std::clamp(m, -32768.f, 32767.f)));
+  for (float m : mix_) out_.push_back(static_cast<int16_t>(std::clamp(m, -32768.f, 32767.f)));
   limiter_.Process(out_.data() + first, until - first);
   SilentAudioBackend::Advance(unscaledNow);
 }

@@ -32,6 +32,7 @@ class OffscreenAudioBackend final : public SilentAudioBackend {
   };
   std::vector<Voice> voices_;
   std::vector<int16_t> out_;
+  std::vector<float> mix_;  ///< one frame's sum, kept so a frame allocates nothing once it has grown
   Limiter limiter_;
 };
 
