@@ -62,7 +62,9 @@ TEST_F(PoleTest, TheMiddleHeightDecidesTheDirectionAndActivateRunsOnce) {
     pole->Activate();
     EXPECT_FLOAT_EQ(Y(), after) << "the second Activate moved the pole";
     Frames(60);
-    if (c.kind == POLE_STATE::GAPFIXEDANIM) EXPECT_FLOAT_EQ(Y(), c.y) << "the bob ends back at its height";
+    if (c.kind == POLE_STATE::GAPFIXEDANIM) {
+      EXPECT_FLOAT_EQ(Y(), c.y) << "the bob ends back at its height";
+    }
   }
 }
 
