@@ -53,6 +53,11 @@ void MiniGameScene::OnEnable() {
   OnOpened();
 }
 
+void MiniGameScene::PlayVariant(int32_t variant) {
+  variant_ = variant;
+  m_keeper.Bind(engine().prefs(), {m_gameName, variant_, m_levelKey, m_levelBased});
+}
+
 void MiniGameScene::OnDisable() {
   if (Slot(engine()).scene == this) Slot(engine()).scene = nullptr;
   OnClosed();

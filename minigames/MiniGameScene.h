@@ -87,6 +87,9 @@ class MiniGameScene : public ZGameScene {
   bool HandleFrameButtonUp(const ZButton* button);
   /// The run-end card's retry.
   virtual void Retry() = 0;
+  /// A game's own variant chooser: from now on the screen plays `variant` (the keeper is bound
+  /// for its best, runs and level, and it is stored as the last played). A new run starts.
+  void PlayVariant(int32_t variant);
   /// The run-end card with the keeper's score and best.
   void ShowRunEnd();
   void HideRunEnd();

@@ -22,7 +22,8 @@ Collider2D::Collider2D(Shape shape, const Collider2DDef& def)
       material_(def.material),
       density_(def.density),
       offset_(def.offset),
-      dropThrough_(def.dropThrough) {}
+      dropThrough_(def.dropThrough),
+      group_(def.group) {}
 
 Collider2D::~Collider2D() {
   // OnDestroy normally did this; a collider deleted without it must not leave a fixture behind.
@@ -107,6 +108,7 @@ void Collider2D::Attach() {
   fd.restitution = material_.bounciness;
   fd.restitutionThreshold = world_->bounceThreshold() * kMetresPerUnit;
   fd.isSensor = isTrigger_;
+  fd.filter.groupIndex = group_;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
   fixture_ = body->CreateFixture(&fd);
 

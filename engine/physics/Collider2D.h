@@ -28,6 +28,9 @@ struct Collider2DDef {
   /// A one-way floor: it holds only bodies whose centre is below the middle of its shape (in
   /// world y), so things drop through it from above and nothing comes up through it.
   bool dropThrough = false;
+  /// Colliders of one negative group never touch each other (no contact, no trigger report);
+  /// 0: no group.
+  int16_t group = 0;
 };
 
 /// Base of the 2D collision shapes. A collider attaches to the nearest enabled Rigidbody2D on
@@ -61,6 +64,8 @@ class Collider2D : public Component {
   void SetOffset(Vec2 localUnits);
   /// See Collider2DDef::dropThrough.
   bool dropThrough() const { return dropThrough_; }
+  /// See Collider2DDef::group.
+  int16_t group() const { return group_; }
 
   /// World bounding box in scene units: of the simulated shape while in the simulation, else of
   /// the shape placed at the object's transform.
@@ -107,6 +112,7 @@ class Collider2D : public Component {
   float density_;
   Vec2 offset_;
   bool dropThrough_;
+  int16_t group_;
 
   PhysicsWorld* world_ = nullptr;
   b2Fixture* fixture_ = nullptr;

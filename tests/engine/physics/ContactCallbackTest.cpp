@@ -300,5 +300,44 @@ TEST(ContactCallbacks, KinematicBodiesDoNotTouchStaticOnes) {
   EXPECT_EQ(Count(log, "zone", "held", true), 1);
 }
 
+TEST(ContactCallbacks, OneNegativeGroupNeverTouchesItself) {
+  Engine engine;
+  std::vector<Entry> log;
+  const auto grouped = [&](const std::string& name, Vec2 at, int16_t group, bool trigger) {
+    GameObject* o = engine.CreateObject(name);
+    o->transform().SetPosition({at.x, at.y, 0});
+    BoxCollider2DDef d;
+    d.size = {400, 20};
+    d.isTrigger = trigger;
+    d.group = group;
+    o->AddComponent<BoxCollider2D>(d);
+    o->AddComponent<ContactLog>(&log);
+  };
+  grouped("floor", {0, 0}, -1, false);
+  grouped("zone", {0, 60}, -1, true);
+  GameObject* o = engine.CreateObject("ball");
+  o->transform().SetPosition({0, 100, 0});
+  o->transform().SetLocalScale({50, 50, 50});
+  o->AddComponent<Rigidbody2D>();
+  CircleCollider2DDef cd;
+  cd.group = -1;
+  auto* circle = o->AddComponent<CircleCollider2D>(cd);
+  Frames(engine, 40);
+  EXPECT_TRUE(log.empty());
+  EXPECT_LT(o->transform().position().y, -100);  // through the floor of its own group
+
+  // Another group, or none, touches as ever.
+  circle->SetEnabled(false);
+  GameObject* other = engine.CreateObject("other");
+  other->transform().SetPosition({0, 100, 0});
+  other->transform().SetLocalScale({50, 50, 50});
+  other->AddComponent<Rigidbody2D>();
+  other->AddComponent<CircleCollider2D>();
+  Frames(engine, 40);
+  EXPECT_EQ(Count(log, "zone", "other", true), 1);
+  EXPECT_EQ(Count(log, "floor", "other", false), 1);
+  EXPECT_NEAR(other->transform().position().y, 10 + 25, 1.5f);
+}
+
 }  // namespace
 }  // namespace rv
