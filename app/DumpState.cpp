@@ -45,6 +45,15 @@ bool WriteDumpState(Engine& engine, const std::filesystem::path& file, std::stri
       const std::string& key = field.first;
       std::visit([&mini, &key](const auto& v) { mini[key] = v; }, field.second);
     }
+    for (const auto& [name, records] : summary.minigameLists) {
+      json list = json::array();
+      for (const auto& record : records) {
+        json item = json::object();
+        for (const auto& [key, value] : record) std::visit([&item, &key](const auto& v) { item[key] = v; }, value);
+        list.push_back(std::move(item));
+      }
+      mini[name] = std::move(list);
+    }
     root["minigame"] = std::move(mini);
   }
   if (!summary.mode.is_null()) root["mode"] = std::move(summary.mode);

@@ -83,6 +83,12 @@ std::vector<MiniGameField> MiniGameScene::DumpFields() const {
   return out;
 }
 
+std::vector<MiniGameList> MiniGameScene::DumpLists() const {
+  std::vector<MiniGameList> out;
+  AddDumpLists(out);
+  return out;
+}
+
 bool MiniGameScene::HandleFrameButtonUp(const ZButton* button) {
   if (IsButton(button, "btn_minigame_home") || IsButton(button, "btn_minigame_end_home")) {
     GoHome();

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "foundation/ZGameScene.h"
 #include "minigames/MiniGameKeeper.h"
 
@@ -18,12 +20,18 @@ class Text;
 
 /// One field of a mini-game's state as the state dump shows it.
 using MiniGameField = std::pair<std::string, std::variant<int64_t, double, bool, std::string>>;
+/// A list of things in the state dump (the live birds, the arrows in flight), each its own
+/// fields, under the list's name.
+using MiniGameList = std::pair<std::string, std::vector<std::vector<MiniGameField>>>;
 
 /// What the bot should do with a mini-game this frame, through the real input path.
 struct MiniGameBotMove {
-  enum class Kind { Wait, Press, Release, Tap };
+  /// Move: while pressed, the pointer goes to `at` and stays down (a drag).
+  enum class Kind { Wait, Press, Move, Release, Tap };
   Kind kind = Kind::Wait;
   std::string control;  ///< Press and Tap: the interface element's name
+  /// Press: where, in screen pixels, instead of the control's middle; Move: where to.
+  std::optional<rv::Vec2> at;
 };
 
 /// The frame every bundled mini-game's screen shares: a screen of the game manager that is a
@@ -65,6 +73,8 @@ class MiniGameScene : public ZGameScene {
 
   /// The dump's fields: name, variant, state, score, best, level, then the game's own.
   std::vector<MiniGameField> DumpFields() const;
+  /// The dump's lists of the game's own things (none by default).
+  std::vector<MiniGameList> DumpLists() const;
   /// What the bot does now.
   virtual MiniGameBotMove BotMove() const = 0;
 
@@ -79,6 +89,7 @@ class MiniGameScene : public ZGameScene {
   /// The game's own state name for the dump ("HOLD") and its own fields.
   virtual std::string GameStateName() const = 0;
   virtual void AddDumpFields(std::vector<MiniGameField>& out) const { (void)out; }
+  virtual void AddDumpLists(std::vector<MiniGameList>& out) const { (void)out; }
   /// Whether the game's own rules have a run going (between a start and its end).
   virtual bool RunGoing() const { return !m_keeper.IsResults(); }
 

@@ -31,7 +31,10 @@ GameSummary SummarizeGame(Engine& engine) {
     s.fields.emplace_back("demo", g->m_isAttractRun);
     s.mode = DescribeArcadeMode(mode);
   }
-  if (MiniGameScene* mini = MiniGameScene::Shown(engine)) s.minigame = mini->DumpFields();
+  if (MiniGameScene* mini = MiniGameScene::Shown(engine)) {
+    s.minigame = mini->DumpFields();
+    s.minigameLists = mini->DumpLists();
+  }
   return s;
 }
 

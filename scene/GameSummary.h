@@ -24,6 +24,8 @@ struct GameSummary {
   /// The bundled mini-game on screen: name, variant, state, score, best, level and its own
   /// fields; empty when none is.
   std::vector<std::pair<std::string, std::variant<int64_t, double, bool, std::string>>> minigame;
+  /// Its lists of things (each an array of records in the dump's minigame object).
+  std::vector<std::pair<std::string, std::vector<std::vector<std::pair<std::string, std::variant<int64_t, double, bool, std::string>>>>>> minigameLists;
   /// The current mode's own state (null for a mode that reports none).
   nlohmann::json mode;
 };

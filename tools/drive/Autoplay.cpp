@@ -125,7 +125,7 @@ void Autoplay::PlayMiniGame(Engine& engine, const MiniGameScene& mini) {
   const MiniGameBotMove move = mini.BotMove();
   switch (move.kind) {
     case MiniGameBotMove::Kind::Press:
-      if (std::optional<Vec2> at = TapPoint(engine, engine.Find(move.control))) {
+      if (std::optional<Vec2> at = move.at ? move.at : TapPoint(engine, engine.Find(move.control))) {
         engine.input().Queue({InputEvent::Type::PointerDown, *at});
         pointer_ = *at;
         miniHold_ = true;
@@ -133,6 +133,7 @@ void Autoplay::PlayMiniGame(Engine& engine, const MiniGameScene& mini) {
       }
       break;
     case MiniGameBotMove::Kind::Tap: Tap(engine, move.control.c_str()); break;
+    case MiniGameBotMove::Kind::Move:
     case MiniGameBotMove::Kind::Release:
     case MiniGameBotMove::Kind::Wait: break;
   }
@@ -166,8 +167,13 @@ void Autoplay::BeforeFrame(Engine& engine) {
   // A mini-game's press ends when the game says so (its gauge, its aim).
   if (miniHold_) {
     MiniGameScene* mini = MiniGameScene::Shown(engine);
-    // Let go when told to, and when the game still asks for a press (this one did not take).
-    if (!mini || mini->BotMove().kind != MiniGameBotMove::Kind::Wait) {
+    // Drag while told to; let go when told to, and when the game still asks for a press
+    // (this one did not take).
+    const MiniGameBotMove move = mini ? mini->BotMove() : MiniGameBotMove{MiniGameBotMove::Kind::Release, {}, {}};
+    if (move.kind == MiniGameBotMove::Kind::Move && move.at) {
+      in.Queue({InputEvent::Type::PointerMove, *move.at});
+      pointer_ = *move.at;
+    } else if (move.kind != MiniGameBotMove::Kind::Wait) {
       in.Queue({InputEvent::Type::PointerUp, pointer_});
       miniHold_ = false;
       cooldown_ = def_.pauseFrames / 2;
