@@ -156,6 +156,8 @@ void GameScene::Start() {
   // The title's buttons are the home screen, which the game manager's first frame (before
   // this one) hides with every other registered screen.
   SetShown(m_objTitleButtons, true);
+  // The title's own framing from the first frame, as after a run.
+  PlaceCamera(m_cameraTitle);
   RefreshBestText();
 }
 

@@ -48,6 +48,17 @@ constexpr int kPanelsCanvasOrder = 2;
 // The strip for a new player's hints (HudLayout.h), rows from the top of the screen.
 constexpr float kLevelBannerTop = hud::kHudBottom + 2.f;
 constexpr float kTutorialTop = hud::kHudBottom + 50.f;  // the hand beside the words ends above the play
+// The title's column under the logo (canvas units from the screen's middle, y up): the ball,
+// then the mode's row (its name between the arrows), then MODES. The arena's hoop stands in
+// the lower right, from about 74 units under the middle down: the mode's row ends above it.
+constexpr float kTitleBallY = 72.f;
+constexpr float kTitleBallSize = 150.f;
+constexpr float kModeRowY = -32.f;
+constexpr Vec2 kModeArrowSize{84.f, 70.f};
+constexpr float kModeArrowX = 280.f;
+constexpr Vec2 kModeNameSize{440.f, 60.f};
+constexpr float kModeNameFont = 40.f;
+constexpr float kModesButtonY = -125.f;
 
 // The full-screen play area behind every control: its press and release are the shot.
 void BuildPlayArea(GameObject* canvas, GameScene* game) {
@@ -151,14 +162,14 @@ void BuildTitle(GameObject* main, GameObject* home, GameScene* game, SettingsMen
   game->m_objTitleGroup = title;
   kit::ShadowText(title, At("Logo", kTop, {0, -345}, {680, 130}), "RIMVALE", 112.f, col::kGold);
   kit::ShadowText(title, At("Tagline", kTop, {0, -440}, {680, 44}), "ARCADE HOOPS", 34.f, col::kText, false);
-  PropBall* ball = BuildPropBallUi(title, At("TitleBall", kCentre, {0, 20}, {220, 220}));
+  PropBall* ball = BuildPropBallUi(title, At("TitleBall", kCentre, {0, kTitleBallY}, {kTitleBallSize, kTitleBallSize}));
   game->m_objTitleBall = ball->gameObject();
 
-  LabelButton(title, At("btn_mode_prev", kCentre, {-280, -140}, {90, 90}), col::kNeutral, "<", 52.f,
+  LabelButton(title, At("btn_mode_prev", kCentre, {-kModeArrowX, kModeRowY}, kModeArrowSize), col::kNeutral, "<", 52.f,
               [game] { game->ChangeMode(true); });
-  LabelButton(title, At("btn_mode_next", kCentre, {280, -140}, {90, 90}), col::kNeutral, ">", 52.f,
+  LabelButton(title, At("btn_mode_next", kCentre, {kModeArrowX, kModeRowY}, kModeArrowSize), col::kNeutral, ">", 52.f,
               [game] { game->ChangeMode(false); });
-  Button* modes = LabelButton(title, At("btn_modes", kCentre, {0, -215}, {240, 64}), col::kSecondary, "MODES", 32.f,
+  Button* modes = LabelButton(title, At("btn_modes", kCentre, {0, kModesButtonY}, {240, 64}), col::kSecondary, "MODES", 32.f,
                               [game] { game->ShowModeSelect(); });
   game->m_objectChangeModeBtn = modes->gameObject();
 
@@ -218,11 +229,12 @@ void BuildRunResults(Engine& engine, GameScene* game) {
 }
 
 void BuildPlayTexts(GameObject* main, GameScene* game) {
-  game->m_textModes = kit::ShadowText(main, At("TextModes", kCentre, {0, -140}, {440, 70}), "", 44.f, col::kText);
+  game->m_textModes = kit::ShadowText(main, At("TextModes", kCentre, {0, kModeRowY}, kModeNameSize), "", kModeNameFont,
+                                      col::kText);
   // Between the mode arrows on the title; in a run, in the right-hand column under the tries.
   auto* place = game->m_textModes->gameObject()->AddComponent<UIPlaceWhileShown>();
   place->m_watched = game->m_objTitleGroup;
-  place->m_whileShown = {kCentre, {0, -140}, {440, 70}, 44.f, TextAlign::Center};
+  place->m_whileShown = {kCentre, {0, kModeRowY}, kModeNameSize, kModeNameFont, TextAlign::Center};
   place->m_otherwise = {kTopRight, {-40, -254}, {300, 40}, 30.f, TextAlign::Right};
 
   Text* tutorial = kit::ShadowText(main, At("TextTutorial", kTop, {70, -kTutorialTop}, {520, 80}),

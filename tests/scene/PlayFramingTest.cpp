@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "basketball/modes/FDAccuracyCourt.h"
+#include "basketball/BoardManager.h"
 #include "basketball/modes/TimedShootOut.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/basketball/PlayFraming.h"
 #include "scene/shell/HudLayout.h"
 #include "tests/basketball/modes/ModeGame.h"
+#include "tests/support/Taps.h"
 
 namespace {
 using rv::scene::framing::Box;
@@ -114,3 +117,66 @@ TEST(PlayFraming, EveryModesPlayIsFramedAndTheInterfaceStaysClearOfIt) {
 }
 
 }  // namespace
+
+namespace {
+// Where a hoop stands on screen: every collider of it (board, rims, net), in screen pixels.
+rv::Rect HoopOnScreen(const rv::Camera& cam, const BoardManager& hoop) {
+  std::vector<rv::Collider2D*> parts;
+  hoop.gameObject()->GetComponentsInChildren<rv::Collider2D>(parts);
+  float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+  for (const rv::Collider2D* c : parts) {
+    if (!c->gameObject()->activeInHierarchy()) continue;
+    const rv::Bounds2D w = c->Bounds();
+    const ScreenBox s = OnScreen(cam, w.min, w.max);
+    l = std::min(l, s.left), t = std::min(t, s.top), r = std::max(r, s.right), b = std::max(b, s.bottom);
+  }
+  return {l, t, r - l, b - t};
+}
+
+// Whether the title's mode buttons stand clear of every hoop on screen.
+void ExpectTheHoopClearOfTheModeButtons(rv::Engine& engine) {
+  const rv::Camera* cam = rv::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  for (const char* name : {"btn_mode_prev", "btn_mode_next", "btn_modes", "TextModes"}) {
+    rv::GameObject* o = engine.Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    const rv::Rect button = o->GetComponent<rv::RectTransform>()->ScreenRect();
+    for (BoardManager* hoop : BoardManager::Live()) {
+      if (!hoop->gameObject()->activeInHierarchy()) continue;
+      const rv::Rect h = HoopOnScreen(*cam, *hoop);
+      if (h.x + h.w < 0 || h.x > rv::scene::hud::kScreenWidth) continue;  // off screen
+      EXPECT_FALSE(Overlap(button, h)) << name << " " << Str(button) << " over the hoop " << Str(h);
+    }
+  }
+}
+}  // namespace
+
+// The title shows the current mode's hoop in the arena behind its buttons: the mode arrows,
+// the mode's name and MODES never stand over it, for every mode the arrows step through, on
+// the title after a run and on the title the game starts on.
+TEST(PlayFraming, OnTheTitleEveryModesHoopStandsClearOfTheModeButtons) {
+  {
+    modetest::ModeGame g(0);
+    g.game->ShowTitleScreen();
+    g.Frames(2);
+    const int modes = static_cast<int>(g.game->m_listGamesceneInstance.size());
+    for (int step = 0; step <= modes; ++step) {
+      SCOPED_TRACE("after a run, mode " + std::to_string(g.game->m_currentMode));
+      ExpectTheHoopClearOfTheModeButtons(g.engine);
+      ASSERT_TRUE(rv::testing::TapNamed(g.engine, "btn_mode_next"));
+      g.Frames(2);
+    }
+  }
+  for (int mode : {0, 1, 4, 6, 7, 11}) {
+    SCOPED_TRACE("at start, mode " + std::to_string(mode));
+    rv::Engine engine;
+    rv::ClipSynth::SynthesizeAll(engine.clips());
+    engine.resources().SetRoots({modetest::SourceResources()});
+    engine.prefs().SetInt("PrivacyOk", 1);
+    engine.prefs().SetInt("Mode", mode);
+    rv::scene::RegisterScenes(engine);
+    engine.LoadSceneNow(rv::scene::kGameScene);
+    for (int i = 0; i < 3; ++i) engine.Frame(1.f / 60);
+    ExpectTheHoopClearOfTheModeButtons(engine);
+  }
+}
