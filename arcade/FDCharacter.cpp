@@ -14,7 +14,6 @@
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZAudioMgr.h"
 #include "shell/BallDisplay.h"
-#include "shell/GameScene.h"
 #include "shell/RunReport.h"
 #include "shell/shop/ShopBird.h"
 
@@ -29,8 +28,7 @@ constexpr int kDeathParticlesMin = 10, kDeathParticlesMax = 30;  // [min, max)
 constexpr int kFlapParticlesMin = 1, kFlapParticlesMax = 3;      // [min, max)
 constexpr float kFlapPitchMin = 0.9f, kFlapPitchMax = 1.1f;
 
-// The game scene's settings: the flight profile and the current shop item.
-GameScene* Game() { return GameScene::instance; }
+// The run and its settings: the flight profile and the current shop item.
 RunReport* Report() { return RunReport::Current(); }
 bool RunOver() { return Report() && Report()->State() == GAME_STATE::RESULTS; }
 }  // namespace
@@ -62,7 +60,8 @@ void FDCharacter::Flap() {
     m_particleSystem->Emit(e.random().Range(kFlapParticlesMin, kFlapParticlesMax));
   }
   tw.CancelAll(self);
-  const ShopBirdFlapAnimType anim = Game() ? Game()->GetCurrentShopBird().flipAnimType : ShopBirdFlapAnimType::FLIP;
+  const ShopBird* bird = Report() ? Report()->CurrentShopBird() : nullptr;
+  const ShopBirdFlapAnimType anim = bird ? bird->flipAnimType : ShopBirdFlapAnimType::FLIP;
   switch (anim) {
     case ShopBirdFlapAnimType::FLIP:
       tw.RotateZ(self, -150.f, 0.35f).SetRelative().SetEase(rv::Ease::OutCubic);
@@ -77,7 +76,7 @@ void FDCharacter::Flap() {
       tw.RotateZ(self, -170.f, 0.35f).SetRelative().SetEase(rv::Ease::OutCubic).SetOnComplete([this] { DipDown(); });
       break;
   }
-  const FlightProfile& p = FlightProfiles::Of(Game() ? Game()->m_birdType : 0);
+  const FlightProfile& p = FlightProfiles::Of(Report() ? Report()->GetBirdType() : 0);
   if (body_) {
     if (p.flap == FlightProfile::FlapVelocity::Set) body_->SetVelocity(p.flapVelocity);
     if (p.flap == FlightProfile::FlapVelocity::KeepX) body_->SetVelocity({body_->velocity().x, p.flapVelocity.y});
@@ -162,7 +161,8 @@ void FDCharacter::OnCollisionEnter2D(const rv::Collision2D& c) {
     return;
   }
   if (c.CompareTag("Floor")) {
-    if (Game() && Game()->GetCurrentShopBird().willFlat) Squash();
+    const ShopBird* bird = Report() ? Report()->CurrentShopBird() : nullptr;
+    if (bird && bird->willFlat) Squash();
     engine().tweens().CancelAll(gameObject());
     Die();
   }

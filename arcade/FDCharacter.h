@@ -15,7 +15,7 @@ class Rigidbody2D;
 /// flight profile and the current shop item's flip animation, falls faster than it rises,
 /// scores through a pole's gap ("Coin"), collects coins ("Cat"), and dies on a pipe ("Enemy")
 /// or the floor ("Floor"). Its object carries a Rigidbody2D, a collider and the tag "Player".
-/// Reports to GameScene::instance. Every pointer field is scene data, not owned.
+/// Reports to the scene's RunReport. Every pointer field is scene data, not owned.
 class FDCharacter : public rv::Component {
  public:
   /// This game's own: the looks of the player's balls, by item id (the character is the

@@ -20,14 +20,10 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "foundation/ZObjectMgr.h"
-#include "shell/GameScene.h"
 #include "shell/RunReport.h"
 
 namespace {
 constexpr float kCoinFadeDelay = 0.2f, kCoinFadeSeconds = 0.5f, kMessageRiseSeconds = 0.5f;
-
-// The game scene's settings and screen pieces (the run itself goes through report()).
-GameScene* Game() { return GameScene::instance; }
 
 rv::GameObject* CameraObject() {
   rv::Camera* cam = rv::Camera::main();
@@ -82,15 +78,20 @@ void FDGamesceneFlappy::Awake() {
 
 void FDGamesceneFlappy::Gamescene_Setuplevel(bool hardreset) {
   if (!hardreset && m_eModeState == MODE_STATE_LEVEL::IDLE) return;
+  SetUpCourse();
+  if (report()) report()->StopPlay();
+}
+
+void FDGamesceneFlappy::SetUpCourse() {
   rv::Engine& e = engine();
   continued_ = false;
   if (m_spotLight) m_spotLight->SetActive(false);
   if (m_directionalLight) m_directionalLight->gameObject()->SetActive(true);
   if (m_objectMessage) m_objectMessage->transform().SetLocalPosition({-9999, 0, 0});
   SetLightStep(0);
-  if (m_imageFullBar && Game())
-    m_imageFullBar->color = Game()->GetCurrentCoins() < Game()->GetCurrentShopPrice() ? m_colorFullBarYellow
-                                                                                     : m_colorFullBarFull;
+  if (m_imageFullBar && report())
+    m_imageFullBar->color = report()->GetCurrentCoins() < report()->GetCurrentShopPrice() ? m_colorFullBarYellow
+                                                                                         : m_colorFullBarFull;
   PlaceCharacter();
   PlaceCamera(kCameraSetupOffsetX);
 
@@ -107,7 +108,6 @@ void FDGamesceneFlappy::Gamescene_Setuplevel(bool hardreset) {
   transform().SetLocalEulerAngles({0, 0, 0});
   if (m_hint) m_hint->SetActive(GetTotalAttempts() == 0);
   m_eModeState = MODE_STATE_LEVEL::IDLE;
-  if (Game()) Game()->m_eState = GAME_STATE::IDLE;
   for (Parallex* p : m_listParallax)
     if (p) p->Reset();
   if (m_parallaxCity) {
@@ -117,11 +117,10 @@ void FDGamesceneFlappy::Gamescene_Setuplevel(bool hardreset) {
 }
 
 void FDGamesceneFlappy::Gamescene_Continue() {
-  // The pool was emptied by the game scene: the same course set-up, the score stays.
-  const GAME_STATE state = report() ? report()->State() : GAME_STATE::START;
-  Gamescene_Setuplevel(true);
+  // The pool was emptied by the game scene: the same course set-up, the score and the
+  // game's state stay.
+  SetUpCourse();
   continued_ = true;
-  if (Game()) Game()->m_eState = state;
 }
 
 void FDGamesceneFlappy::PlaceCharacter() {
@@ -130,12 +129,13 @@ void FDGamesceneFlappy::PlaceCharacter() {
   rv::GameObject* c = Character->gameObject();
   Character->Reset();
   if (report()) Character->ShowLook(report()->SafeItem());
-  if (Game() && Game()->m_objectCharacterRoot) c->transform().SetPosition(Game()->m_objectCharacterRoot->transform().position());
+  if (rv::GameObject* root = report() ? report()->CharacterRoot() : nullptr)
+    c->transform().SetPosition(root->transform().position());
   if (rv::Rigidbody2D* body = Character->body()) {
     body->SetBodyType(rv::BodyType::Kinematic);
     body->SetVelocity({0, 0});
     body->SetAngularVelocity(0);
-    const FlightProfile& p = FlightProfiles::Of(Game() ? Game()->m_birdType : 0);
+    const FlightProfile& p = FlightProfiles::Of(report() ? report()->GetBirdType() : 0);
     if (p.setsGravity) body->SetGravityScale(FlightProfiles::BodyGravityScale(p, -e.physics().gravity().y));
   }
   e.tweens().CancelAll(c);
@@ -243,7 +243,7 @@ void FDGamesceneFlappy::SpawnBlock() {
 
 void FDGamesceneFlappy::Gamescene_Update() {
   if (m_eModeState != MODE_STATE_LEVEL::INGAME || !Character) return;
-  const FlightProfile& p = FlightProfiles::Of(Game() ? Game()->m_birdType : 0);
+  const FlightProfile& p = FlightProfiles::Of(report() ? report()->GetBirdType() : 0);
   if (rv::Rigidbody2D* body = Character->body(); body && p.setsForward)
     body->SetVelocity({p.forwardSpeed, body->velocity().y});
   PlaceCamera(kCameraFollowOffsetX);

@@ -21,7 +21,7 @@ class PoleObject;
 /// next pole further ahead, a pipe or the floor ends the run. Difficulty follows the number of
 /// poles spawned (behaviour, gap, height steps, pipe colour) and, for the first poles, the
 /// mode's best score. Positions in scene units, times in seconds. Reports to
-/// GameScene::instance. Every pointer field is scene data, not owned (the pooled copies belong
+/// its report(). Every pointer field is scene data, not owned (the pooled copies belong
 /// to ZObjectMgr's pools, under m_rootSpawnedObjects).
 class FDGamesceneFlappy : public FDGamesceneInstance {
  public:
@@ -102,6 +102,8 @@ class FDGamesceneFlappy : public FDGamesceneInstance {
   void Awake() override;
 
  private:
+  // The course of a new run (also of a continued one, which keeps the game's state).
+  void SetUpCourse();
   void SpawnPole();
   void SpawnBlock();
   void PlaceCharacter();

@@ -11,7 +11,6 @@
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZCameraMgr.h"
 #include "foundation/ZObjectMgr.h"
-#include "shell/GameScene.h"
 #include "shell/RunReport.h"
 
 namespace {
@@ -29,14 +28,13 @@ void FDGamesceneLevel::Start() { m_eModeState = MODE_STATE_LEVEL::IDLE; }
 
 void FDGamesceneLevel::Gamescene_Setuplevel(bool hardreset) {
   if (!hardreset && m_eModeState == MODE_STATE_LEVEL::IDLE) return;
-  GameScene* game = GameScene::instance;
   if (Character) {
     Character->Reset();
     if (report()) Character->ShowLook(report()->SafeItem());
     rv::GameObject* c = Character->gameObject();
     engine().tweens().CancelAll(c);
-    if (game && game->m_objectCharacterRoot)
-      c->transform().SetPosition(game->m_objectCharacterRoot->transform().position());
+    if (rv::GameObject* root = report() ? report()->CharacterRoot() : nullptr)
+      c->transform().SetPosition(root->transform().position());
     if (rv::Rigidbody2D* body = Character->body()) {
       body->SetBodyType(rv::BodyType::Kinematic);
       body->SetVelocity({0, 0});
@@ -48,7 +46,7 @@ void FDGamesceneLevel::Gamescene_Setuplevel(bool hardreset) {
   engine().physics().SetGravity({0, -m_worldGravity});
   m_eModeState = MODE_STATE_LEVEL::IDLE;
   rv::log::Warn("Setup Level");
-  if (game) game->m_eState = GAME_STATE::IDLE;
+  if (report()) report()->StopPlay();
 
   UpdateCamera(CameraStats);
   if (m_course && Character) {

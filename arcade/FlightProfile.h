@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 
-/// How the flying character moves under one flight profile (GameScene::m_birdType). Speeds in
+/// How the flying character moves under one flight profile (RunReport::GetBirdType). Speeds in
 /// scene units per second, turns in degrees over seconds.
 struct FlightProfile {
   bool setsForward = false;  ///< replaces the body's x velocity every frame of a run

@@ -8,7 +8,6 @@
 #include "engine/render/TextLabel.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ModePosition.h"
-#include "shell/GameScene.h"
 #include "shell/RunReport.h"
 
 namespace {
@@ -154,7 +153,7 @@ void PoleObject::Score() {
   rv::TweenSystem& tw = engine().tweens();
   for (rv::GameObject* m : {m_objectScore1, m_objectScore2, m_objectScore3, m_objectScore4})
     if (m) tw.ColorTo(m, m_colorScore, kMarkerSeconds);
-  if (GameScene* g = GameScene::instance) {
+  if (const RunReport* r = RunReport::Current()) {
     rv::Random& rnd = engine().random();
     auto burst = [&rnd](rv::ParticleEmitter* ps, rv::GameObject* at) {
       if (!ps || !at) return;
@@ -163,8 +162,8 @@ void PoleObject::Score() {
       ps->settings().startSpeed = {kScoreParticleSpeed, kScoreParticleSpeed};
       ps->Emit(rnd.Range(kScoreParticlesMin, kScoreParticlesMax));
     };
-    burst(g->m_particleScore1, m_objectScore1);
-    burst(g->m_particleScore2, m_objectScore2);
+    burst(r->ScoreParticle(0), m_objectScore1);
+    burst(r->ScoreParticle(1), m_objectScore2);
   }
   tw.CancelAll(m_topPipeObject);
   tw.CancelAll(m_bottomPipeObject);
@@ -197,10 +196,10 @@ void PoleObject::CloseIn() {
 }
 
 void PoleObject::EmitSuccess() {
-  GameScene* g = GameScene::instance;
-  if (!g) return;
+  const RunReport* r = RunReport::Current();
+  if (!r) return;
   rv::Random& rnd = engine().random();
-  for (rv::ParticleEmitter* ps : {g->m_particleScore1, g->m_particleScore2}) {
+  for (rv::ParticleEmitter* ps : {r->ScoreParticle(0), r->ScoreParticle(1)}) {
     if (!ps) continue;
     ps->settings().startSpeed = {kSuccessParticleSpeed, kSuccessParticleSpeed};
     ps->Emit(rnd.Range(kSuccessParticlesMin, kSuccessParticlesMax));

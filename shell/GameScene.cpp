@@ -393,6 +393,10 @@ void GameScene::SpawnBallParticle(rv::Vec3 p_position) {
 
 // ---- queries --------------------------------------------------------------------------
 
+rv::ParticleEmitter* GameScene::ScoreParticle(int32_t index) const {
+  return index == 0 ? m_particleScore1 : index == 1 ? m_particleScore2 : nullptr;
+}
+
 int32_t GameScene::GetLevel() const {
   if (IsLevelBased()) return GetBestScore();
   return m_currentLevel;

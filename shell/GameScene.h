@@ -232,6 +232,10 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   GAME_STATE State() const override { return m_eState; }
   std::string BallTemplateName(const std::string& fallback) const override;
   CourtDirector* Court() const override { return m_court; }
+  int32_t GetBirdType() const override { return m_birdType; }
+  const ShopBird* CurrentShopBird() const override { return &GetCurrentShopBird(); }
+  rv::GameObject* CharacterRoot() const override { return m_objectCharacterRoot; }
+  rv::ParticleEmitter* ScoreParticle(int32_t index) const override;
   /// "LEVEL" for a level mode, "BEST" otherwise.
   const char* GetGameTag() const;
 
@@ -270,9 +274,9 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
 
   // ---- coins, ladder and unlocks ---------------------------------------------------------
   int32_t GetCurrentSelectedBird() const override { return m_currentItem; }
-  int32_t GetCurrentCoins() const { return m_currentHits; }
+  int32_t GetCurrentCoins() const override { return m_currentHits; }
   /// The ladder entry of the current purchase (the last entry past the end of the ladder).
-  int32_t GetCurrentShopPrice() const;
+  int32_t GetCurrentShopPrice() const override;
   void AddCoins(int32_t index, bool playSound) override;  // GameLink and RunReport
   void AddCoin(int32_t index) { AddCoins(index, false); }
   /// Pays `index` coins and advances the ladder; refused when the balance is lower.

@@ -7,6 +7,11 @@
 
 class CourtDirector;
 class FDGamesceneInstance;
+struct ShopBird;
+namespace rv {
+class GameObject;
+class ParticleEmitter;
+}  // namespace rv
 
 /// How a play mode (and what it spawns: balls, checkers, meters) reports its run and asks
 /// about it: score, death, coins, level, mode and state. The game scene implements it for the
@@ -16,7 +21,8 @@ class FDGamesceneInstance;
 /// objects that are not modes find it with Current(). Nobody that holds one owns it.
 ///
 /// The first block is what every implementation answers; the second block is the basketball
-/// court's dressing, and an implementation without a court keeps the defaults.
+/// court's dressing and the third the flying modes' (arcade/), and an implementation without
+/// a court or a flyer keeps their defaults.
 class RunReport {
  public:
   /// The report registered for the loaded scene, or nullptr (none, or it went with its scene).
@@ -41,8 +47,9 @@ class RunReport {
   virtual void PostScoreToLeaderboards() = 0;
   /// The end-of-run step (the unlock check or the next run) after a mode's own results card.
   virtual void ShowResultsScreen() = 0;
-  /// The mode's play stopped without a death (a timed mode's time-up): the state leaves SHOOT
-  /// for IDLE so that nothing treats the run as being played while the mode shows its card.
+  /// The mode is not being played and no death is reported: the state becomes IDLE. A timed
+  /// mode's time-up calls it, so that nothing treats the run as played while the mode shows
+  /// its card, and so does a mode that sets its own run up again.
   virtual void StopPlay() = 0;
 
   // ---- what the run is -----------------------------------------------------------------
@@ -78,6 +85,22 @@ class RunReport {
   virtual void SpawnBallParticle(rv::Vec3 p_position) { (void)p_position; }
   /// The court's dresser and crowd pacer, or nullptr (not owned).
   virtual CourtDirector* Court() const { return nullptr; }
+
+  // ---- the flying modes' dressing (defaults: no shop, no scene pieces) -----------------
+  /// The coin balance and the price of the next item (the coin bar's colour).
+  virtual int32_t GetCurrentCoins() const { return 0; }
+  virtual int32_t GetCurrentShopPrice() const { return 0; }
+  /// The flight-profile selector of the flyer (FlightProfiles::Of).
+  virtual int32_t GetBirdType() const { return 0; }
+  /// The selected item's shop record (its flap animation and floor squash), or nullptr.
+  virtual const ShopBird* CurrentShopBird() const { return nullptr; }
+  /// Where a flyer starts its run, or nullptr (a scene object, not owned).
+  virtual rv::GameObject* CharacterRoot() const { return nullptr; }
+  /// The two score bursts of a passed gap (`index` 0 or 1), or nullptr (not owned).
+  virtual rv::ParticleEmitter* ScoreParticle(int32_t index) const {
+    (void)index;
+    return nullptr;
+  }
 
  protected:
   ~RunReport() = default;
