@@ -19,6 +19,7 @@ struct MiniGameEntry {
 /// it is built (and only then is listed or accepted by --minigame).
 inline constexpr std::array kMiniGames = {
     MiniGameEntry{"battery", "com.tuvo.rimvale.battery", "Battery", "RVGameScene", 1},
+    MiniGameEntry{"crowd", "com.tuvo.rimvale.crowd", "Crowd", "CrowdGameScene", 5},
 };
 
 /// The entry named `name`, or nullptr.

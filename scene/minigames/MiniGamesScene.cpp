@@ -9,6 +9,8 @@
 #include "minigames/MiniGameScene.h"
 #include "minigames/battery/RVGameScene.h"
 #include "scene/minigames/BatteryBuilder.h"
+#include "minigames/crowd/CrowdGameScene.h"
+#include "scene/minigames/CrowdBuilder.h"
 #include "scene/minigames/MiniGameCatalogue.h"
 #include "services/BundledGames.h"
 #include "services/PromoMedia.h"
@@ -27,11 +29,26 @@ Sprite BatteryIcon() {
   return s;
 }
 
+Sprite CrowdIcon() {
+  Sprite s;
+  s.shape = Sprite::Shape::Crowd;
+  s.colorA = Color::Hex(0xFFD166);
+  s.colorB = Color::Hex(0x1D3557);
+  s.count = 5;
+  s.texWidth = 128;
+  s.texHeight = 128;
+  return s;
+}
+
 // The screen built for a catalogue entry.
 MiniGameScene* Build(Engine& engine, const MiniGameEntry& entry) {
   if (entry.name == "battery") {
     PromoMedia::RegisterIcon("TuvoCade/Icons/" + std::string(entry.gameName), BatteryIcon());
     return BuildBatteryGame(engine);
+  }
+  if (entry.name == "crowd") {
+    PromoMedia::RegisterIcon("TuvoCade/Icons/" + std::string(entry.gameName), CrowdIcon());
+    return BuildCrowdGame(engine);
   }
   return nullptr;
 }

@@ -23,6 +23,7 @@
 #include "minigames/battery/Cake.h"
 #include "minigames/battery/RVGameScene.h"
 #include "scene/Scenes.h"
+#include "scene/minigames/MiniGameCatalogue.h"
 #include "scene/minigames/MiniGamesScene.h"
 #include "services/TuvoCadeBtn.h"
 #include "services/ZTuvoCade.h"
@@ -318,7 +319,9 @@ TEST_F(BatteryFromThePanel, TheGamesPanelListsItInstalledAndOpensIt) {
   ASSERT_FALSE(panel->TuvoGameList.empty());
   EXPECT_EQ(panel->TuvoGameList[0].GameName, "Battery");
   EXPECT_TRUE(panel->TuvoGameList[0].isInstalled);
-  EXPECT_EQ(panel->Text_totalGamesDownload->text.substr(0, 2), "1/");
+  // Every bundled game counts as installed.
+  EXPECT_EQ(panel->Text_totalGamesDownload->text.substr(0, 2),
+            std::to_string(rv::scene::minigames::kMiniGames.size()) + "/");
   Tap("btn_tuvo_Battery");
   EXPECT_TRUE(game->gameObject()->activeInHierarchy());
   EXPECT_FALSE(HomeScene::instance->gameObject()->activeInHierarchy());

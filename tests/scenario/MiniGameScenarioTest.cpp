@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scene/minigames/MiniGameCatalogue.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/ScriptedRun.h"
 
@@ -92,12 +93,14 @@ TEST(MiniGameScenario, TheBotPlaysTheBatteryThroughTheInputPath) {
 
 TEST(MiniGameScenario, UnknownGamesAndVariantsAreOneLineErrors) {
   TempDir dir;
+  std::string names;  // the refusal lists every bundled game
+  for (const auto& g : rv::scene::minigames::kMiniGames) names += (names.empty() ? "" : ", ") + std::string(g.name);
   const std::string data = " --data-dir '" + (dir / "d") + "'";
   struct Case {
     std::string args;
     std::string want;
   } cases[] = {
-      {"--headless --frames 5 --minigame pinball" + data, "--minigame 'pinball' is not a bundled game (battery)"},
+      {"--headless --frames 5 --minigame pinball" + data, "--minigame 'pinball' is not a bundled game (" + names + ")"},
       {"--headless --frames 5 --minigame battery --variant 1" + data, "--variant must be between 0 and 0 for battery"},
       {"--headless --frames 5 --minigame battery --variant -1" + data, "--variant must be between 0 and 0"},
       {"--headless --frames 5 --variant 0" + data, "--variant requires --minigame"},
