@@ -150,7 +150,10 @@ void FDGamesceneFlappy::PlaceCamera(float offsetX) {
   cam->transform().SetPosition({x, kCameraY, kCameraZ});
   if (offsetX == kCameraSetupOffsetX) {
     cam->transform().SetLocalEulerAngles(kCameraRotation);
-    rv::Camera::main()->orthographicSize = kCameraSize;
+    rv::Camera* camera = rv::Camera::main();
+    camera->orthographicSize = kCameraSize;
+    camera->pixelSize = CameraStats.PixelSize;
+    camera->sharpFromOrder = CameraStats.SharpFromOrder;
   }
 }
 

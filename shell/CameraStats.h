@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/core/Math.h"
 
 /// Where the main camera stands while a play mode is played (a plain value record stored in
@@ -9,4 +11,8 @@ struct CameraStats {
   float CameraSize = 889.f;    ///< orthographic size (half the view height)
   float Near = 0.3f;           ///< clip planes
   float Far = 1000.f;
+  /// A coarse picture (rv::Camera::pixelSize, sharpFromOrder): 0 draws at full resolution.
+  /// Every pose sets them, so a coarse mode's look never outlives its own camera.
+  float PixelSize = 0.f;
+  int SharpFromOrder = std::numeric_limits<int>::max();
 };

@@ -41,6 +41,8 @@ void FDGamesceneInstance::UpdateCamera(const ::CameraStats& p_cameraStats) {
   cam->nearClipPlane = p_cameraStats.Near;
   cam->farClipPlane = p_cameraStats.Far;
   cam->orthographicSize = p_cameraStats.CameraSize;
+  cam->pixelSize = p_cameraStats.PixelSize;
+  cam->sharpFromOrder = p_cameraStats.SharpFromOrder;
 }
 
 bool FDGamesceneInstance::IsButtonPressed() const {

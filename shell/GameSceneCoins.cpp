@@ -269,6 +269,8 @@ void GameScene::PlaceCamera(const CameraStats& pose) {
   if (!cam) return;
   rv::GameObject* obj = cam->gameObject();
   cam->orthographicSize = pose.CameraSize;
+  cam->pixelSize = pose.PixelSize;
+  cam->sharpFromOrder = pose.SharpFromOrder;
   engine().tweens().CancelAll(obj);
   obj->transform().SetLocalPosition(pose.Position);
   obj->transform().SetLocalEulerAngles(pose.Rotation);

@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/ViewMapping.h"
@@ -14,6 +16,13 @@ class Camera : public Component {
   Color backgroundColor = Color::Hex(0x1a2233);  ///< fills the view before the world is drawn
   float nearClipPlane = 0.3f;                   ///< scene units; kept for scene data (the 2D
   float farClipPlane = 1000.f;                  ///< renderer draws every depth)
+  /// Scene units per pixel of a coarse, low-resolution picture: the world under `sharpFromOrder`
+  /// is drawn into a picture of pixels this large, laid on whole pixels of the world, and scaled
+  /// up without smoothing. 0 draws the world at the screen's own resolution.
+  float pixelSize = 0.f;
+  /// Over a coarse picture, world drawables from this sorting order up (texts over the play)
+  /// are drawn at the screen's resolution.
+  int sharpFromOrder = std::numeric_limits<int>::max();
 
   /// The first enabled camera of the running engine (creation order), or nullptr.
   static Camera* main();

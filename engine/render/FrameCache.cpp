@@ -44,8 +44,9 @@ void FrameCache::Drop() {
   }
 }
 
-void FrameCache::Begin(int width, int height, float scale, uint64_t textureEpoch) {
-  if (width != width_ || height != height_ || scale != scale_ || textureEpoch != epoch_) {
+void FrameCache::Begin(int width, int height, float scale, uint64_t textureEpoch, bool compose) {
+  composing_ = enabled_ && compose;
+  if (width != width_ || height != height_ || scale != scale_ || textureEpoch != epoch_ || !compose) {
     Drop();
     previous_.Clear();
   }
@@ -56,7 +57,7 @@ void FrameCache::Begin(int width, int height, float scale, uint64_t textureEpoch
   current_.Clear();
   ++frame_;
   matching_ = 0;
-  if (enabled_)
+  if (composing_)
     for (int k = 0; k < kSlots; ++k)
       if (slots_[k].count > 0) matching_ |= 1u << k;
   copied_ = nullptr;
@@ -222,7 +223,7 @@ void FrameCache::End() {
   }
   lastMade_ = made_;
   lastReused_ = copied_ ? static_cast<int>(copied_->count) : 0;
-  if (enabled_ && StartsOpaque(current_)) {
+  if (composing_ && StartsOpaque(current_)) {
     const size_t shared = CommonStart(current_, previous_);
     // Compose what two frames in a row began with, once it is more than the copy held: into
     // the slot that was copied (it grows), else into the least recently used.

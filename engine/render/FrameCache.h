@@ -27,8 +27,10 @@ class FrameCache {
 
   /// Starts a frame of `width` × `height` logical pixels drawn at `scale` output pixels each.
   /// `textureEpoch` counts the textures the caches have destroyed: a change means an old
-  /// texture pointer may now name another look, so nothing composed is reused.
-  void Begin(int width, int height, float scale, uint64_t textureEpoch);
+  /// texture pointer may now name another look, so nothing composed is reused. With `compose`
+  /// false every call of the frame is made at once and nothing is composed from it (a frame that
+  /// switches render targets on the way: held-back calls would land on the wrong one).
+  void Begin(int width, int height, float scale, uint64_t textureEpoch, bool compose = true);
   /// One draw call of the frame: made now, or left to the composed texture. Geometry ops take
   /// their vertices and indices (op.first and op.count are ignored here).
   void Take(const DrawRecord::Op& op, const SDL_Vertex* vertices = nullptr, int vertexCount = 0,
@@ -77,6 +79,7 @@ class FrameCache {
   SDL_Renderer* renderer_;
   DrawRecord* record_ = nullptr;
   bool enabled_ = true;
+  bool composing_ = true;     // this frame may be composed and copied
   List current_, previous_;
   Slot slots_[kSlots];
   int width_ = 0, height_ = 0;

@@ -67,15 +67,22 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextCa
   stripIndices_.reserve(18 * 130);
 }
 
-void SdlCanvas::BeginFrame(const ViewMapping& view, Color light, float rasterScale, Color background) {
+void SdlCanvas::BeginFrame(const ViewMapping& view, Color light, float rasterScale, Color background, bool compose) {
   view_ = view;
   light_ = light;
   rasterScale_ = std::max(0.25f, rasterScale);
+  snap_ = false;
   stats_ = {};
   interfaceX_ = 0.f;
   frames_.Begin(static_cast<int>(std::lround(view.screenW)), static_cast<int>(std::lround(view.screenH)), rasterScale_,
-                sprites_.texturesDestroyed() + texts_.texturesDestroyed());
+                sprites_.texturesDestroyed() + texts_.texturesDestroyed(), compose);
   FillRect({0, 0, view.screenW, view.screenH}, background.WithAlpha(1.f));
+}
+
+void SdlCanvas::SetWorldView(const ViewMapping& view, float rasterScale, bool snap) {
+  view_ = view;
+  rasterScale_ = std::max(0.25f, rasterScale);
+  snap_ = snap;
 }
 
 void SdlCanvas::EndFrame() {
@@ -201,22 +208,32 @@ void SdlCanvas::ClearClip() {
 void SdlCanvas::DrawSprite(const SpriteDraw& d) {
   if (!d.sprite || d.sprite->shape == Sprite::Shape::None) return;
   const float ppu = view_.pixelsPerUnit;
-  const float w = std::fabs(d.size.x) * ppu, h = std::fabs(d.size.y) * ppu;
+  float w = std::fabs(d.size.x) * ppu, h = std::fabs(d.size.y) * ppu;
   if (w < 0.05f || h < 0.05f) return;
   const Vec2 at = view_.WorldToScreen(d.position);
   // A mirrored axis mirrors the pivot too: the sprite flips about its pivot.
   const float px = d.size.x < 0 ? 1.f - d.pivot.x : d.pivot.x;
   const float py = d.size.y < 0 ? 1.f - d.pivot.y : d.pivot.y;
-  const float cx = px * w, cy = (1.f - py) * h;
+  float cx = px * w, cy = (1.f - py) * h;
   float angle = NormalAngle(view_.ScreenAngle(d.angleDeg));
   if (angle != 0.f && TurnFree(*d.sprite) && std::fabs(w - h) < 0.5f && std::fabs(px - 0.5f) < 1e-3f &&
       std::fabs(py - 0.5f) < 1e-3f)
     angle = 0.f;
+  float x = at.x - cx, y = at.y - cy;
+  if (snap_ && angle == 0.f) {
+    const float x0 = std::round(x), y0 = std::round(y);
+    w = std::max(1.f, std::round(x + w) - x0);
+    h = std::max(1.f, std::round(y + h) - y0);
+    x = x0;
+    y = y0;
+    cx = w * 0.5f;
+    cy = h * 0.5f;
+  }
   const SpriteTextureCache::Entry* e = sprites_.Get(*d.sprite, w * rasterScale_, h * rasterScale_);
   if (!e) return;
   // A multiply layer is a filter (a shadow): the light does not brighten or tint it.
   const Color tint = d.blend == BlendMode::Multiply ? d.tint : Lit(d.tint);
-  Copy({e->texture, at.x - cx, at.y - cy, w, h, angle, cx, cy, d.size.x < 0, d.size.y < 0, tint, d.blend, e->opaque});
+  Copy({e->texture, x, y, w, h, angle, cx, cy, d.size.x < 0, d.size.y < 0, tint, d.blend, e->opaque});
 }
 
 void SdlCanvas::DrawText(const TextDraw& d) {

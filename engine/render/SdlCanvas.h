@@ -28,8 +28,14 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
   SdlCanvas(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextCache& texts);
 
   /// Starts a frame of `view`'s size: fills it with `background` (its first call) and lights the
-  /// world with `light`.
-  void BeginFrame(const ViewMapping& view, Color light, float rasterScale, Color background);
+  /// world with `light`. `compose` false: nothing of the frame is held back or composed (see
+  /// FrameCache::Begin), so that it may switch render targets.
+  void BeginFrame(const ViewMapping& view, Color light, float rasterScale, Color background, bool compose = true);
+  /// The world calls that follow go through `view`, rasterised at `rasterScale` (a coarse
+  /// picture drawn into a render target of `view`'s size, and back). With `snap` an unturned
+  /// sprite covers whole pixels, at least one (pixel art keeps its shapes wherever it stands).
+  /// Only in a frame begun with `compose` false.
+  void SetWorldView(const ViewMapping& view, float rasterScale, bool snap);
   /// Ends the frame (what did not move since the last frame is kept composed for the next).
   void EndFrame();
   /// Where the interface's left edge lies in the frame (a frame wider than the interface keeps
@@ -94,6 +100,7 @@ class SdlCanvas final : public DrawContext, public WorldPainter {
   ViewMapping view_;
   Color light_ = Color::White();
   float rasterScale_ = 1.f;
+  bool snap_ = false;
   float interfaceX_ = 0.f;
   Vec2 interfaceSize_{};
   Stats stats_;

@@ -19,7 +19,7 @@ void SpriteRenderer::DrawWorld(WorldPainter& painter) {
   d.position = t.position().xy();
   d.size = {size.x * scale.x * (flipX ? -1.f : 1.f), size.y * scale.y * (flipY ? -1.f : 1.f)};
   d.pivot = pivot;
-  d.angleDeg = PlanarAngle(t.rotation());
+  d.angleDeg = upright ? 0.f : PlanarAngle(t.rotation());
   d.tint = color;
   d.blend = blend;
   painter.DrawSprite(d);

@@ -21,6 +21,8 @@ class SpriteRenderer : public Component, public ColorTarget, public WorldDrawabl
   Color color = Color::White(); ///< tint and alpha, multiplied with the sprite's colours
   bool flipX = false, flipY = false;
   BlendMode blend = BlendMode::Alpha;
+  /// Drawn unturned whatever its object's rotation (a pixel of a coarse picture stays a pixel).
+  bool upright = false;
 
   Color GetColor() const override { return color; }
   void SetColor(Color c) override { color = c; }

@@ -17,6 +17,9 @@ inline constexpr float kCharacterMass = 1.f;
 /// Its body's gravity scale where the flight profile leaves it (world gravity 100 units/s²).
 inline constexpr float kCharacterGravityScale = 7.f;
 
+/// The one-pixel mode's picture pixel, which is also its character's size (scene units).
+inline constexpr float kPixelSize = 8.f;
+
 /// World units per local unit of a pole: the pipes' offsets, gaps and closed heights are in
 /// these local units.
 inline constexpr float kPoleScale = 80.f;
@@ -26,6 +29,10 @@ inline constexpr float kPipeMouth = 0.93f;
 inline constexpr float kPipeLength = 12.f;  ///< from the mouth outwards: nothing flies round it
 inline constexpr float kPipeWidth = 0.32f;
 inline constexpr float kPipeCapWidth = 0.4f, kPipeCapHeight = 0.14f;
+/// The one-pixel mode's pipes in whole picture pixels: 3 wide with caps 5 by 2, so a cap
+/// overhangs its pipe by one pixel on both sides (local units; the collider is the look).
+inline constexpr float kPixelPipeWidth = 3.f * kPixelSize / kPoleScale;
+inline constexpr float kPixelCapWidth = 5.f * kPixelSize / kPoleScale, kPixelCapHeight = 2.f * kPixelSize / kPoleScale;
 inline constexpr float kScoreTriggerWidth = 0.1f, kScoreTriggerHeight = 3.f;
 inline constexpr float kActivationHeight = 12.f;
 inline constexpr float kCoinSize = 0.2f;

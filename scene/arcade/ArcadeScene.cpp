@@ -40,7 +40,7 @@ constexpr float kSkyFollow = kFlappyForward, kCloudFollow = 55.f, kCityFollow = 
 constexpr float kCityStripWidth = 240.f;
 constexpr int kCityStrips = 3;
 constexpr int kClouds = 24;
-constexpr float kPixelRadius = 4.f;  // the one-pixel character: one 8-unit square
+constexpr float kPixelRadius = kPixelSize * 0.5f;  // the one-pixel character: one picture pixel
 constexpr float kCloudSpread = 220.f;  // units between clouds along the layer
 
 ::CameraStats FlappyCamera() {
@@ -158,6 +158,7 @@ GameObject* BuildHint(Engine& engine, GameObject* parent) {
     TextLabel* t = looks::TextNode(engine, "HintLine", hint, {0, y, 0}, line, y == 0 ? 11.f : 7.f, Color::White(),
                                    order::kMessage);
     t->shadowColor = Color(0, 0, 0, 0.3f);
+    t->shadowOffset = {0.8f, -0.8f};  // the default suits the court's scale, not this close view
     y -= 13.f;
   }
   hint->SetActive(false);
@@ -168,7 +169,13 @@ GameObject* BuildHint(Engine& engine, GameObject* parent) {
 // flying character.
 template <class T>
 T* BuildFlappy(Engine& engine, game::ModePosition position, bool pixel, FDCharacter** characterOut) {
-  auto* mode = NewMode<T>(engine, GAME_TYPE::ENDLESS, position, FlappyCamera());
+  ::CameraStats camera = FlappyCamera();
+  if (pixel) {
+    // A truly coarse picture; the texts over the play (hint, exclamation) stay readable.
+    camera.PixelSize = kPixelSize;
+    camera.SharpFromOrder = order::kMessage - 1;  // the message and its shadow
+  }
+  auto* mode = NewMode<T>(engine, GAME_TYPE::ENDLESS, position, camera);
   GameObject* root = mode->gameObject();
   root->transform().SetPosition(kWorldOrigin);
   for (auto [slot, name] : {std::pair{&mode->m_prefabPole, pixel ? kPixelPoleTemplate : kPoleTemplate},

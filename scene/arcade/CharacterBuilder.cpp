@@ -36,7 +36,13 @@ ParticleEmitter* BuildFeathers(Engine& engine, GameObject* parent, bool pixel) {
   d.radius = 4.f;
   Sprite feather = Sprite::Rounded(Color::White(), 0.5f, 16, 32);
   d.sprite = pixel ? Sprite::Solid(Color::White()) : feather;
-  if (pixel) d.startColorA = d.startColorB = Color::Hex(kPixelShades[1]);
+  if (pixel) {
+    // Single unturned pixels of the coarse picture (kPixelSize units each).
+    d.startColorA = d.startColorB = Color::Hex(kPixelShades[1]);
+    d.startSize = {kPixelSize, kPixelSize};
+    d.endSizeFactor = 1.f;
+    d.angularVelocity = {0, 0};
+  }
   GameObject* obj = looks::Node(engine, "Feathers", parent, {});
   return obj->AddComponent<ParticleEmitter>(d, order::kEffects);
 }
@@ -62,7 +68,7 @@ FDCharacter* BuildCharacter(Engine& engine, GameObject* parent, Vec3 position, c
   character->m_audioHit = clips.Get("pipe_hit");
   if (def.pixel) {
     SpriteNode(engine, "Pixel", obj, {}, Sprite::Solid(Color::Hex(kPixelShades[0])), {def.radius * 2, def.radius * 2},
-               order::kCharacter);
+               order::kCharacter)->upright = true;
     return character;
   }
   // The looks: one child per ball, the selected one shown (they turn with the character).

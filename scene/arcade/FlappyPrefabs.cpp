@@ -52,26 +52,30 @@ GameObject* BuildPipe(Engine& engine, GameObject* pole, const char* name, Vec3 a
   Kinematic(pipe);
   const float dir = up ? 1.f : -1.f;  // from the mouth outwards
   const float mouth = -dir * kPipeMouth;
-  Box(pipe, {kPipeWidth, kPipeLength}, {0, mouth + dir * kPipeLength * 0.5f}, false);
+  const float width = pixel ? kPixelPipeWidth : kPipeWidth;
+  const float capW = pixel ? kPixelCapWidth : kPipeCapWidth, capH = pixel ? kPixelCapHeight : kPipeCapHeight;
+  Box(pipe, {width, kPipeLength}, {0, mouth + dir * kPipeLength * 0.5f}, false);
   Sprite body;
   body.shape = Sprite::Shape::Stripes;
   body.colorA = Color::White();
   body.colorB = looks::Shade(Color::White(), 0.8f);
   body.count = 5;
   if (pixel) body = Sprite::Solid(Color::White());
-  SpriteNode(engine, "Body", pipe, {0, mouth + dir * kPipeLength * 0.5f, 0}, body, {kPipeWidth, kPipeLength}, order::kPipes);
+  SpriteNode(engine, "Body", pipe, {0, mouth + dir * kPipeLength * 0.5f, 0}, body, {width, kPipeLength}, order::kPipes);
   Sprite cap = Sprite::Rounded(Color::White(), 0.2f, 64, 20);
   cap.outline = 2.f;
   cap.outlineColor = Color(0, 0, 0, 0.35f);
   if (pixel) cap = Sprite::Solid(Color::White());
-  SpriteNode(engine, "Cap", pipe, {0, mouth + dir * kPipeCapHeight * 0.5f, 0}, cap, {kPipeCapWidth, kPipeCapHeight},
-             order::kPipes + 1);
-  // Two score markers at the cap's corners, lit when the gap is passed.
+  SpriteNode(engine, "Cap", pipe, {0, mouth + dir * capH * 0.5f, 0}, cap, {capW, capH}, order::kPipes + 1);
+  // Two score markers at the cap's corners, lit when the gap is passed (in the one-pixel mode
+  // one pixel each, in from the corners: a lit corner would read as a notch in the cap).
+  const float marker = pixel ? kPixelSize / kPoleScale : 0.07f;
   for (int k = 0; k < 2; ++k) {
-    const float x = (k == 0 ? -1.f : 1.f) * (kPipeCapWidth * 0.5f - 0.05f);
-    SpriteRenderer* m = SpriteNode(engine, "Score" + std::to_string(k + 1), pipe, {x, mouth + dir * 0.04f, 0},
+    const float x = (k == 0 ? -1.f : 1.f) * (capW * 0.5f - (pixel ? marker * 1.5f : 0.05f));
+    SpriteRenderer* m = SpriteNode(engine, "Score" + std::to_string(k + 1), pipe,
+                                   {x, mouth + dir * (pixel ? marker * 0.5f : 0.04f), 0},
                                    pixel ? Sprite::Solid(Color::White()) : Sprite::Disc(Color::White(), 32),
-                                   {0.07f, 0.07f}, order::kPipes + 2);
+                                   {marker, marker}, order::kPipes + 2);
     markers[k] = m->gameObject();
   }
   return pipe;
@@ -86,7 +90,8 @@ GameObject* BuildPole(Engine& engine, bool pixel) {
   Kinematic(root);
   // The scoring trigger fills the gap's column at the pipes' far edge: a gap scores (and in
   // the flappy run closes behind the character) once the character is through it.
-  Box(root, {kScoreTriggerWidth, kScoreTriggerHeight}, {kPipeWidth * 0.5f, PoleObject::kCoinPosition.y}, true);
+  Box(root, {kScoreTriggerWidth, kScoreTriggerHeight}, {(pixel ? kPixelPipeWidth : kPipeWidth) * 0.5f, PoleObject::kCoinPosition.y},
+      true);
   auto* pole = root->AddComponent<PoleObject>();
   pole->m_topPipePosition = {0, PoleObject::kClosedTopY, 0};
   pole->m_bottomPipePosition = {0, PoleObject::kClosedBottomY, 0};
