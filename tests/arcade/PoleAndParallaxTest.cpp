@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "scene/arcade/FlappyPrefabs.h"
+#include "shell/RunReport.h"
 
 namespace {
 
@@ -113,6 +114,91 @@ TEST_F(PoleTest, ClosingStopsAtThePassAndAHitFreezesASlide) {
   const float y = Y();
   Frames(60);
   EXPECT_FLOAT_EQ(Y(), y);
+}
+
+// A run report that only knows which mode is current: what a pole asks to pick its tuning.
+struct ModeOnly final : RunReport {
+  int32_t position = 0;
+  void Score(int32_t, bool) override {}
+  void Die() override {}
+  void AddCoins(int32_t, bool) override {}
+  void RestartScore(int32_t) override {}
+  void PostScoreToLeaderboards() override {}
+  void ShowResultsScreen() override {}
+  void StopPlay() override {}
+  int32_t GetScore() const override { return 0; }
+  int32_t LastScoreAdded() const override { return 0; }
+  int32_t GetLevel() const override { return 0; }
+  bool IsLevelBased() const override { return false; }
+  int32_t GetCurrentMode() const override { return position; }
+  FDGamesceneInstance* CurrentModeInstance() const override { return nullptr; }
+  int32_t GetBestScore() const override { return 0; }
+  int32_t GetTotalAttempts() const override { return 0; }
+  GAME_STATE State() const override { return GAME_STATE::SHOOT; }
+};
+
+// The "mode 0" tuning belongs to the flappy run (position 8) and the one-pixel mode that plays
+// its rules (10): the activation trigger 2.17 ahead, a closing gap opened by 0.5 and closed in
+// 3.5 s, a passed gap closed behind the character within 1 s, a bobbing pole's trigger moved
+// to 1.17. The "mode 1" tuning is flap-and-land's (9): the trigger at 1.17, 0.3 in 2.7 s, a
+// passed gap left as it stood. Any other mode takes neither.
+TEST_F(PoleTest, TheCurrentModeDecidesThePoleTuning) {
+  constexpr float kUnmoved = 9.f;  // where the trigger was put before: a mode left it there
+  struct Case {
+    const char* what;
+    int32_t position;
+    float trigger, open, closeSeconds;
+    bool closesBehind;
+    float bobTrigger;
+  } cases[] = {
+      {"flappy run", 8, 2.17f, 0.5f, 3.5f, true, 1.17f},
+      {"one pixel", 10, 2.17f, 0.5f, 3.5f, true, 1.17f},
+      {"flap and land", 9, 1.17f, 0.3f, 2.7f, false, kUnmoved},
+      {"a basketball mode", 0, kUnmoved, 0.3f, 2.7f, false, kUnmoved},
+  };
+  ModeOnly report;
+  RunReport::Register(&report);
+  auto triggerX = [this] { return pole->m_objectActivationChecker->transform().localPosition().x; };
+  auto putTrigger = [this](float x) { pole->m_objectActivationChecker->transform().SetLocalPosition({x, 0, 0}); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    report.position = c.position;
+    Make(100);
+    putTrigger(kUnmoved);
+    pole->Spawn(0, 3);
+    EXPECT_FLOAT_EQ(triggerX(), c.trigger);
+
+    // A closing gap opens, then closes in its time and not before.
+    pole->Behavior_GapClosing();
+    pole->Tuning_SetGapDistance(0.2f);
+    pole->Activate();
+    EXPECT_FLOAT_EQ(TopY(), pole->m_topPipePosition.y + 0.2f + c.open);
+    EXPECT_FLOAT_EQ(BottomY(), pole->m_bottomPipePosition.y - 0.2f - c.open);
+    const int closeFrames = static_cast<int>(c.closeSeconds * 60.f + 0.5f);
+    Frames(closeFrames - 6);
+    EXPECT_GT(TopY() - PoleObject::kClosedTopY, 0.005f) << "closed before its time";
+    Frames(12);
+    EXPECT_NEAR(TopY(), PoleObject::kClosedTopY, 1e-4f);
+    EXPECT_NEAR(BottomY(), PoleObject::kClosedBottomY, 1e-4f);
+
+    // A passed gap closes behind the character, or stays as it was.
+    Make(100);
+    pole->Behavior_GapFixed();
+    pole->Tuning_SetGapDistance(0.2f);
+    const float top = TopY(), bottom = BottomY();
+    pole->Score();
+    Frames(62);
+    EXPECT_NEAR(TopY(), c.closesBehind ? PoleObject::kClosedTopY : top, 1e-4f);
+    EXPECT_NEAR(BottomY(), c.closesBehind ? PoleObject::kClosedBottomY : bottom, 1e-4f);
+
+    // A bobbing pole moves its trigger in.
+    Make(100);
+    putTrigger(kUnmoved);
+    pole->Behavior_GapFixedAnim();
+    pole->Activate();
+    EXPECT_FLOAT_EQ(triggerX(), c.bobTrigger);
+  }
+  RunReport::Register(nullptr);
 }
 
 TEST(Parallax, ALayerDriftsWhileStartedAndResetsToItsWorldPlace) {
