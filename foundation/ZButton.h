@@ -17,6 +17,7 @@ class ZGameScene;
 /// not interactable.
 class ZButton : public rv::Component, public rv::PointerHandler {
  public:
+  ZButton() : PointerHandler(this) {}
   /// Click sound, optional; not owned (lives in the ClipLibrary).
   const rv::AudioClip* m_audioSFX = nullptr;
   /// Found before the first frame; not owned.

@@ -22,6 +22,7 @@ enum ComponentKind : uint32_t {
   kKindRectMask = 1u << 3,
   kKindGraphic = 1u << 4,
   kKindSelectable = 1u << 5,
+  kKindPointerHandler = 1u << 6,  ///< set by PointerHandler's constructor
 };
 
 /// Base of every behaviour. A component is owned by its GameObject (created with
@@ -92,6 +93,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class PointerHandler;
   enum Phase : uint8_t { kPhaseFixed = 1, kPhaseUpdate = 2, kPhaseLate = 4 };
   GameObject* gameObject_ = nullptr;
   uint64_t sceneOrder_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace rv {
 
@@ -35,6 +36,7 @@ void GameObject::RefreshActive() {
   const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  if (now) engine_.tweens().Wake(*this);
   if (!destroyed_) {
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();

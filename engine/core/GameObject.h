@@ -110,6 +110,11 @@ class GameObject {
   // walks the hierarchy of every component it passes.
   template <class T>
   static T* As(Component* c) {
+    if constexpr (requires { T::kKind; }) {
+      if (!(c->kinds() & T::kKind)) return nullptr;
+      // Only the constructor of the class that declares a bit sets it: no type test needed.
+      if constexpr (std::is_same_v<typename T::KindClass, T>) return static_cast<T*>(c);
+    }
     if constexpr (std::is_final_v<T>)
       return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
     else

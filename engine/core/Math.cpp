@@ -39,6 +39,8 @@ Vec3 Quat::Rotate(Vec3 v) const {
 
 Vec3 Quat::EulerAngles() const {
   // Inverse of q = qy * qx * qz (the z-x-y order of Euler()).
+  // Most objects are never turned: the formula below gives exactly +0 for them.
+  if (x == 0.f && y == 0.f && z == 0.f && w > 0.f) return {};
   Quat q = Normalized();
   float sinX = 2.f * (q.w * q.x - q.y * q.z);
   sinX = math::Clamp(sinX, -1.f, 1.f);

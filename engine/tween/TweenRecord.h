@@ -44,6 +44,7 @@ struct TweenRecord {
   bool unscaled = false;     ///< counts real time instead of scaled time
   bool relative = false;     ///< `to` is an offset from the value at start
   bool hasOnUpdate = false;  ///< TweenCallbacks::onUpdate is set
+  bool dormant = false;      ///< the value of the last update is not written yet (inactive owner)
   uint32_t generation = 1;   ///< bumped whenever the record stops being the same tween
   int32_t legsLeft = 1;      ///< legs still to play including the current one; < 0 forever
   float duration = 0;        ///< seconds per leg

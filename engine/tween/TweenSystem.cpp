@@ -127,6 +127,7 @@ Tween TweenSystem::Start(TweenKind kind, GameObject* owner, const float* to, flo
 
 void TweenSystem::Retire(uint32_t index) {
   TweenRecord& r = Slot(index);
+  if (r.dormant) Flush(r);  // "values stay where they are": where the last update put them
   if (++r.generation == 0) r.generation = 1;  // 0 belongs to empty handles
   --live_;
   stale_ = true;
@@ -400,6 +401,13 @@ template <class At>
   }
 }
 
+// The eased position in the current leg at its leg time.
+float LegValue(const TweenRecord& r) {
+  float ratio = static_cast<float>(r.legTime) * r.invDuration;
+  if (r.reversed) ratio = 1.f - ratio;
+  return Evaluate(r.ease, ratio);
+}
+
 // Sets the value at `eased`; returns what the update callback receives.
 [[gnu::always_inline]] inline float Apply(TweenRecord& r, float eased) {
   const auto at = [&r, eased](int i) { return r.from[i] + (r.to[i] - r.from[i]) * eased; };
@@ -436,13 +444,40 @@ bool EndLeg(TweenRecord& r, double t, float& arg) {
     }
   }
   r.legTime = t;
-  float ratio = static_cast<float>(t) * r.invDuration;
-  if (r.reversed) ratio = 1.f - ratio;
-  arg = Apply(r, Evaluate(r.ease, ratio));
+  arg = Apply(r, LegValue(r));
   return false;
 }
 
+// Kinds whose written value depends on nothing but the record and the owner's own local
+// values, so it can be written later with the same result (not the world kinds: the parent
+// may move meanwhile; not RotateZ: it re-reads the Euler angles it writes).
+bool HeldWhileInactive(TweenKind kind) {
+  switch (kind) {
+    case TweenKind::MoveLocal:
+    case TweenKind::MoveLocalAxis:
+    case TweenKind::Scale:
+    case TweenKind::ScaleAxis:
+    case TweenKind::RotateLocal:
+    case TweenKind::Color:
+    case TweenKind::Alpha: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
+
+void TweenSystem::Flush(TweenRecord& r) {
+  r.dormant = false;
+  --dormant_;
+  Apply(r, LegValue(r));
+}
+
+void TweenSystem::WakeOwner(const GameObject* obj) {
+  for (const Entry& e : active_) {
+    TweenRecord& r = Slot(e.index);
+    if (r.generation == e.generation && r.dormant && r.owner == obj) Flush(r);
+  }
+}
 
 void TweenSystem::Update(float scaledDt, float unscaledDt) {
   if (updating_) return;
@@ -464,6 +499,7 @@ void TweenSystem::Update(float scaledDt, float unscaledDt) {
       }
       dt = std::max(0.0, dt - r.delayLeft);
       r.delayLeft = 0;
+      if (dormant_ > 0 && r.owner) WakeOwner(r.owner);  // it reads what they hold back
       Begin(r);
     }
 
@@ -472,11 +508,20 @@ void TweenSystem::Update(float scaledDt, float unscaledDt) {
     bool finished = false;
     if (t + kTimeSlack < r.duration) [[likely]] {  // mid-leg
       r.legTime = t;
-      float ratio = static_cast<float>(t) * r.invDuration;
-      if (r.reversed) ratio = 1.f - ratio;
-      arg = Apply(r, Evaluate(r.ease, ratio));
+      if (!r.hasOnUpdate && HeldWhileInactive(r.kind) && !r.owner->activeInHierarchy()) {
+        if (!r.dormant) {
+          r.dormant = true;
+          ++dormant_;
+        }
+        continue;
+      }
+      arg = Apply(r, LegValue(r));
     } else {
       finished = EndLeg(r, t, arg);
+    }
+    if (r.dormant) {  // written just now
+      r.dormant = false;
+      --dormant_;
     }
     if (r.hasOnUpdate) {
       CallbacksOf(e.index).onUpdate(arg);

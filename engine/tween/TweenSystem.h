@@ -24,7 +24,10 @@ enum class TweenKind : uint8_t;
 /// value when it starts, at its first update after its delay, so chains compose; it counts
 /// scaled frame time unless told otherwise and sets its final value exactly. Tweens on an
 /// object belong to it: they keep running while it is inactive and are cancelled when it is
-/// destroyed. A tween started during Update (e.g. from a completion) advances from the next
+/// destroyed. While the owner is inactive a running tween of its local values only keeps its
+/// time: the value of the latest update is written when the owner becomes active again, when
+/// the tween ends or is cancelled, or when another tween on the owner starts (nothing else
+/// reads an inactive object's looks). A tween started during Update (e.g. from a completion) advances from the next
 /// Update on. Records are pooled (kInitialCapacity preallocated, more only past that), so
 /// starting and running tweens allocates nothing; a callback allocates only when its
 /// captures pass 16 bytes or are not trivially copyable (std::function's inline buffer).
@@ -89,6 +92,11 @@ class TweenSystem {
   bool IsTweening(const GameObject* obj) const;
   /// Tweens and delayed calls waiting or running.
   size_t ActiveCount() const;
+  /// Writes the values that the tweens of `obj` held back while it was inactive; called when
+  /// it becomes active.
+  void Wake(const GameObject& obj) {
+    if (dormant_ > 0) WakeOwner(&obj);
+  }
   /// Records in the pool, in use or not.
   size_t Capacity() const;
 
@@ -112,6 +120,9 @@ class TweenSystem {
   void Retire(uint32_t index);
   void Release(uint32_t index);
   void Compact();
+  void WakeOwner(const GameObject* obj);
+  /// Writes a dormant record's value.
+  void Flush(TweenRecord& r);
 
   [[maybe_unused]] Engine& engine_;
   std::vector<std::unique_ptr<TweenChunk>> chunks_;
@@ -119,6 +130,7 @@ class TweenSystem {
   std::vector<Entry> active_;       // in start order; stale entries are skipped, then compacted
   std::vector<uint32_t> retired_;   // retired during Update, released after it
   size_t live_ = 0;
+  size_t dormant_ = 0;              // records whose value waits for their owner
   bool updating_ = false;
   bool stale_ = false;              // active_ holds entries of ended records
 };

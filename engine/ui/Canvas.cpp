@@ -57,11 +57,23 @@ UiFrame FrameBelow(const GameObject& child, const UiFrame& parent) {
   return parent;
 }
 
-void DrawNode(const Canvas& canvas, const GameObject& g, const UiFrame& f, UiPainter& p,
+// Canvas space to screen pixels with the root canvas's scale and height, found once per walk
+// instead of once per node.
+struct ScreenMap {
+  float k, h;
+  Rect operator()(const UiFrame& f) const {
+    const Vec2 m = f.CanvasMin(), s = f.CanvasSize();
+    return {m.x * k, (h - (m.y + s.y)) * k, s.x * k, s.y * k};
+  }
+};
+
+ScreenMap ScreenMapOf(const Canvas& root) { return {root.scaleFactor(), root.size().y}; }
+
+void DrawNode(const ScreenMap& toScreen, const GameObject& g, const UiFrame& f, UiPainter& p,
               float alpha) {
   if (auto* cg = g.GetComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= cg->alpha;
   if (alpha <= 0.f) return;
-  const Rect screen = canvas.ToScreen(f);
+  const Rect screen = toScreen(f);
   if (g.componentKinds() & Graphic::kKind)
     for (auto& c : g.components())
       if (c->kinds() & Graphic::kKind)
@@ -70,15 +82,15 @@ void DrawNode(const Canvas& canvas, const GameObject& g, const UiFrame& f, UiPai
   UiPainter::Clip prev;
   if (mask) prev = p.PushClip(screen);
   for (GameObject* ch : g.children())
-    if (Walkable(*ch)) DrawNode(canvas, *ch, FrameBelow(*ch, f), p, alpha);
+    if (Walkable(*ch)) DrawNode(toScreen, *ch, FrameBelow(*ch, f), p, alpha);
   if (mask) p.Restore(prev);
 }
 
-GameObject* RaycastNode(const Canvas& canvas, GameObject& g, const UiFrame& f, Vec2 point,
+GameObject* RaycastNode(const ScreenMap& toScreen, GameObject& g, const UiFrame& f, Vec2 point,
                         const UiPainter::Clip& clip) {
   if (auto* cg = g.GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts)
     return nullptr;
-  const Rect screen = canvas.ToScreen(f);
+  const Rect screen = toScreen(f);
   UiPainter::Clip inner = clip;
   if (HasEnabledMask(g)) {
     inner.rect = clip.on ? IntersectRects(clip.rect, screen) : screen;
@@ -89,7 +101,7 @@ GameObject* RaycastNode(const Canvas& canvas, GameObject& g, const UiFrame& f, V
     for (size_t i = kids.size(); i-- > 0;) {
       GameObject* ch = kids[i];
       if (!Walkable(*ch)) continue;
-      if (GameObject* hit = RaycastNode(canvas, *ch, FrameBelow(*ch, f), point, inner)) return hit;
+      if (GameObject* hit = RaycastNode(toScreen, *ch, FrameBelow(*ch, f), point, inner)) return hit;
     }
   }
   if ((!clip.on || clip.rect.Contains(point)) && screen.Contains(point) && HasRaycastGraphic(g))
@@ -179,13 +191,7 @@ UiFrame Canvas::RootFrame() const {
   return f;
 }
 
-Rect Canvas::ToScreen(const UiFrame& f) const {
-  const Canvas* root = RootCanvas();
-  const float k = root->scaleFactor();
-  const float h = root->size().y;
-  const Vec2 m = f.CanvasMin(), s = f.CanvasSize();
-  return {m.x * k, (h - (m.y + s.y)) * k, s.x * k, s.y * k};
-}
+Rect Canvas::ToScreen(const UiFrame& f) const { return ScreenMapOf(*RootCanvas())(f); }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
   const Canvas* root = RootCanvas();
@@ -211,8 +217,9 @@ void Canvas::DrawOverlay(DrawContext& ctx) {
   }
   float alpha;
   const UiFrame f = DrawFrame(alpha);
-  UiPainter p(ctx, RootCanvas()->scaleFactor());
-  DrawNode(*this, *gameObject(), f, p, alpha);
+  const Canvas* root = RootCanvas();
+  UiPainter p(ctx, root->scaleFactor());
+  DrawNode(ScreenMapOf(*root), *gameObject(), f, p, alpha);
 }
 
 GameObject* Canvas::Raycast(Vec2 screen) const {
@@ -220,7 +227,7 @@ GameObject* Canvas::Raycast(Vec2 screen) const {
   if (!isRootCanvas() && !CanvasGroup::BlocksRaycastsAt(*gameObject())) return nullptr;
   float alpha;
   const UiFrame f = DrawFrame(alpha);
-  return RaycastNode(*this, *gameObject(), f, screen, UiPainter::Clip{});
+  return RaycastNode(ScreenMapOf(*RootCanvas()), *gameObject(), f, screen, UiPainter::Clip{});
 }
 
 }  // namespace rv

@@ -25,6 +25,7 @@ class UiPainter;
 class Canvas : public Component, public OverlayDrawable {
  public:
   static constexpr uint32_t kKind = kKindCanvas;
+  using KindClass = Canvas;  ///< the class that sets the bit
   Canvas() { AddKind(kKind); }
   static constexpr float kReferenceWidth = 720.f;   ///< canvas units
   static constexpr float kReferenceHeight = 1280.f; ///< canvas units

@@ -11,6 +11,7 @@ class GameObject;
 class CanvasGroup : public Component {
  public:
   static constexpr uint32_t kKind = kKindCanvasGroup;
+  using KindClass = CanvasGroup;  ///< the class that sets the bit
   CanvasGroup() { AddKind(kKind); }
   float alpha = 1.f;
   bool interactable = true;

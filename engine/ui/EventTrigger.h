@@ -10,6 +10,7 @@ namespace rv {
 /// onPointerUp runs when the press ends, wherever the pointer is.
 class EventTrigger : public Component, public PointerHandler {
  public:
+  EventTrigger() : PointerHandler(this) {}
   UiEvent<> onPointerDown;
   UiEvent<> onPointerUp;
   UiEvent<> onPointerClick;

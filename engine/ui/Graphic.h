@@ -15,6 +15,7 @@ class UiPainter;
 class Graphic : public Component, public ColorTarget {
  public:
   static constexpr uint32_t kKind = kKindGraphic;
+  using KindClass = Graphic;  ///< the class that sets the bit
   Graphic() { AddKind(kKind); }
   Color color = Color::White();
   bool raycastTarget = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Component.h"
 
 namespace rv {
 
@@ -11,6 +12,9 @@ struct PointerEventData;
 /// events at all. Enter and exit go to every handler on the hovered element and its ancestors.
 class PointerHandler {
  public:
+  /// `self`: the component that is this handler; marked so that the input module's searches
+  /// skip every other component without a type test.
+  explicit PointerHandler(Component* self) { self->AddKind(kKindPointerHandler); }
   virtual ~PointerHandler() = default;
   /// Takes down, up and click. False for drag-only handlers.
   virtual bool HandlesPress() const { return true; }

@@ -8,6 +8,7 @@ namespace rv {
 class RectMask : public Component {
  public:
   static constexpr uint32_t kKind = kKindRectMask;
+  using KindClass = RectMask;  ///< the class that sets the bit
   RectMask() { AddKind(kKind); }
 };
 

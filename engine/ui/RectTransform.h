@@ -26,6 +26,7 @@ enum class RectAxis { Horizontal, Vertical };
 class RectTransform : public Component {
  public:
   static constexpr uint32_t kKind = kKindRectTransform;
+  using KindClass = RectTransform;  ///< the class that sets the bit
   RectTransform() { AddKind(kKind); }
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

@@ -21,6 +21,7 @@ enum class ScrollMovement { Clamped, Unrestricted };
 /// viewport the content sits at the top (left) and the position reads 1 (0).
 class ScrollRect : public Component, public PointerHandler {
  public:
+  ScrollRect() : PointerHandler(this) {}
   /// Not owned.
   RectTransform* content() const { return content_; }
   void SetContent(RectTransform* c) { content_ = c; }

@@ -33,7 +33,8 @@ struct SpriteState {
 class Selectable : public Component, public PointerHandler {
  public:
   static constexpr uint32_t kKind = kKindSelectable;
-  Selectable() { AddKind(kKind); }
+  using KindClass = Selectable;  ///< the class that sets the bit
+  Selectable() : PointerHandler(this) { AddKind(kKind); }
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
   SpriteState spriteState;

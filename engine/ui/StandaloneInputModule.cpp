@@ -23,10 +23,15 @@ bool Wants(const PointerHandler& h, Want w) {
   return false;
 }
 
+// The handler that component `c` is, if it is one.
+PointerHandler* HandlerOf(Component* c) {
+  return c->kinds() & kKindPointerHandler ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+
 bool HasHandler(const GameObject& g, Want w) {
+  if (!(g.componentKinds() & kKindPointerHandler)) return false;
   for (auto& c : g.components())
-    if (auto* h = dynamic_cast<const PointerHandler*>(c.get()); h && c->enabled() && Wants(*h, w))
-      return true;
+    if (auto* h = HandlerOf(c.get()); h && c->enabled() && Wants(*h, w)) return true;
   return false;
 }
 
@@ -45,11 +50,11 @@ bool Accepts(const GameObject* g) {
 
 template <class Fn>
 void Send(GameObject* g, Want w, Fn&& fn) {
-  if (!g) return;
+  if (!g || !(g->componentKinds() & kKindPointerHandler)) return;
   const auto& comps = g->components();
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    auto* h = dynamic_cast<PointerHandler*>(c);
+    auto* h = HandlerOf(c);
     if (!h || !c->enabled() || !Wants(*h, w)) continue;
     if (g->destroyed() || !g->activeInHierarchy()) return;  // a handler closed the panel
     fn(*h);

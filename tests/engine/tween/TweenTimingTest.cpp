@@ -208,4 +208,43 @@ TEST(TweenTiming, TweensKeepRunningOnInactiveObjects) {
   EXPECT_EQ(obj->transform().localScale().x, 2.f);
 }
 
+// An inactive object's tweens write late (on its return, a cancel, or a tween that starts on
+// it), so a twin that stays active is the reference: on its return both hold the same values.
+TEST(TweenTiming, AnInactiveObjectShowsExactlyWhatItsTweensWouldHaveShown) {
+  enum class Then { Reactivate, Cancel, StartAnother };
+  for (Then then : {Then::Reactivate, Then::Cancel, Then::StartAnother}) {
+    rv::Engine engine;
+    GameObject* parent = engine.CreateObject("parent");
+    GameObject* hidden = engine.CreateObject("hidden", parent);
+    GameObject* shown = engine.CreateObject("shown");
+    auto* hiddenPaint = hidden->AddComponent<rv::test::Paint>();
+    auto* shownPaint = shown->AddComponent<rv::test::Paint>();
+    for (GameObject* o : {hidden, shown}) {
+      engine.tweens().ScaleUniform(o, 0.45f, 0.5f).SetEase(Ease::InOutSine).SetLoopPingPong();
+      engine.tweens().MoveLocalX(o, 12.f, 1.2f).SetLoopPingPong();
+      engine.tweens().ColorTo(o, rv::Color{0.2f, 0.4f, 0.6f, 0.5f}, 0.7f).SetLoopPingPong();
+    }
+    parent->SetActive(false);
+    RunFrames(engine, 47);  // mid-leg for all three
+    if (then == Then::Cancel) {
+      engine.tweens().CancelAll(hidden);
+      engine.tweens().CancelAll(shown);
+    }
+    if (then == Then::StartAnother) {
+      engine.tweens().ScaleX(hidden, 3.f, 0.3f);
+      engine.tweens().ScaleX(shown, 3.f, 0.3f);
+      RunFrames(engine, 5);
+    }
+    if (then == Then::Reactivate) RunFrames(engine, 1);  // returns between two updates
+    parent->SetActive(true);
+    const auto& a = hidden->transform();
+    const auto& b = shown->transform();
+    EXPECT_EQ(a.localScale().x, b.localScale().x) << static_cast<int>(then);
+    EXPECT_EQ(a.localScale().y, b.localScale().y) << static_cast<int>(then);
+    EXPECT_EQ(a.localPosition().x, b.localPosition().x) << static_cast<int>(then);
+    EXPECT_EQ(hiddenPaint->color.g, shownPaint->color.g) << static_cast<int>(then);
+    EXPECT_NE(b.localScale().y, 1.f);  // the tweens did move the reference
+  }
+}
+
 }  // namespace
