@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopFileProvider.h"
 
+#include "engine/core/Engine.h"
 #include "platform/interfaces/PercentEncoding.h"
 #include "platform/interfaces/ServiceSlot.h"
 
@@ -31,15 +32,40 @@ DesktopFileProvider& DesktopFileProvider::Default() {
   return p;
 }
 
-void DesktopFileProvider::Declare(std::string authority, fs::path root) {
-  providers_[std::move(authority)] = std::move(root);
+struct DesktopFileProvider::RunTable {
+  Table providers;
+  bool made = false;
+};
+
+DesktopFileProvider::Table& DesktopFileProvider::Providers(Engine& engine) const {
+  RunTable& run = engine.RunState<RunTable>();
+  if (!run.made) {
+    run.made = true;
+    if (!gameRoot_.empty()) run.providers.emplace(gameAuthority_, gameRoot_);
+  }
+  return run.providers;
 }
 
-void DesktopFileProvider::Reset() { providers_.clear(); }
+void DesktopFileProvider::SetGameProvider(std::string authority, fs::path root) {
+  gameAuthority_ = std::move(authority);
+  gameRoot_ = std::move(root);
+  if (Engine* engine = Engine::TryGet()) engine->RunState<RunTable>() = {};
+}
+
+void DesktopFileProvider::Declare(std::string authority, fs::path root) {
+  Providers(Engine::Get())[std::move(authority)] = std::move(root);
+}
+
+void DesktopFileProvider::Reset() {
+  if (Engine* engine = Engine::TryGet()) Providers(*engine).clear();
+}
 
 std::optional<fs::path> DesktopFileProvider::RootOf(std::string_view authority) const {
-  auto it = providers_.find(authority);
-  if (it == providers_.end()) return std::nullopt;
+  Engine* engine = Engine::TryGet();
+  if (!engine) return std::nullopt;
+  const Table& table = Providers(*engine);
+  auto it = table.find(authority);
+  if (it == table.end()) return std::nullopt;
   return it->second;
 }
 

@@ -14,8 +14,7 @@ void ConfigureDesktop(const DesktopSetupDef& def) {
   DesktopPackageManager::Default().SetDataDirectory(def.dataDir);
   DesktopPackageManager::Default().SetOwnPackageName(def.ownPackage);
   DesktopAddressOpener::Default().SetLaunchesBrowser(def.launchBrowser);
-  DesktopFileProvider::Default().Reset();
-  if (!def.dataDir.empty()) DesktopFileProvider::Default().Declare(ProviderAuthority(def.ownPackage), def.dataDir);
+  DesktopFileProvider::Default().SetGameProvider(ProviderAuthority(def.ownPackage), def.dataDir);
 }
 
 }  // namespace rv::platform

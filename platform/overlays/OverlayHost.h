@@ -6,6 +6,7 @@
 
 namespace rv {
 class Canvas;
+class Engine;
 class GameObject;
 }  // namespace rv
 
@@ -16,10 +17,14 @@ namespace rv::platform {
 /// interface at `sortOrder`, a per-frame tick, and calls that fall due after real
 /// (unscaled) engine time, so a paused game still finishes loading its ads.
 ///
-/// Everything here belongs to the running Engine. The first call made in a new Engine
-/// drops what the previous one left (pending calls, object pointers) and runs the owner's
-/// new-run hook; objects of an engine that is gone are never touched. Headless runs keep the
-/// objects as state; they are drawn only when something renders. Main thread only.
+/// Everything here belongs to one engine's run: the engine keeps the record of which hosts it
+/// has (Engine::RunState), so a new Engine is a new run even where an old one stood. The first
+/// call made in a run the host does not serve yet drops what it kept for the other run
+/// (pending calls, object pointers), leaves that run's object inert, and runs the owner's
+/// new-run hook; coming back to an engine it served before (an engine made and gone inside
+/// another) also removes the object it left there. Objects of an engine that is gone are never
+/// touched. Headless runs keep the objects as state; they are drawn only when something
+/// renders. Main thread only.
 class OverlayHost {
  public:
   /// `objectName` names the host object; `sortOrder` is its canvas's.
@@ -29,7 +34,8 @@ class OverlayHost {
   OverlayHost(const OverlayHost&) = delete;
   OverlayHost& operator=(const OverlayHost&) = delete;
 
-  /// Called at the first Sync of each Engine, after the old run's state is dropped.
+  /// Called at the first Sync in each run the host takes up, after the old run's state is
+  /// dropped.
   void SetOnNewRun(std::function<void()> fn) { onNewRun_ = std::move(fn); }
   /// Called when the host object goes away with its engine (or a scene wipe): element
   /// pointers into it are dead from now on.
@@ -64,12 +70,16 @@ class OverlayHost {
     std::function<void()> fn;
   };
 
+  struct Runs;
+
   void RunFrame();
   void Detached();
+  void TakeUp(Engine& engine, Runs& runs);
 
   std::string name_;
   int sortOrder_;
-  uint64_t generation_ = 0;
+  Engine* engine_ = nullptr;  // the engine whose run this host serves (checked against its Runs)
+  uint64_t runsTakenUp_ = 0;  // lets a posted call's loop notice that its run ended
   GameObject* root_ = nullptr;
   Ticker* ticker_ = nullptr;
   std::vector<Posted> posted_;

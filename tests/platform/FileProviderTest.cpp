@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "platform/desktop/DesktopFileProvider.h"
 
 namespace {
@@ -7,6 +8,7 @@ using rv::platform::DesktopFileProvider;
 using rv::platform::FileProvider;
 
 TEST(FileProvider, ContentAddressesNameFilesInsideTheFolderOnly) {
+  rv::Engine engine;
   DesktopFileProvider::Default().Reset();
   DesktopFileProvider::Default().Declare("com.tuvo.rimvale.provider", "/data/rimvale");
   const auto uri = FileProvider::Get().GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/shots/my shot.png");
@@ -29,6 +31,35 @@ TEST(FileProvider, ContentAddressesNameFilesInsideTheFolderOnly) {
   };
   for (const char* u : refused) EXPECT_FALSE(FileProvider::Get().Resolve(u)) << u;
   DesktopFileProvider::Default().Reset();
+}
+
+// What a run declares goes with it: the next engine, or one made inside another, starts from
+// the game's own provider alone, and a run that drops the game's provider drops only its own.
+TEST(FileProvider, TheTableBelongsToTheEngineRunThatDeclaredIt) {
+  struct GameProvider {
+    GameProvider() { DesktopFileProvider::Default().SetGameProvider("com.tuvo.rimvale.provider", "/data/rimvale"); }
+    ~GameProvider() { DesktopFileProvider::Default().SetGameProvider("", {}); }
+  } game;
+  auto declared = [](const char* authority) { return DesktopFileProvider::Default().RootOf(authority).has_value(); };
+  {
+    rv::Engine first;
+    DesktopFileProvider::Default().Declare("com.example.viewer.provider", "/data/viewer");
+    EXPECT_TRUE(declared("com.example.viewer.provider"));
+    EXPECT_TRUE(declared("com.tuvo.rimvale.provider"));
+  }
+  EXPECT_FALSE(declared("com.tuvo.rimvale.provider")) << "no engine, no providers";
+  rv::Engine second;
+  EXPECT_FALSE(declared("com.example.viewer.provider"));
+  EXPECT_FALSE(FileProvider::Get().GetUriForFile("com.example.viewer.provider", "/data/viewer/x.png"));
+  EXPECT_TRUE(FileProvider::Get().GetUriForFile("com.tuvo.rimvale.provider", "/data/rimvale/x.png"));
+  {
+    rv::Engine inner;
+    DesktopFileProvider::Default().Reset();
+    DesktopFileProvider::Default().Declare("com.example.inner.provider", "/data/inner");
+    EXPECT_FALSE(declared("com.tuvo.rimvale.provider"));
+  }
+  EXPECT_FALSE(declared("com.example.inner.provider"));
+  EXPECT_TRUE(declared("com.tuvo.rimvale.provider"));
 }
 
 }  // namespace

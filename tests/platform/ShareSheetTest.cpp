@@ -34,9 +34,9 @@ struct ShareSheetTest : ::testing::Test {
     outbox.SetDataDirectory(dir.path);
     sheet.SetOutbox(&outbox);
     sheet.SetDataDirectory(dir.path);
+    screen.emplace();  // the provider table belongs to its engine's run
     rv::platform::DesktopFileProvider::Default().Reset();
     rv::platform::DesktopFileProvider::Default().Declare("com.tuvo.rimvale.provider", dir.path);
-    screen.emplace();
   }
   void TearDown() override { rv::platform::DesktopFileProvider::Default().Reset(); }
   ShareIntent Picture(bool grant) {

@@ -49,8 +49,8 @@ struct ShareTest : ::testing::Test {
     rv::platform::ScreenCapture::Install(&capture);
     rv::platform::ShareSheet::Install(&sheet);
     authority = rv::platform::ProviderAuthority(rv::platform::PackageManager::Get().OwnPackageName());
+    screen.emplace();  // the provider table belongs to its engine's run
     rv::platform::DesktopFileProvider::Default().Declare(authority, dir.path);
-    screen.emplace();
     screen->engine.prefs().Open(dir.path);
     mgr = screen->engine.CreateObject("GameMgr")->AddComponent<ZGameMgr>();
     mgr->m_services = &OutsideServices::Get();
