@@ -28,7 +28,7 @@ GameSummary SummarizeGame(Engine& engine) {
     s.fields.emplace_back("best", int64_t{g->GetBestScore()});
     s.fields.emplace_back("attempts", int64_t{g->GetTotalAttempts()});
     s.fields.emplace_back("ball", int64_t{g->m_currentItem});
-    s.fields.emplace_back("demo", g->m_isAttractRun);
+    s.fields.emplace_back("demo", g->IsAttractRun());
     s.mode = DescribeArcadeMode(mode);
   }
   if (MiniGameScene* mini = MiniGameScene::Shown(engine)) {

@@ -135,7 +135,7 @@ void BuildGameScene(Engine& engine) {
   // The bundled mini-games' screens, opened from the sibling-games panel.
   minigames::BuildMiniGames(engine);
   // And the end-of-run cards: the one-miss modes' and the timed modes'.
-  mgr->AddScene(parts.game->m_objectRunResults->GetComponent<ResultsScene>());
+  mgr->AddScene(parts.game->resultsCard().card->GetComponent<ResultsScene>());
   for (TimedShootOut* timed : {static_cast<TimedShootOut*>(play.shootOut), static_cast<TimedShootOut*>(play.threePoint)})
     if (timed && timed->m_scoreBoard) mgr->AddScene(timed->m_scoreBoard->gameObject()->GetComponent<ResultsScene>());
 }

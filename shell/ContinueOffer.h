@@ -11,8 +11,8 @@ class GameObject;
 /// The offer after a lost run of an endless mode to go on after a rewarded video: once per
 /// run, only for a run with points, never in the attract demo, and only while a video is
 /// ready. It shows and hides its two controls and asks for the video; the game scene decides
-/// what the answer does. Owned by the game scene, which names its fields m_objectWatchVideo
-/// and m_objectContinueSkip (scene objects, not owned).
+/// what the answer does. Owned by the game scene (GameScene::continueOffer), which names
+/// watchVideo m_objectWatchVideo; both controls are scene objects, not owned.
 class ContinueOffer {
  public:
   static constexpr const char* kPlacement = "rewardedVideo";  ///< the rewarded video's placement

@@ -186,9 +186,7 @@ void GameScene::Update() {
     return;  // Space also pressed the play area: that press only started the run
   }
   if (ZGameMgr::instance && ZGameMgr::instance->isPause) return;
-  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::SHOP || m_eState == GAME_STATE::UNLOCK ||
-      IsShown(m_objTitleGroup))
-    return;
+  if (!flow_.Ticks() || IsShown(m_objTitleGroup)) return;
   pacer_.Tick(e.time().deltaTime);
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Update();
 }
@@ -217,7 +215,7 @@ void GameScene::ShowScore(int32_t p_score) {
 }
 
 void GameScene::ButtonDown() {
-  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::RESULTS) return;
+  if (!flow_.TakesPresses()) return;
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_ButtonDown();
   SetShown(m_objectTopBar, false);
   ZCrossPromo::Instance()->ShowCrossPromo(false);
@@ -235,16 +233,12 @@ void GameScene::ButtonDown() {
 }
 
 void GameScene::ButtonUp() {
-  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::RESULTS) return;
+  if (!flow_.TakesPresses()) return;
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_ButtonUp();
 }
 
 void GameScene::Score(int32_t score, bool p_initialScore) {
-  m_scoreAdded = score;
-  const int32_t increment = IsLevelBased() ? (score >= 1 ? 1 : -1) : score;
-  m_currentScore += increment;
-  ShowScore(m_currentScore);
-  m_currentLevel = m_currentScore;
+  ShowScore(flow_.Score(score, IsLevelBased()));
   if (p_initialScore && m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateScore(m_currentScore, false);
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Score();
   RefreshBestText();
@@ -271,7 +265,7 @@ void GameScene::Score(int32_t score, bool p_initialScore) {
 }
 
 void GameScene::Success() {
-  if (m_eState == GAME_STATE::RESULTS) return;
+  if (flow_.InResults()) return;
   pacer_.CountRun();
   PostToLeaderboard(GetBestScore());
   SetWinText();
@@ -286,7 +280,7 @@ void GameScene::Success() {
 }
 
 void GameScene::Die() {
-  if (m_eState == GAME_STATE::UNLOCK || m_eState == GAME_STATE::RESULTS) return;
+  if (!flow_.CanDie()) return;
   SetShown(m_objectMiss, true);
   SetShown(m_objectWatchVideo, false);
   const std::string modeName = "mode" + std::to_string(m_currentMode);
@@ -295,12 +289,11 @@ void GameScene::Die() {
   if (m_textMiss) SetShown(m_textMiss->gameObject(), true);
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Die();
   if (ZCameraMgr::instance) ZCameraMgr::instance->DoShake();
-  m_eState = GAME_STATE::RESULTS;
+  flow_.Died();
   wallet_.StoreBalance(engine().prefs());
   RefreshCoinText(false);
   ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, m_currentLevel - m_currentScore);
   pacer_.CountRun();
-  ++m_currentAttempts;
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->UpdateAttempts(1);
   ShowRunResults();
   // An offered continue waits for the player's answer (or its time) before the results step.
@@ -477,18 +470,18 @@ void GameScene::ShowTitleScreen() {
 
 void GameScene::ShowRunButtons(bool on) {
   // A demo is not the player's run: nothing in it to go home from or to pause.
-  SetShown(m_objHomeBtn, on && !m_isAttractRun);
-  SetShown(m_objPauseBtn, on && !m_isAttractRun);
+  SetShown(m_objHomeBtn, on && !flow_.demo);
+  SetShown(m_objPauseBtn, on && !flow_.demo);
 }
 
 void GameScene::BeginDemo() {
-  m_isAttractRun = true;
+  flow_.demo = true;
   SetShown(m_objDemoBanner, true);
   ShowRunButtons(false);
 }
 
 void GameScene::PauseRun() {
-  if (m_eState == GAME_STATE::TITLE_SCREEN || m_eState == GAME_STATE::RESULTS || IsShown(m_objTitleGroup)) return;
+  if (!flow_.TakesPresses() || IsShown(m_objTitleGroup)) return;
   if (ZGameMgr* mgr = ZGameMgr::instance; mgr && !mgr->isPause) mgr->Pause();
   PlayButtonSound();
 }
@@ -518,9 +511,9 @@ void GameScene::Play() {
 
 // ---- transition timer -----------------------------------------------------------------
 
-void GameScene::StartTransition(float seconds, Transition step) { transition_.Start(*gameObject(), seconds, step); }
+void GameScene::StartTransition(float seconds, Transition step) { flow_.After(*gameObject(), seconds, step); }
 
-void GameScene::CancelTransition() { transition_.Cancel(*gameObject()); }
+void GameScene::CancelTransition() { flow_.Cancel(*gameObject()); }
 
 void GameScene::RunTransition(Transition step) {
   switch (step) {

@@ -18,8 +18,8 @@
 #include "shell/InterstitialPacer.h"
 #include "shell/ModeCarousel.h"
 #include "shell/RunReport.h"
+#include "shell/RunFlow.h"
 #include "shell/RunResultsCard.h"
-#include "shell/TransitionTimer.h"
 
 namespace rv {
 struct AudioClip;
@@ -47,12 +47,12 @@ struct ShopBird;
 /// clips owned by the engine (or its ClipLibrary), referenced here without ownership.
 class GameScene : public rv::Component, public GameLink, public RunReport {
   // The parts behind the façade, declared first: some fields below name their state.
+  RunFlow flow_{[this](TransitionStep step) { RunTransition(step); }};
   CoinWallet wallet_;
   InterstitialPacer pacer_;
   ModeCarousel modes_;
   ContinueOffer offer_;
   RunResultsCard card_;
-  TransitionTimer transition_{[this](TransitionStep step) { RunTransition(step); }};
 
  public:
   static inline rv::InstanceSlot<GameScene> instance;
@@ -61,19 +61,16 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   ~GameScene() override;
 
   // ---- run and bookkeeping ------------------------------------------------------------
-  GAME_STATE m_eState = GAME_STATE::TITLE_SCREEN;
+  GAME_STATE& m_eState = flow_.state;
   int32_t& m_currentMode = modes_.position;                        ///< persisted as "Mode"
   FDGamesceneInstance*& m_scriptGamesceneInstance = modes_.current;  ///< the current mode
-  int32_t m_currentScore = 0;
-  int32_t m_currentLevel = 0;
-  int32_t m_scoreAdded = 0;        ///< the last value passed to Score
+  int32_t& m_currentScore = flow_.score;
+  int32_t& m_currentLevel = flow_.level;
+  int32_t& m_scoreAdded = flow_.scoreAdded;  ///< the last value passed to Score
   int32_t& m_currentAds = pacer_.runs;      ///< runs finished since the last interstitial
   float& m_currentAdsTime = pacer_.wait;    ///< seconds until an interstitial may be shown again
-  int32_t m_currentAttempts = 0;
+  int32_t& m_currentAttempts = flow_.attempts;
   bool m_isUnlocking = false;      ///< a gift unlock is announced or running
-  /// The title's attract mode is playing: its runs post no scores and show no interstitials
-  /// (what it stores is put back by the preference store's trial).
-  bool m_isAttractRun = false;
   rv::GameObject* m_objDemoBanner = nullptr;  ///< "DEMO — press any key", shown while it plays
   rv::GameObject* m_objPauseBtn = nullptr;    ///< pauses the run; shown with the home button
   int32_t& m_currentHits = wallet_.balance;             ///< coin balance; persisted as "Hit"
@@ -146,12 +143,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   rv::GameObject* m_objectBox = nullptr;          ///< the gift box
   rv::GameObject* m_objectShop = nullptr;
   rv::GameObject* m_objectModeSelect = nullptr;
-  /// The card a lost run of an endless mode shows: its score, the best and a new-best line.
-  rv::GameObject*& m_objectRunResults = card_.card;
-  rv::Text*& m_textRunScore = card_.score;
-  rv::Text*& m_textRunBest = card_.best;
-  rv::GameObject*& m_objectNewBest = card_.newBest;
-  rv::GameObject*& m_objectContinueSkip = offer_.skip;  ///< declines the continue offer
 
   // Texts.
   rv::Text* m_textScore = nullptr;
@@ -196,6 +187,11 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
 
   /// What a rewarded video reported.
   enum class VideoResult : int32_t { Failed = 0, Skipped = 1, Finished = 2 };
+
+  /// The card a lost run of an endless mode shows (its scene objects are the scene's data).
+  RunResultsCard& resultsCard() { return card_; }
+  /// The continue offer (its two controls are the scene's data).
+  ContinueOffer& continueOffer() { return offer_; }
 
   // ---- lifecycle -----------------------------------------------------------------------
   void Awake() override;
@@ -252,9 +248,12 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   // ---- modes -----------------------------------------------------------------------------
   /// Next mode (false) or previous mode (true), wrapping around.
   void ChangeMode(bool p_changeByReverse) override;
-  /// The attract demo takes over: its runs are a demo (see m_isAttractRun), the banner says
-  /// so and the run's home and pause buttons stay hidden. It ends with a scene reload.
+  /// The attract demo takes over: its runs are a demo (IsAttractRun), the banner says so and
+  /// the run's home and pause buttons stay hidden. It ends with a scene reload.
   void BeginDemo();
+  /// The title's attract mode is playing: its runs post no scores and show no interstitials
+  /// (what it stores is put back by the preference store's trial).
+  bool IsAttractRun() const { return flow_.demo; }
   /// The run's pause button.
   void PauseRun();
   /// Switches to the mode at `position` (as the arrows do, but directly); a position out of
@@ -347,7 +346,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   /// Cancels the pending step and starts `step` `seconds` from now.
   void StartTransition(float seconds, Transition step);
   void CancelTransition();
-  Transition pendingTransition() const { return transition_.pending(); }
+  Transition pendingTransition() const { return flow_.pending(); }
 
   /// The index of the mode in use: m_currentMode, or 0 (with a warning, once) when the
   /// stored value lies outside the mode list.

@@ -79,9 +79,8 @@ void GameScene::PrevLevel() {
 }
 
 void GameScene::RefreshMode() {
-  m_currentLevel = GetBestScore();
+  flow_.SetUp(GetBestScore());
   ResetModeText();
-  m_currentScore = m_currentLevel;
 }
 
 void GameScene::ResetModeText() {

@@ -100,7 +100,7 @@ void GameScene::SetWinText() {
 
 void GameScene::PostToLeaderboard(int32_t score) {
   const LeaderboardData* r = LeaderboardOf(m_currentMode);
-  if (!r || m_isAttractRun) return;
+  if (!r || IsAttractRun()) return;
   ZPlatformCenterMgr::Instance()->PostScore(score, r->leaderboardAndroid);
 }
 
@@ -127,7 +127,7 @@ void GameScene::ShowResultsScreen() {
   if (m_currentMode != kFirstRunsMode || m_currentLevel >= kFirstRunsLevels) {
     ZAdsMgr* ads = ZAdsMgr::Instance();
     // Between runs only: never while a ball of a run is being played.
-    if (!m_isAttractRun && m_eState != GAME_STATE::SHOOT && pacer_.Due() && ads->IsInterstitialAvailable()) {
+    if (!IsAttractRun() && m_eState != GAME_STATE::SHOOT && pacer_.Due() && ads->IsInterstitialAvailable()) {
       pacer_.Shown();
       ads->ShowInsterstitial();
       StartTransition(kInterstitialSetupDelay, Transition::SetupLevel);
@@ -157,11 +157,11 @@ void GameScene::HideRunResults() {
 }
 
 bool GameScene::OfferContinue() {
-  return offer_.Offer(IsLevelBased(), m_currentScore, m_isAttractRun);
+  return offer_.Offer(IsLevelBased(), m_currentScore, IsAttractRun());
 }
 
 void GameScene::DeclineContinue() {
-  if (m_eState != GAME_STATE::RESULTS || pendingTransition() != Transition::ShowResults) return;
+  if (!flow_.OfferWaiting()) return;
   PlayButtonSound();
   offer_.Hide();
   CancelTransition();
@@ -177,7 +177,7 @@ void GameScene::RefreshBestText() {
 
 void GameScene::ShowRewardedVideo() {
   // Only a continue still on offer plays: once its time ran out the run is over for good.
-  if (m_eState != GAME_STATE::RESULTS || pendingTransition() != Transition::ShowResults) return;
+  if (!flow_.OfferWaiting()) return;
   // The results step waits for the video's answer.
   CancelTransition();
   offer_.PlayVideo([](rv::platform::ShowResult r) {

@@ -35,7 +35,7 @@ void LevelStepper::Update() {
   GameScene* game = GameScene::instance;
   // Only while a level run waits for its first shot: a skip mid-shot or on the title would
   // set a run up under the player's hand.
-  const bool waiting = game && game->m_eState == GAME_STATE::IDLE && game->IsLevelBased() && !game->m_isAttractRun &&
+  const bool waiting = game && game->m_eState == GAME_STATE::IDLE && game->IsLevelBased() && !game->IsAttractRun() &&
                        !(game->m_objTitleGroup && game->m_objTitleGroup->activeSelf());
   const int32_t reached = waiting ? Reached(*game) : 0;
   SetShown(m_objectPrev, waiting && game->GetLevel() > 1);

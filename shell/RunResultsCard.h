@@ -8,8 +8,7 @@ class Text;
 
 /// The card a lost run of an endless mode shows: the run's score, the best (counting this
 /// run) and a new-best line when the run beat the best the mode had when the run was set up.
-/// Owned by the game scene, which names its fields m_objectRunResults, m_textRunScore,
-/// m_textRunBest and m_objectNewBest (scene objects, not owned).
+/// Owned by the game scene (GameScene::resultsCard); its objects are scene data, not owned.
 class RunResultsCard {
  public:
   rv::GameObject* card = nullptr;

@@ -201,12 +201,12 @@ void BuildRunResults(Engine& engine, GameScene* game) {
   card->raycastTarget = false;
   GameObject* c = card->gameObject();
   kit::ShadowText(c, At("RunScoreLabel", kTop, {-110, -18}, {200, 34}), "SCORE", 26.f, col::kText, false);
-  game->m_textRunScore = kit::ShadowText(c, At("RunScore", kTop, {-110, -54}, {200, 84}), "0", 72.f, col::kText);
+  game->resultsCard().score = kit::ShadowText(c, At("RunScore", kTop, {-110, -54}, {200, 84}), "0", 72.f, col::kText);
   kit::ShadowText(c, At("RunBestLabel", kTop, {110, -18}, {200, 34}), "BEST", 26.f, col::kText, false);
-  game->m_textRunBest = kit::ShadowText(c, At("RunBest", kTop, {110, -54}, {200, 84}), "0", 72.f, col::kGold);
+  game->resultsCard().best = kit::ShadowText(c, At("RunBest", kTop, {110, -54}, {200, 84}), "0", 72.f, col::kGold);
   Text* fresh = kit::ShadowText(c, At("RunNewBest", kTop, {0, -150}, {420, 44}), "NEW BEST!", 36.f, col::kGold);
   fresh->gameObject()->SetActive(false);
-  game->m_objectNewBest = fresh->gameObject();
+  game->resultsCard().newBest = fresh->gameObject();
 
   Button* watch = LabelButton(root, At("btn_continue", kCentre, {0, -260}, {420, 100}), col::kPrimary,
                               "CONTINUE (VIDEO)", 32.f, [game] { game->ShowRewardedVideo(); });
@@ -215,7 +215,7 @@ void BuildRunResults(Engine& engine, GameScene* game) {
   Button* skip = LabelButton(root, At("btn_continue_skip", kCentre, {-85, -370}, {250, 70}), col::kNeutral,
                              "NO THANKS", 28.f, [game] { game->DeclineContinue(); });
   skip->gameObject()->SetActive(false);
-  game->m_objectContinueSkip = skip->gameObject();
+  game->continueOffer().skip = skip->gameObject();
   // The results screen's own way back (its "btn_play" routes to the home screen): beside the
   // refusal while a continue is offered, in the middle otherwise.
   Button* home = ScreenButton(root, At("btn_play", kCentre, {135, -370}, {150, 70}), col::kNeutral, "HOME", 28.f,
@@ -225,7 +225,7 @@ void BuildRunResults(Engine& engine, GameScene* game) {
   place->m_whileShown = {kCentre, {135, -370}, {150, 70}, 28.f, TextAlign::Center};
   place->m_otherwise = {kCentre, {0, -370}, {150, 70}, 28.f, TextAlign::Center};
   root->SetActive(false);
-  game->m_objectRunResults = root;
+  game->resultsCard().card = root;
 }
 
 void BuildPlayTexts(GameObject* main, GameScene* game) {
