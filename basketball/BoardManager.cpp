@@ -125,6 +125,7 @@ void BoardManager::LateUpdate() {
   if (watch_.Changed(*gameObject())) hoopX_ = watch_.pose().position.x;
   rv::Transform& s = m_objShadow->transform();
   const rv::Vec3 now = s.localPosition();
-  const rv::Vec3 want{hoopX_, s.position().y, now.z};
+  // The parent moves it only up or down: its local x is the world x, and its height stays.
+  const rv::Vec3 want{hoopX_, now.y, now.z};
   if (!(want == now)) s.SetLocalPosition(want);
 }

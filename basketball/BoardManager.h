@@ -25,7 +25,8 @@ class BoardManager : public ZSingleton<BoardManager> {
   rv::GameObject* m_objExitNet = nullptr;        ///< lower trigger zone, tagged "Exit"
   rv::GameObject* m_objBoard = nullptr;          ///< backboard: visual and its own collider ("Board")
   rv::GameObject* m_objBoardCollider = nullptr;  ///< a further backboard collider object ("Board")
-  rv::GameObject* m_objShadow = nullptr;         ///< floor shadow (under a parent without offset/scale)
+  rv::GameObject* m_objShadow = nullptr;         ///< floor shadow (under a parent that only lifts it:
+                                                 ///< y by floor − kShadowFloorTop, no turn or scale)
   rv::GameObject* m_objNet = nullptr;            ///< the net's visual
   const rv::AudioClip* m_audioSwoosh = nullptr;  ///< net swing sound
   bool m_isAnimating = false;                    ///< only ResetBoardState writes it
@@ -45,6 +46,9 @@ class BoardManager : public ZSingleton<BoardManager> {
   // Backboard poses (local to the hoop root; the shadow's are local to its own parent).
   static constexpr rv::Vec3 kBoardRotation{0, 0, 0};
   static constexpr rv::Vec3 kBoardPosition{0, -0.03f, -0.12f};
+  /// The floor the shadow poses lie on (their y, −82, is 8 units above it); the shadow's parent
+  /// lifts them onto the court's own floor.
+  static constexpr float kShadowFloorTop = -90.f;
   static constexpr rv::Vec3 kShadowPosition{123, -82, 0.8f};
   static constexpr rv::Vec3 kShadowRotation{0, 270, 0};
   static constexpr rv::Vec3 kBoardlessRotation{0, -90, 0};

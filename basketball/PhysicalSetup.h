@@ -65,8 +65,8 @@ struct HoopPhysicsDef {
 
 /// The floor ("Die") and the world.
 struct CourtPhysicsDef {
-  float floorTop = -90.f;          ///< scene y of the floor's surface; a held ball at y −68.8,
-                                   ///< squashed and sunk, stays clear of it
+  float floorTop = -251.f;         ///< scene y of the floor's surface: 3.05 m under a ring at
+                                   ///< y 54 (the court modes'), 1.82 m under a held ball at −68.8
   float floorHalfWidth = 4000.f;   ///< scene units each side of x = 0
   float floorThickness = 200.f;
   float floorBounciness = 0.55f;

@@ -154,13 +154,20 @@ SBBall* BuildPropBall(Engine& engine, GameObject* parent, Vec3 position, float r
 }
 
 BallContainer* BuildBallRack(Engine& engine, GameObject* parent, Vec3 position, int count, float spacing,
-                             float radius) {
+                             float radius, float standHeight) {
   GameObject* root = looks::Node(engine, "BallRack", parent, position);
   // The rack's frame: two rails under the balls.
   const float width = spacing * static_cast<float>(count - 1) + radius * 2.6f;
-  looks::SpriteNode(engine, "RackRail", root, {spacing * (count - 1) * 0.5f, -radius * 0.9f, 0},
-                    Sprite::Rounded(Color::Hex(0x3a4152), 0.4f, 64, 8), {width, radius * 0.35f},
-                    looks::layer::kBall - 2);
+  const float railY = -radius * 0.9f;
+  const Color frame = Color::Hex(0x3a4152);
+  looks::SpriteNode(engine, "RackRail", root, {spacing * (count - 1) * 0.5f, railY, 0},
+                    Sprite::Rounded(frame, 0.4f, 64, 8), {width, radius * 0.35f}, looks::layer::kBall - 2);
+  // The posts it stands on reach down to the floor, under the view in a close framing.
+  if (standHeight > 0.f)
+    for (float x : {-radius * 0.8f, spacing * static_cast<float>(count - 1) + radius * 0.8f})
+      looks::SpriteNode(engine, "RackPost", root, {x, railY - standHeight * 0.5f, 0},
+                        Sprite::Rounded(looks::Shade(frame, 0.8f), 0.5f, 8, 64), {radius * 0.3f, standHeight},
+                        looks::layer::kBall - 3);
   auto* rack = root->AddComponent<BallContainer>();
   for (int i = 0; i < count; ++i) {
     SBBall* b = BuildPropBall(engine, root, {spacing * static_cast<float>(i), 0, 0}, radius);

@@ -38,8 +38,9 @@ SBBall* BuildPlayingBall(Engine& engine, const BallPhysicsDef& def = {}, const C
 /// visual radius is `radius` scene units at the held scale. Owned by the engine.
 SBBall* BuildPropBall(Engine& engine, GameObject* parent, Vec3 position, float radius = 10.f);
 /// The shoot-out rack: `count` prop balls in a row, `spacing` apart, on a rail, under `parent`
-/// at local `position`, with BallContainer on the rack object. Owned by the engine.
+/// at local `position`, with BallContainer on the rack object; the rail stands on two posts
+/// `standHeight` scene units tall (0: none). Owned by the engine.
 BallContainer* BuildBallRack(Engine& engine, GameObject* parent, Vec3 position, int count = 4,
-                             float spacing = 22.f, float radius = 10.f);
+                             float spacing = 22.f, float radius = 10.f, float standHeight = 0.f);
 
 }  // namespace rv::scene

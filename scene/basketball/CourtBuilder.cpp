@@ -17,15 +17,15 @@ CourtData CourtOf(const looks::CourtStyle& style) {
   c.CourtTexture = looks::FloorSprite(style);
   c.CourtColor = style.background;
   c.ModeTextColor = style.modeText;
-  c.CrowdTex1 = looks::CrowdFrame(style, 0);
-  c.CrowdTex2 = looks::CrowdFrame(style, 1);
+  c.CrowdTex1 = looks::CrowdFrame(style, 0, play::kArenaFloorDrop);
+  c.CrowdTex2 = looks::CrowdFrame(style, 1, play::kArenaFloorDrop);
   c.TitleScreen = looks::TitleSprite(style);
   return c;
 }
 }  // namespace
 
 CourtManager* BuildCourtAndCrowd(Engine& engine, int32_t modeCount, ColorTarget* modeText) {
-  looks::CourtParts arena = looks::BuildCourt(engine, looks::CourtStyleAt(0));
+  looks::CourtParts arena = looks::BuildCourt(engine, looks::CourtStyleAt(0), play::kArenaFloorDrop);
   arena.root->transform().SetLocalScale({play::kArenaScale, play::kArenaScale, 1});
   arena.root->transform().SetPosition({0, play::kArenaOffsetY, 0});
 

@@ -62,7 +62,8 @@ void BuildNetShapes(Engine& engine, GameObject* model, const HoopPhysicsDef& def
 }
 }  // namespace
 
-BoardManager* BuildHoop(Engine& engine, const HoopPhysicsDef& def, Vec3 position, float scale, bool mainHoop) {
+BoardManager* BuildHoop(Engine& engine, const HoopPhysicsDef& def, Vec3 position, float scale, bool mainHoop,
+                        const CourtPhysicsDef& court) {
   GameObject* root = engine.CreateObject("Hoop");
   root->SetActive(false);  // the manager reads its references when it first wakes
   root->transform().SetPosition(position);
@@ -126,8 +127,10 @@ BoardManager* BuildHoop(Engine& engine, const HoopPhysicsDef& def, Vec3 position
          def.boardBounciness);
   if (GameObject* sprite = parts.root->FindChild("RimBracket")) sprite->SetParent(bracket, true);
 
-  // The floor shadow lives at the top level, where local and world coordinates agree.
-  parts.shadow->gameObject()->SetParent(nullptr, false);
+  // The floor shadow lives under a frame that only lifts it: its poses are authored for
+  // BoardManager::kShadowFloorTop, the frame puts them on this court's floor.
+  GameObject* floorFrame = looks::Node(engine, "ShadowFloor", nullptr, {0, court.floorTop - BoardManager::kShadowFloorTop, 0});
+  parts.shadow->gameObject()->SetParent(floorFrame, false);
   parts.shadow->size = {110, 14};
   parts.shadow->gameObject()->SetName("HoopShadow");
 

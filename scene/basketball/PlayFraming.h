@@ -42,15 +42,17 @@ Vec2 RingCentre(const HoopPhysicsDef& def, Vec3 position, float scale);
 float FlightTop(Vec2 from, Vec2 to, Vec2 force);
 
 /// The play of one mode: the spot or spots a ball is thrown from, with the ball, the hoop
-/// and the flight between them, down to the floor.
+/// and the flight between them.
 struct Shot {
   Vec2 spot;
   Vec3 hoopPosition;
   float hoopScale = 120.f;
   Vec2 force{1, 1};
+  bool withFloor = false;  ///< also the floor line under spot and ring, for a mark on it
 };
-/// Adds `shot` to `box`: the ball on its spot, the hoop, the top of the flight and the floor
-/// line under them (floor marks and their labels show).
+/// Adds `shot` to `box`: the ball on its spot with the charge meter under it, the hoop, the
+/// top of the flight, and with `withFloor` the floor line under them (floor marks and their
+/// labels show). The floor lies 3 m under the rim: a close view leaves it out.
 void AddShot(Box& box, const Shot& shot, const HoopPhysicsDef& hoop = {}, const BallPhysicsDef& ball = {},
              const CourtPhysicsDef& court = {});
 

@@ -12,9 +12,8 @@ namespace rv::looks {
 
 namespace {
 using court::kExtent;
-using court::kFloorFarEdge;
 
-constexpr float kBoardTop = kFloorFarEdge + 62.f;  // courtside boards stand on the far edge
+constexpr float kBoardsOverEdge = 62.f;  // courtside boards stand on the floor's far edge
 const char* const kBoardWords[] = {"RIMVALE", "SWISH!", "HOOPS", "RIMVALE", "BUZZER BEATER"};
 
 Sprite PaintSprite(const CourtStyle& style) {
@@ -51,13 +50,18 @@ Sprite FloorSprite(const CourtStyle& style) {
 
 Sprite WallSprite(const CourtStyle& style) { return Sprite::VerticalGradient(style.wallTop, style.wallBottom, 16, 512); }
 
-CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
+CourtParts BuildCourt(Engine& engine, const CourtStyle& style, float floorDrop) {
   CourtParts c;
   c.root = Node(engine, "Court", nullptr, {});
   GameObject* root = c.root;
+  // What stands on the floor goes down with it.
+  const float farEdge = court::kFloorFarEdge - floorDrop;
+  const float floorBottom = court::kFloorBottom - floorDrop;
+  const float boardTop = farEdge + kBoardsOverEdge;
+  const float linesY = -688.f - floorDrop;
 
   // Wall: from the stands up past the top of any view.
-  const float wallBottom = kFloorFarEdge, wallTop = 1500.f;
+  const float wallBottom = farEdge, wallTop = 1500.f;
   c.wall = SpriteNode(engine, "Wall", root, {0, (wallBottom + wallTop) * 0.5f, 0}, WallSprite(style),
                       {kExtent * 2.f, wallTop - wallBottom}, layer::kBackdrop);
   // Arena lights glowing high up, and their soft wash on the wall.
@@ -105,7 +109,7 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
   c.accents.push_back(SpriteNode(engine, "BalconyStripe", root, {0, court::kUpperDeckBottom - 4.f, 0},
                                  Sprite::Solid(style.accent), {kExtent * 2.f, 6}, layer::kUpperCrowd + 2));
 
-  c.crowd = BuildCrowd(engine, root, style);
+  c.crowd = BuildCrowd(engine, root, style, floorDrop);
 
   // Courtside boards: dark panels with glowing words.
   constexpr int kBoardWordCount = static_cast<int>(sizeof(kBoardWords) / sizeof(kBoardWords[0]));
@@ -115,38 +119,38 @@ CourtParts BuildCourt(Engine& engine, const CourtStyle& style) {
     Sprite panel = Sized(Sprite::Rounded(Color::Hex(0x0b0d16), 0.12f), 360, 48);
     panel.outline = 2.f;
     panel.outlineColor = Shade(style.accent, 0.7f);
-    c.boards.push_back(SpriteNode(engine, "AdBoard", root, {x, kBoardTop - 31.f, 0}, panel, {500, 66}, layer::kAdBoard));
-    c.accents.push_back(SpriteNode(engine, "AdBoardLight", root, {x, kBoardTop - 4.f, 0},
+    c.boards.push_back(SpriteNode(engine, "AdBoard", root, {x, boardTop - 31.f, 0}, panel, {500, 66}, layer::kAdBoard));
+    c.accents.push_back(SpriteNode(engine, "AdBoardLight", root, {x, boardTop - 4.f, 0},
                                    Sprite::Solid(style.accent), {480, 3}, layer::kAdBoard + 1,
                                    Color(1, 1, 1, 0.8f)));
-    TextLabel* t = TextNode(engine, "AdBoardText", root, {x, kBoardTop - 33.f, 0}, kBoardWords[((i - boardsEachSide + 2) % kBoardWordCount + kBoardWordCount) % kBoardWordCount], 34,
+    TextLabel* t = TextNode(engine, "AdBoardText", root, {x, boardTop - 33.f, 0}, kBoardWords[((i - boardsEachSide + 2) % kBoardWordCount + kBoardWordCount) % kBoardWordCount], 34,
                             style.accent, layer::kAdBoard + 2);
     c.boardTexts.push_back(t);
   }
 
   // Floor: boards, then sheen, shade and the painted lines.
-  c.floor = SpriteNode(engine, "Floor", root, {0, (kFloorFarEdge + court::kFloorBottom) * 0.5f, 0},
-                       FloorSprite(style), {kExtent * 2.f, kFloorFarEdge - court::kFloorBottom}, layer::kFloor);
+  c.floor = SpriteNode(engine, "Floor", root, {0, (farEdge + floorBottom) * 0.5f, 0},
+                       FloorSprite(style), {kExtent * 2.f, farEdge - floorBottom}, layer::kFloor);
   // Shade under the boards, then the floor darkens towards the viewer.
-  SpriteNode(engine, "FloorContact", root, {0, kFloorFarEdge - 14.f, 0},
+  SpriteNode(engine, "FloorContact", root, {0, farEdge - 14.f, 0},
              Sprite::VerticalGradient(Color(0, 0, 0, 0.45f), Color(0, 0, 0, 0)), {kExtent * 2.f, 28},
              layer::kFloorMarks);
-  SpriteNode(engine, "FloorShade", root, {0, -800, 0},
+  SpriteNode(engine, "FloorShade", root, {0, -800.f - floorDrop, 0},
              Sprite::VerticalGradient(Color(0, 0, 0, 0), Color(0, 0, 0, 0.4f)), {kExtent * 2.f, 220},
              layer::kFloorMarks);
   for (int i = -1; i <= 1; ++i) {
-    SpriteNode(engine, "FloorSheen", root, {i * 420.f, -655, 0}, Sprite::Glow(Color::Hex(0xfff0d0), 64),
+    SpriteNode(engine, "FloorSheen", root, {i * 420.f, -655.f - floorDrop, 0}, Sprite::Glow(Color::Hex(0xfff0d0), 64),
                {520, 70}, layer::kFloorMarks + 1, Color(1, 1, 1, 0.22f))
         ->blend = BlendMode::Additive;
   }
   // The key under the hoop, the free-throw circle and the three-point arc, in perspective.
-  c.paint = SpriteNode(engine, "Paint", root, {court::kRingX + 90.f, -688, 0}, PaintSprite(style), {460, 146},
+  c.paint = SpriteNode(engine, "Paint", root, {court::kRingX + 90.f, linesY, 0}, PaintSprite(style), {460, 146},
                        layer::kFloorMarks + 2);
-  c.lines.push_back(SpriteNode(engine, "FreeThrowArc", root, {court::kRingX - 140.f, -688, 0},
+  c.lines.push_back(SpriteNode(engine, "FreeThrowArc", root, {court::kRingX - 140.f, linesY, 0},
                                LineArc(style.floorLine, 90, 270, 200, 106), {280, 146}, layer::kFloorMarks + 2));
-  c.lines.push_back(SpriteNode(engine, "ThreePointArc", root, {court::kRingX + 60.f, -688, 0},
+  c.lines.push_back(SpriteNode(engine, "ThreePointArc", root, {court::kRingX + 60.f, linesY, 0},
                                LineArc(style.floorLine, 90, 270, 900, 110), {1260, 150}, layer::kFloorMarks + 2));
-  c.lines.push_back(SpriteNode(engine, "Sideline", root, {0, kFloorFarEdge - 20.f, 0}, Sprite::Solid(style.floorLine),
+  c.lines.push_back(SpriteNode(engine, "Sideline", root, {0, farEdge - 20.f, 0}, Sprite::Solid(style.floorLine),
                                {kExtent * 2.f, 4}, layer::kFloorMarks + 2));
   return c;
 }

@@ -35,8 +35,10 @@ Sprite FloorSprite(const CourtStyle& style);
 /// The arena wall of `style`.
 Sprite WallSprite(const CourtStyle& style);
 
-/// Builds the arena at the top level (see CourtLayout.h for where things are).
-CourtParts BuildCourt(Engine& engine, const CourtStyle& style);
+/// Builds the arena at the top level (see CourtLayout.h for where things are). `floorDrop`
+/// (units) lowers the floor with its lines and courtside boards that far; the stands reach
+/// down to it, and the wall, lights, banners and upper deck stay where they are.
+CourtParts BuildCourt(Engine& engine, const CourtStyle& style, float floorDrop = 0);
 /// Re-dresses a built arena in another style; also sets `camera`'s background when given.
 void ApplyCourtStyle(CourtParts& court, const CourtStyle& style, Camera* camera = nullptr);
 

@@ -27,7 +27,7 @@ Sprite UpperDeck(const CourtStyle& style) {
 }
 }  // namespace
 
-Sprite CrowdFrame(const CourtStyle& style, int frame) {
+Sprite CrowdFrame(const CourtStyle& style, int frame, float floorDrop) {
   Sprite s;
   s.shape = Sprite::Shape::Crowd;
   s.count = People(kPeoplePer1000, court::kExtent);
@@ -35,22 +35,24 @@ Sprite CrowdFrame(const CourtStyle& style, int frame) {
   s.colorB = style.stands;
   s.seed = style.crowdSeed;
   s.variant = frame & 1;
-  return Sized(s, static_cast<int>(court::kExtent * 0.72f), static_cast<int>(kStandsHeight * 0.72f));
+  return Sized(s, static_cast<int>(court::kExtent * 0.72f), static_cast<int>((kStandsHeight + floorDrop) * 0.72f));
 }
 
-CrowdParts BuildCrowd(Engine& engine, GameObject* parent, const CourtStyle& style) {
+CrowdParts BuildCrowd(Engine& engine, GameObject* parent, const CourtStyle& style, float floorDrop) {
   CrowdParts c;
   c.root = Node(engine, "Crowd", parent, {});
-  c.frame1 = CrowdFrame(style, 0);
-  c.frame2 = CrowdFrame(style, 1);
-  const float midY = (court::kFloorFarEdge + court::kStandsTop) * 0.5f;
+  c.floorDrop = floorDrop;
+  c.frame1 = CrowdFrame(style, 0, floorDrop);
+  c.frame2 = CrowdFrame(style, 1, floorDrop);
+  const float standsHeight = kStandsHeight + floorDrop;
+  const float midY = (court::kFloorFarEdge - floorDrop + court::kStandsTop) * 0.5f;
   const float half = court::kExtent * 0.5f;
   // Slightly dimmed: the play in front must stand out.
   const Color dim(0.86f, 0.86f, 0.9f, 1.f);
   SpriteRenderer* left = SpriteNode(engine, "CrowdLeft", c.root, {-half, midY, 0}, c.frame1,
-                                    {court::kExtent, kStandsHeight}, layer::kCrowd, dim);
+                                    {court::kExtent, standsHeight}, layer::kCrowd, dim);
   SpriteRenderer* right = SpriteNode(engine, "CrowdRight", c.root, {half, midY, 0}, c.frame1,
-                                     {court::kExtent, kStandsHeight}, layer::kCrowd, dim);
+                                     {court::kExtent, standsHeight}, layer::kCrowd, dim);
   // The upper deck is further away: darker, and it does not take part in the cheer.
   SpriteRenderer* deck = SpriteNode(engine, "CrowdUpper", c.root,
                                     {0, (court::kUpperDeckBottom + court::kUpperDeckTop) * 0.5f, 0},
@@ -70,8 +72,8 @@ void ShowCrowdFrame(CrowdParts& crowd, int frame) {
 
 void ApplyCrowdStyle(CrowdParts& crowd, const CourtStyle& style) {
   const bool second = !crowd.renderers.empty() && crowd.renderers[0]->sprite == crowd.frame2;
-  crowd.frame1 = CrowdFrame(style, 0);
-  crowd.frame2 = CrowdFrame(style, 1);
+  crowd.frame1 = CrowdFrame(style, 0, crowd.floorDrop);
+  crowd.frame2 = CrowdFrame(style, 1, crowd.floorDrop);
   ShowCrowdFrame(crowd, second ? 1 : 0);
   if (crowd.renderers.size() > 2) crowd.renderers[2]->sprite = UpperDeck(style);
 }

@@ -110,16 +110,17 @@ TEST(RunScreensScenario, TheRunCardsHomeButtonReturnsToTheTitle) {
   EXPECT_TRUE(Shows(state, "PLAY"));
 }
 
-// The continue offer runs out about frame 610 and the results step shows the video-for-coins
-// offer; the run after it starts about frame 710. A player's late presses where CONTINUE was
+// The short throw lands about frame 345 (it falls 1.8 m to the floor), the continue offer runs
+// out about frame 635 and the results step shows the video-for-coins offer; the run after it
+// starts about frame 735. A player's late presses where CONTINUE was
 // (the button's middle, 360 900 on the 720 × 1280 screen) find nothing: no video, no coins,
 // the run is over and the next one starts as usual.
 TEST(RunScreensScenario, ALatePressWhereTheContinueWasPlaysNoVideo) {
   TempDir dir;
-  const auto state = PlayRun(dir, 4, 760,
+  const auto state = PlayRun(dir, 4, 785,
                              std::string(kBasketThenMiss) +
-                                 "625 down 360 900\n627 up 360 900\n"
-                                 "660 down 360 900\n662 up 360 900\n");
+                                 "650 down 360 900\n652 up 360 900\n"
+                                 "685 down 360 900\n687 up 360 900\n");
   for (const auto& o : state["outside"])
     EXPECT_NE(o["call"].get<std::string>().rfind("video.show", 0), 0u) << o.dump();
   EXPECT_EQ(state["game"]["coins"], 1) << "the basket's coin only";

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "basketball/BoardManager.h"
+#include "basketball/PhysicalSetup.h"
 #include "basketball/modes/FDAccuracyCourt.h"
 #include "basketball/BoardManager.h"
 #include "basketball/modes/TimedShootOut.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -114,6 +117,60 @@ TEST(PlayFraming, EveryModesPlayIsFramedAndTheInterfaceStaysClearOfIt) {
         }
     }
   }
+}
+
+// The court at a basketball's proportion: the rims of the modes with a fixed hoop stand about
+// 3 m over the floor that a miss lands on, the hoop's shadow lies on that floor, and a close
+// framing leaves the floor out while the step-back view keeps its line on screen.
+TEST(CourtScale, TheRimIsThreeMetresUpTheShadowOnTheFloorAndTheStepBackLineInView) {
+  for (int mode : {1, 3, 4, 5, 6, 7}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    modetest::ModeGame g(mode);
+    g.Frames(3);
+    const rv::GameObject* floor = g.engine.Find("Floor");
+    ASSERT_NE(floor, nullptr);
+    ASSERT_EQ(floor->tag(), "Die");
+    const rv::Bounds2D f = floor->GetComponent<rv::BoxCollider2D>()->Bounds();
+    BoardManager* hoop = nullptr;
+    for (BoardManager* h : BoardManager::Live())
+      if (h->gameObject()->activeInHierarchy() && (mode == 7) != h->m_isMainHoop) hoop = h;
+    ASSERT_NE(hoop, nullptr);
+    const float ringY = hoop->transform().position().y + HoopPhysicsDef{}.ringY * hoop->transform().localScale().x;
+    EXPECT_NEAR(ringY - f.max.y, 305.f, 15.f) << "3.05 m, 100 units a metre";
+    const float shadowY = hoop->m_objShadow->transform().position().y;
+    EXPECT_GE(shadowY, f.max.y);
+    EXPECT_LE(shadowY, f.max.y + 10.f) << "on the floor";
+
+    const rv::Camera* cam = rv::Camera::main();
+    const ScreenBox floorLine = OnScreen(*cam, {0, f.max.y}, {0, f.max.y});
+    if (mode == 6) {
+      const rv::GameObject* line = g.engine.Find("TwoPointLine");
+      ASSERT_NE(line, nullptr);
+      const rv::Vec3 at = line->transform().position();
+      const ScreenBox b = OnScreen(*cam, {at.x, at.y - 10}, {at.x, at.y + 10});
+      EXPECT_GE(b.left, 0.f);
+      EXPECT_LE(b.bottom, rv::scene::hud::kPlayBottom + 1.f) << "the 2-point line shows";
+    } else {
+      EXPECT_GT(floorLine.top, rv::scene::hud::kPlayBottom) << "a close view leaves the floor out";
+    }
+  }
+}
+
+// A short throw falls past the bottom of the view to the floor: its miss is still reported,
+// within a second of the release.
+TEST(CourtScale, AMissUnderTheViewIsReportedWithinASecond) {
+  modetest::ModeGame g(4);
+  g.Frames(3);
+  SBBall* ball = g.Throw(4);
+  ASSERT_NE(ball, nullptr);
+  int frames = 0;
+  while (g.game->m_eState != GAME_STATE::RESULTS && frames < 120) {
+    g.Frame();
+    ++frames;
+  }
+  EXPECT_EQ(g.game->m_eState, GAME_STATE::RESULTS);
+  EXPECT_LE(frames, 60);
+  EXPECT_FALSE(ball->m_DidScore);
 }
 
 }  // namespace

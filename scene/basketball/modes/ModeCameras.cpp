@@ -111,9 +111,10 @@ void FrameLevelMode(FDZaviraBasket* m) {
 ::CameraStats StepBack(FDStepBack* m) {
   Box box;
   const Vec2 spot = WorldOf(m->m_spawnPoint);
+  // Wider than the others: the line that makes a throw worth 2 is on the floor.
   for (float back : {0.f, FDStepBack::kGlideBack})
     framing::AddShot(box, Shot{{spot.x - back, spot.y}, FDStepBack::kHoopPosition, FDStepBack::kHoopScale,
-                               FDStepBack::kForcePerSecond});
+                               FDStepBack::kForcePerSecond, true});
   return framing::Frame(box);
 }
 

@@ -64,12 +64,14 @@ void BuildArrow(Engine& engine, AimedShotMode* mode, Vec3 at) {
 }
 
 template <class T>
-void TimedSpot(Engine& engine, T* mode, Vec3 spot) {
+void TimedSpot(Engine& engine, T* mode, Vec3 spot, const CourtPhysicsDef& court) {
   mode->m_spawnPoint = Spot(engine, mode->gameObject(), spot);
-  // The rack stands behind the spot, clear of the held ball and its squash.
+  // The rack stands behind the spot, clear of the held ball and its squash, on posts down to
+  // the floor.
   const float reach = kRackSpacing * (kRackBalls - 1) + kRackBallRadius * 1.3f;
   const Vec3 rack = spot - Vec3{reach + BallPhysicsDef{}.radius * 1.3f + kRackGap, 0, 0};
-  mode->m_ballContainer = BuildBallRack(engine, mode->gameObject(), rack, kRackBalls, kRackSpacing, kRackBallRadius);
+  mode->m_ballContainer = BuildBallRack(engine, mode->gameObject(), rack, kRackBalls, kRackSpacing, kRackBallRadius,
+                                        rack.y - kRackBallRadius * 0.9f - court.floorTop);
   ClipLibrary& clips = engine.clips();
   mode->m_audioCountdown = clips.Get("countdown_tick");
   mode->m_audioBuzzer = clips.Get("buzzer");
@@ -82,7 +84,7 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   const CourtPhysicsDef court;
   ApplyWorldPhysics(engine, court);
   p.floor = BuildFloor(engine, court);
-  p.hoop = BuildHoop(engine, HoopPhysicsDef{}, {123, 54, 2}, 120.f, true);
+  p.hoop = BuildHoop(engine, HoopPhysicsDef{}, {123, 54, 2}, 120.f, true, court);
   RegisterBallPrefabs(engine);
   p.anchors = BuildPoolAnchors(engine, court);
 
@@ -93,14 +95,14 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   p.levelMode->m_listOfCameraSettings.assign(kLevelCameraCount, kReferenceCamera);
 
   p.shootOut = NewMode<FDShootOut>(engine, GAME_TYPE::ENDLESS, kShootOut);
-  TimedSpot(engine, p.shootOut, kShootOutSpot);
+  TimedSpot(engine, p.shootOut, kShootOutSpot, court);
 
   p.shooterMode = NewMode<FDShooterMode>(engine, GAME_TYPE::ENDLESS, kShooterMode);
   p.shooterMode->m_spawnPoint = Spot(engine, p.shooterMode->gameObject(), kShooterSpot);
   BuildArrow(engine, p.shooterMode, kShooterSpot);
 
   p.threePoint = NewMode<FD3ptShootOut>(engine, GAME_TYPE::ENDLESS, kThreePointShootOut);
-  TimedSpot(engine, p.threePoint, kThreePointSpot);
+  TimedSpot(engine, p.threePoint, kThreePointSpot, court);
 
   p.halfCourt = NewMode<FDHalfCourt>(engine, GAME_TYPE::ENDLESS, kHalfCourt);
   p.halfCourt->m_spawnPoint = Spot(engine, p.halfCourt->gameObject(), kHalfCourtSpot);
@@ -127,10 +129,12 @@ BasketballPlayParts BuildBasketballPlay(Engine& engine) {
   // towards the shooter (world -x), and it hangs under the mode so it shows only with it.
   GameObject* drift = looks::Node(engine, "DriftFrame", accuracyObj, {});
   drift->transform().SetLocalEulerAngles({0, 90, 0});
-  p.driftBasket = BuildHoop(engine, HoopPhysicsDef{}, FDAccuracyCourt::kBasketPosition, kAccuracyBasketScale, false);
+  p.driftBasket = BuildHoop(engine, HoopPhysicsDef{}, FDAccuracyCourt::kBasketPosition, kAccuracyBasketScale, false, court);
   p.driftBasket->gameObject()->SetName("DriftingBasket");
   p.driftBasket->gameObject()->SetParent(drift, true);
-  if (p.driftBasket->m_objShadow) p.driftBasket->m_objShadow->SetParent(accuracyObj, true);
+  // Its shadow's floor frame too.
+  if (GameObject* shadow = p.driftBasket->m_objShadow)
+    if (GameObject* frame = shadow->parent()) frame->SetParent(accuracyObj, true);
   p.accuracy->m_rootBasket = p.driftBasket->gameObject();
 
   p.modes = {p.levelMode, p.shootOut, p.shooterMode, p.threePoint, p.halfCourt, p.fullCourt, p.stepBack, p.accuracy};
