@@ -9,7 +9,8 @@ namespace keys = rv::game::keys;
 void MiniGameKeeper::Bind(rv::PrefStore& prefs, Def def) {
   prefs_ = &prefs;
   def_ = std::move(def);
-  best_ = prefs.GetInt(BestKey(), 0);
+  bestKey_ = BestKey();
+  best_ = prefs.GetInt(bestKey_, 0);
   level_ = prefs.GetInt(LevelKey(), 0);
   runs_ = prefs.GetInt(RunsKey(), 0);
   prefs.SetInt(keys::kMiniGameVariantPrefix + def_.name, def_.variant);
@@ -44,7 +45,7 @@ void MiniGameKeeper::Score(int32_t score, bool) {
   score_ += score;
   if (score_ > best_) {
     best_ = score_;
-    if (prefs_) prefs_->SetInt(BestKey(), best_);
+    if (prefs_) prefs_->SetInt(bestKey_, best_);
   }
 }
 
@@ -68,7 +69,7 @@ void MiniGameKeeper::RestartScore(int32_t score) { score_ = score; }
 
 void MiniGameKeeper::PostScoreToLeaderboards() {
   if (score_ > best_) best_ = score_;
-  if (prefs_) prefs_->SetInt(BestKey(), best_);
+  if (prefs_) prefs_->SetInt(bestKey_, best_);
 }
 
 void MiniGameKeeper::ShowResultsScreen() {

@@ -86,6 +86,7 @@ class MiniGameKeeper : public RunReport {
  private:
   rv::PrefStore* prefs_ = nullptr;
   Def def_;
+  std::string bestKey_;  // kept: a run that beats its best stores it at every point, allocating nothing
   GAME_STATE state_ = GAME_STATE::START;
   int32_t score_ = 0;
   int32_t lastAdded_ = 0;

@@ -6,19 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "scene/minigames/BatteryBuilder.h"
+#include "scene/minigames/SynthClip.h"
 
 namespace rv::scene::minigames {
 namespace {
-constexpr double kRate = AudioClip::kSampleRate;
-constexpr double kTau = 6.283185307179586;
-
-AudioClip ToClip(const char* name, const std::vector<double>& b) {
-  AudioClip clip;
-  clip.name = name;
-  clip.samples.reserve(b.size());
-  for (double v : b) clip.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0)));
-  return clip;
-}
+constexpr double kRate = kSynthRate;
+constexpr double kTau = kSynthTau;
 
 // The charging buzz: a mains-like hum with odd harmonics and a slow shimmer, exactly
 // 48 periods of 120 Hz long so that it loops without a click.

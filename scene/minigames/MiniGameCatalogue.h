@@ -20,6 +20,7 @@ struct MiniGameEntry {
 inline constexpr std::array kMiniGames = {
     MiniGameEntry{"battery", "com.tuvo.rimvale.battery", "Battery", "RVGameScene", 1},
     MiniGameEntry{"crowd", "com.tuvo.rimvale.crowd", "Crowd", "CrowdGameScene", 5},
+    MiniGameEntry{"arrows", "com.tuvo.rimvale.arrows", "Arrows", "ArrowGameScene", 1},
 };
 
 /// The entry named `name`, or nullptr.

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "foundation/ZGameMgr.h"
 #include "minigames/MiniGameScene.h"
+#include "minigames/arrows/ArrowGameScene.h"
 #include "minigames/battery/RVGameScene.h"
+#include "scene/minigames/ArrowsBuilder.h"
 #include "scene/minigames/BatteryBuilder.h"
 #include "minigames/crowd/CrowdGameScene.h"
 #include "scene/minigames/CrowdBuilder.h"
@@ -18,15 +20,16 @@
 namespace rv::scene::minigames {
 namespace {
 
-Sprite BatteryIcon() {
+// A game's icon in the panel: a pattern in its two colours.
+void RegisterIcon(const MiniGameEntry& entry, Sprite::Shape shape, Color a, Color b, int count) {
   Sprite s;
-  s.shape = Sprite::Shape::Stripes;
-  s.colorA = Color::Hex(0x7CF25A);
-  s.colorB = Color::Hex(0x16233F);
-  s.count = 5;
+  s.shape = shape;
+  s.colorA = a;
+  s.colorB = b;
+  s.count = count;
   s.texWidth = 128;
   s.texHeight = 128;
-  return s;
+  PromoMedia::RegisterIcon("TuvoCade/Icons/" + std::string(entry.gameName), s);
 }
 
 Sprite CrowdIcon() {
@@ -43,12 +46,16 @@ Sprite CrowdIcon() {
 // The screen built for a catalogue entry.
 MiniGameScene* Build(Engine& engine, const MiniGameEntry& entry) {
   if (entry.name == "battery") {
-    PromoMedia::RegisterIcon("TuvoCade/Icons/" + std::string(entry.gameName), BatteryIcon());
+    RegisterIcon(entry, Sprite::Shape::Stripes, Color::Hex(0x7CF25A), Color::Hex(0x16233F), 5);
     return BuildBatteryGame(engine);
   }
   if (entry.name == "crowd") {
     PromoMedia::RegisterIcon("TuvoCade/Icons/" + std::string(entry.gameName), CrowdIcon());
     return BuildCrowdGame(engine);
+  }
+  if (entry.name == "arrows") {
+    RegisterIcon(entry, Sprite::Shape::Burst, Color::Hex(0xFFB347), Color::Hex(0x60A5FA), 12);
+    return BuildArrowGame(engine);
   }
   return nullptr;
 }
