@@ -65,3 +65,9 @@ void AimedShotMode::ShowArrow(bool on) {
 void AimedShotMode::ArrowToBall() {
   if (m_objArrowParent && m_curBall) m_objArrowParent->transform().SetPosition(m_curBall->transform().position());
 }
+
+bool AimedShotMode::FrameRow(int32_t row) {
+  if (row < 0 || static_cast<size_t>(row) >= m_listOfRowCameras.size()) return false;
+  UpdateCamera(m_listOfRowCameras[static_cast<size_t>(row)]);
+  return true;
+}

@@ -31,6 +31,9 @@ class AimedShotMode : public FDGamesceneInstance {
   float m_animMovementSpeed = 0;     ///< the row's seconds per glide leg
   float m_currentSensitivity = 1;
   rv::Vec2 m_currentShotStrength{1, 1};
+  /// One framing per table row, made by the scene from that row's spot, hoop and throw; a row
+  /// without one (or an empty list) keeps the mode's shared framing.
+  std::vector<::CameraStats> m_listOfRowCameras;
 
   static constexpr rv::Vec2 kForceScale{45000.f, 160000.f};  ///< force per second at sensitivity and strength 1
   static constexpr rv::Color kArrowSlow{1.f, 0.23f, 0.19f};  ///< sensitivity below 1
@@ -52,4 +55,6 @@ class AimedShotMode : public FDGamesceneInstance {
   void ShowArrow(bool on);
   /// Puts the arrow pivot at the held ball.
   void ArrowToBall();
+  /// Moves the camera to row `row`'s own framing; false (nothing moved) when it has none.
+  bool FrameRow(int32_t row);
 };

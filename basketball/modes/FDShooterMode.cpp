@@ -93,6 +93,7 @@ bool FDShooterMode::ApplyRow(int32_t row) {
     t.SetLocalPosition({r->BallX, p.y, p.z});
   }
   UpdateBoardScale(r->BoardSize);
+  FrameRow(row);
   SetArrowSensitivityIndicator(r->Sensitivity);
   SetArrowAngle(r->Angle);
   m_animMovementSpeed = r->MovementSpeed;

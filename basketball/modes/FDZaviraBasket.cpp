@@ -77,7 +77,7 @@ bool FDZaviraBasket::LoadLevel() {
     rv::Transform& t = m_spawnPoint->transform();
     t.SetLocalPosition({r->BallX, kSpotY, t.localPosition().z});
   }
-  UpdateCamera(m_listOfCameraSettings[static_cast<size_t>(r->Camera)]);
+  if (!FrameRow(*row)) UpdateCamera(m_listOfCameraSettings[static_cast<size_t>(r->Camera)]);
   UpdateBoardScale(r->Camera);
   engine().physics().SetGravity({0, -r->Gravity});
   SetArrowSensitivityIndicator(r->Sensitivity);

@@ -87,6 +87,18 @@ void AddShot(Box& box, const Shot& shot, const HoopPhysicsDef& hoop, const BallP
   box.Add({ring.x, court.floorTop - kFloorMarks});
 }
 
+Box AtLeast(const Box& b, float width, const ScreenBand& band) {
+  if (b.empty) return b;
+  const float bandW = std::max(1.f, band.screenWidth - 2.f * band.side);
+  const float bandH = std::max(1.f, band.bottom - band.top);
+  const float w = std::max(b.width(), width), h = std::max(b.height(), width * bandH / bandW);
+  const float cx = (b.left + b.right) * 0.5f, cy = (b.bottom + b.top) * 0.5f;
+  Box out;
+  out.Add({cx - w * 0.5f, cy - h * 0.5f});
+  out.Add({cx + w * 0.5f, cy + h * 0.5f});
+  return out;
+}
+
 ::CameraStats Frame(const Box& play, const ScreenBand& band, float near, float far) {
   ::CameraStats c;
   c.Near = near;

@@ -56,6 +56,10 @@ struct Shot {
 void AddShot(Box& box, const Shot& shot, const HoopPhysicsDef& hoop = {}, const BallPhysicsDef& ball = {},
              const CourtPhysicsDef& court = {});
 
+/// `b` grown about its middle to at least `width` units across and to the height that width
+/// fills in `band`: framed, it is shown no larger than a play that wide.
+Box AtLeast(const Box& b, float width, const ScreenBand& band = {});
+
 /// The camera that shows `play` as large as `band` allows, centred in it. Orthographic, no
 /// rotation; clip planes `near` and `far`.
 ::CameraStats Frame(const Box& play, const ScreenBand& band = {}, float near = 0.3f, float far = 1000.f);

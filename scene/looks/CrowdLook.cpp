@@ -48,7 +48,7 @@ CrowdParts BuildCrowd(Engine& engine, GameObject* parent, const CourtStyle& styl
   const float midY = (court::kFloorFarEdge - floorDrop + court::kStandsTop) * 0.5f;
   const float half = court::kExtent * 0.5f;
   // Slightly dimmed: the play in front must stand out.
-  const Color dim(0.86f, 0.86f, 0.9f, 1.f);
+  const Color dim(0.66f, 0.66f, 0.74f, 1.f);
   SpriteRenderer* left = SpriteNode(engine, "CrowdLeft", c.root, {-half, midY, 0}, c.frame1,
                                     {court::kExtent, standsHeight}, layer::kCrowd, dim);
   SpriteRenderer* right = SpriteNode(engine, "CrowdRight", c.root, {half, midY, 0}, c.frame1,

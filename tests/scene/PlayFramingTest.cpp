@@ -8,6 +8,8 @@
 #include "basketball/BoardManager.h"
 #include "basketball/PhysicalSetup.h"
 #include "basketball/modes/FDAccuracyCourt.h"
+#include "basketball/modes/FDShooterMode.h"
+#include "basketball/modes/FDZaviraBasket.h"
 #include "basketball/BoardManager.h"
 #include "basketball/modes/TimedShootOut.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -115,6 +117,61 @@ TEST(PlayFraming, EveryModesPlayIsFramedAndTheInterfaceStaysClearOfIt) {
         if (other != name) {
           EXPECT_FALSE(Overlap(r, s)) << "over " << other << " " << Str(s);
         }
+    }
+  }
+}
+
+// Each row of the two table modes has a framing of its own, which the mode takes when it lays
+// the row out: the row's spot and ring in the play band, its ball larger than the shared view
+// of a whole table shows it.
+TEST(PlayFraming, EachTableRowIsFramedOnItsOwn) {
+  auto check = [](const char* what, int row, AimedShotMode* m) {
+    SCOPED_TRACE(std::string(what) + " row " + std::to_string(row));
+    const rv::Camera* cam = rv::Camera::main();
+    ASSERT_LT(static_cast<size_t>(row), m->m_listOfRowCameras.size());
+    const CameraStats& want = m->m_listOfRowCameras[static_cast<size_t>(row)];
+    EXPECT_FLOAT_EQ(cam->orthographicSize, want.CameraSize);
+    EXPECT_FLOAT_EQ(cam->transform().position().y, want.Position.y);
+    const rv::Vec3 spot = m->m_spawnPoint->transform().position();
+    const BoardManager* hoop = BoardManager::Instance();
+    const rv::Vec3 root = hoop->transform().position();
+    const float scale = hoop->transform().localScale().x;
+    const rv::Vec2 ring = rv::scene::framing::RingCentre(HoopPhysicsDef{}, root, scale);
+    for (rv::Vec2 p : {rv::Vec2{spot.x, spot.y}, ring}) {
+      const ScreenBox b = OnScreen(*cam, {p.x - 10, p.y - 10}, {p.x + 10, p.y + 10});
+      EXPECT_GE(b.left, rv::scene::hud::kPlaySide - 1.f);
+      EXPECT_LE(b.right, rv::scene::hud::kScreenWidth - rv::scene::hud::kPlaySide + 1.f);
+      EXPECT_GE(b.top, rv::scene::hud::kHintBottom - 1.f);
+      EXPECT_LE(b.bottom, rv::scene::hud::kPlayBottom + 1.f);
+    }
+    const float ppu = rv::scene::hud::kScreenHeight / (2.f * cam->orthographicSize);
+    EXPECT_GE(ppu * 20.f, 40.f) << "the ball is at least 40 pixels across";
+  };
+  {
+    modetest::ModeGame g(2);
+    auto* m = g.As<FDShooterMode>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->m_listOfRowCameras.size(), m->m_data.size());
+    float smallest = 1e9f, largest = 0;
+    for (int row = 0; row < static_cast<int>(m->m_data.size()); ++row) {
+      m->PlaceRow(row);
+      g.Frame();
+      check("shooter", row, m);
+      smallest = std::min(smallest, rv::Camera::main()->orthographicSize);
+      largest = std::max(largest, rv::Camera::main()->orthographicSize);
+    }
+    EXPECT_LT(smallest, m->CameraStats.CameraSize * 0.8f) << "closer than the whole table's view";
+    EXPECT_LT(smallest, largest) << "each row its own";
+  }
+  {
+    modetest::ModeGame g(0);
+    auto* m = g.As<FDZaviraBasket>();
+    ASSERT_NE(m, nullptr);
+    for (int level : {1, 17, 38, 76, 121, 145, 190, 200, 237}) {
+      g.engine.prefs().SetInt(m->ScoreKey(), level);
+      ASSERT_TRUE(m->LoadLevel());
+      g.Frame();
+      check("level", *m->RowOfLevel(level), m);
     }
   }
 }

@@ -50,6 +50,17 @@ void AddGlidingShot(Box& box, Vec2 spot, Vec3 hoop, float scale, const std::stri
   for (Vec3 at : GlideEnds(hoop, moving)) framing::AddShot(box, Shot{spot, at, scale, force});
 }
 
+// A table row's own framing: its spot, hoop and throw as large as the play band allows, but no
+// closer than kMinRowView so that a short throw keeps the crowd around it and its ball keeps
+// to the size the other modes show. A row that could not be read gets the whole table's view.
+constexpr float kMinRowView = 210.f;  // scene units across (or, scaled to the band, high)
+std::vector<::CameraStats> RowCameras(const std::vector<Box>& rows, const Box& whole) {
+  std::vector<::CameraStats> cams;
+  cams.reserve(rows.size());
+  for (const Box& r : rows) cams.push_back(framing::Frame(r.empty ? whole : framing::AtLeast(r, kMinRowView)));
+  return cams;
+}
+
 // The rack of a timed mode stands beside its spot.
 void AddRack(Box& box, const BallContainer* rack) {
   if (!rack) return;
@@ -74,12 +85,12 @@ void AddRack(Box& box, const BallContainer* rack) {
 void FrameLevelMode(FDZaviraBasket* m) {
   const CSVReaderPlus::Rows rows = CSVReaderPlus::Read(FDZaviraBasket::kTable);
   const size_t cameras = std::max<size_t>(1, m->m_listOfCameraSettings.size());
-  std::vector<Box> boxes(cameras);
+  std::vector<Box> boxes(cameras), perRow(rows.size());
   Box all;
   for (size_t i = 0; i < rows.size(); ++i) {
     std::optional<LevelRow> r = LevelRow::Read(rows, i, nullptr);
     if (!r) continue;
-    Box one;
+    Box& one = perRow[i];
     AddGlidingShot(one, {r->BallX, FDZaviraBasket::kSpotY}, {123, r->BoardY, 2}, FDZaviraBasket::kLevelScale,
                    r->IsMoving, AimedForce(r->Angle));
     all.AddBox(one);
@@ -91,20 +102,24 @@ void FrameLevelMode(FDZaviraBasket* m) {
   m->m_listOfCameraSettings.assign(cameras, {});
   for (size_t k = 0; k < cameras; ++k) m->m_listOfCameraSettings[k] = framing::Frame(boxes[k].empty ? all : boxes[k]);
   m->CameraStats = m->m_listOfCameraSettings.front();
+  m->m_listOfRowCameras = RowCameras(perRow, all);
 }
 
 ::CameraStats ShooterMode(FDShooterMode* m) {
   const CSVReaderPlus::Rows rows = CSVReaderPlus::Read(FDShooterMode::kTable);
   Box box;
+  std::vector<Box> perRow(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     std::optional<ShooterRow> r = ShooterRow::Read(rows, i, nullptr);
     if (!r) continue;
-    AddGlidingShot(box, {r->BallX, modes::kFloorY}, {FDShooterMode::kHoopPosition.x, r->BoardY, 2},
+    AddGlidingShot(perRow[i], {r->BallX, modes::kFloorY}, {FDShooterMode::kHoopPosition.x, r->BoardY, 2},
                    static_cast<float>(r->BoardSize), r->IsMoving, AimedForce(r->Angle));
+    box.AddBox(perRow[i]);
   }
   if (box.empty)
     framing::AddShot(box, Shot{WorldOf(m->m_spawnPoint), FDShooterMode::kHoopPosition, FDShooterMode::kHoopScale,
                                AimedShotMode::kForceScale});
+  m->m_listOfRowCameras = RowCameras(perRow, box);
   return framing::Frame(box);
 }
 
@@ -131,6 +146,7 @@ void FrameLevelMode(FDZaviraBasket* m) {
 }  // namespace
 
 void FrameModeCameras(const BasketballPlayParts& p) {
+
   if (p.levelMode) FrameLevelMode(p.levelMode);
   if (p.shootOut) p.shootOut->CameraStats = Timed(p.shootOut);
   if (p.threePoint) p.threePoint->CameraStats = Timed(p.threePoint);
