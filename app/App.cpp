@@ -36,6 +36,7 @@
 #include "platform/desktop/DesktopWebClient.h"
 #include "scene/Scenes.h"
 #include "scene/minigames/MiniGamesScene.h"
+#include "tools/drive/FlipChecker.h"
 #include "tools/drive/Autoplay.h"
 #include "tools/drive/ShotChecker.h"
 #include "scene/shell/ProgressReset.h"
@@ -235,7 +236,7 @@ int Main(int argc, char** argv) {
   // One copy of the game per data folder: two would each keep their own progress in memory
   // and the last to save would wipe the other's. The shot checker reads no progress.
   DataDirLock lock;
-  if (!opt.checkShots) {
+  if (!opt.checkShots && !opt.checkFlips) {
     std::string error;
     if (!lock.Acquire(dataDir, &error)) return Fail(error);
   }
@@ -247,6 +248,7 @@ int Main(int argc, char** argv) {
   Engine engine(def);
   if (auto error = FindGameData(engine, opt, argv)) return Fail(*error);
   if (opt.checkShots) return basketball::RunShotChecker(engine, opt.mode, std::cout);
+  if (opt.checkFlips) return bottle::CheckFlips(std::cout);
   {
     std::string error;
     if (!engine.prefs().Open(dataDir, &error)) return Fail(error);

@@ -27,6 +27,7 @@ struct Options {
   bool resetProgress = false;  ///< --reset-progress: wipe the stored progress and exit
   bool yes = false;            ///< --yes: no confirmation question
   bool checkShots = false;     ///< --check-shots: the shot checker, then exit
+  bool checkFlips = false;     ///< --check-flips: the bottle flip's checker, then exit
   bool notifications = false;  ///< --notifications: list the scheduled reminders, then exit
   bool autoplay = false;       ///< --autoplay: the bot plays through the input path
   std::string minigame;        ///< --minigame NAME: start that bundled mini-game; empty: none

@@ -44,7 +44,8 @@ bool MiniGameScene::IsInPlay() const {
 
 void MiniGameScene::OnEnable() {
   rv::PrefStore& prefs = engine().prefs();
-  if (!variantSet_) variant_ = prefs.GetInt(keys::kMiniGameVariantPrefix + m_gameName, 0);
+  if (!variantSet_) variant_ = prefs.GetInt(keys::kMiniGameVariantPrefix + m_gameName, VariantForChoice(0));
+  openedWithVariant_ = variantSet_;
   variantSet_ = false;
   m_keeper.Bind(prefs, {m_gameName, variant_, m_levelKey, m_levelBased});
   m_keeper.m_onShowResults = [this] { ShowRunEnd(); };

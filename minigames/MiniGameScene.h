@@ -60,8 +60,9 @@ class MiniGameScene : public ZGameScene {
   /// The mini-game on screen in `engine`'s loaded scene, or nullptr.
   static MiniGameScene* Shown(rv::Engine& engine);
 
-  /// The variant the next opening plays (stored as the last played by the keeper).
-  void SetVariant(int32_t variant) { variant_ = variant; variantSet_ = true; }
+  /// The variant the next opening plays (stored as the last played by the keeper): the
+  /// game's own number for `--variant`'s index 0 .. variants − 1 (VariantForChoice).
+  void SetVariant(int32_t choice) { variant_ = VariantForChoice(choice); variantSet_ = true; }
   /// Shows this screen in place of the title's, through the game manager.
   void Open();
   /// Back to the title: the title's screen is shown again and this one hidden.
@@ -83,6 +84,10 @@ class MiniGameScene : public ZGameScene {
   void OnDestroy() override;
 
  protected:
+  /// A game whose variants carry numbers of their own maps `--variant`'s index to them.
+  virtual int32_t VariantForChoice(int32_t choice) const { return choice; }
+  /// Whether this opening was asked for a variant (SetVariant), not the last one played.
+  bool OpenedWithVariant() const { return openedWithVariant_; }
   /// The screen was shown (the keeper is bound for the variant) / hidden.
   virtual void OnOpened() {}
   virtual void OnClosed() {}
@@ -113,4 +118,5 @@ class MiniGameScene : public ZGameScene {
  private:
   int32_t variant_ = 0;
   bool variantSet_ = false;
+  bool openedWithVariant_ = false;
 };

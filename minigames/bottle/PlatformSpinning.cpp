@@ -9,6 +9,13 @@ void PlatformSpinning::MakeSpin() {
   StartSequence(Cycle());
 }
 
+void PlatformSpinning::Stop() {
+  if (!spinning_) return;
+  spinning_ = false;
+  StopAllSequences();
+  engine().tweens().CancelAll(gameObject());
+}
+
 rv::Sequence PlatformSpinning::Cycle() {
   for (;;) {
     engine().tweens().RotateLocal(gameObject(), {0, 0, 180}, kTurnSeconds);

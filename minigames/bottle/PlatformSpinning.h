@@ -10,6 +10,8 @@ class PlatformSpinning : public rv::Component {
 
   /// Starts the endless cycle on its own object (a second call starts nothing more).
   void MakeSpin();
+  /// Ends the cycle where it is (the platform keeps its angle).
+  void Stop();
   bool spinning() const { return spinning_; }
 
  private:

@@ -13,6 +13,7 @@
 #include "foundation/ZAudioMgr.h"
 #include "minigames/bottle/FidgetSpinnerPlatform.h"
 #include "minigames/bottle/PlatformObject.h"
+#include "minigames/crowd/PlayScale.h"
 #include "shell/RunReport.h"
 
 namespace {
@@ -65,7 +66,7 @@ void WaterBottle::Reset() {
   // The cancelled tweens may include the call that gives the collider back after a throw.
   EnableColliders();
   rv::Rigidbody2D* body = Body();
-  if (body) body->SetCenterOfMass(kCenterOfMass);
+  if (body) body->SetCenterOfMass(kCenterOfMass * PlayScale(transform()));
   if (m_audioDieBurn)
     if (ZAudioMgr* audio = ZAudioMgr::Existing()) audio->StopSFX(m_audioDieBurn);
   if (m_objectSmokeParticle) m_objectSmokeParticle->SetActive(false);
@@ -139,7 +140,7 @@ bool WaterBottle::isNearLava() const {
   if (!m_objectDie) return false;
   auto* box = m_objectDie->GetComponent<rv::BoxCollider2D>();
   const float half = box ? box->Bounds().size().y * 0.5f : 0.f;
-  return transform().position().y <= m_objectDie->transform().position().y + half + kLavaReach;
+  return transform().position().y <= m_objectDie->transform().position().y + half + kLavaReach * PlayScale(transform());
 }
 
 void WaterBottle::Update() {
@@ -245,7 +246,8 @@ bool WaterBottle::ReverseLand() {
 bool WaterBottle::isWithinBounds() const {
   if (!m_lastTouched) return false;
   const rv::Vec3 b = transform().position();
-  rv::Vec2 lo{b.x - 0.5f, b.y - 0.5f}, hi{b.x + 0.5f, b.y + 0.5f};
+  const float half = 0.5f * PlayScale(transform());
+  rv::Vec2 lo{b.x - half, b.y - half}, hi{b.x + half, b.y + half};
   for (const auto& c : m_lastTouched->components()) {
     const auto* box = dynamic_cast<const rv::BoxCollider2D*>(c.get());
     if (!box) continue;

@@ -18,6 +18,9 @@ class Rigidbody2D;
 /// a platform already passed, the lava's rise, a failed full flip or a return to the spinner
 /// shelf it came from loses the run.
 ///
+/// Lengths are in the course's units: under a scaled course root (PlayScale) the centre of
+/// mass, the bounds box and the lava's reach scale with it.
+///
 /// Needs a Rigidbody2D and a BoxCollider2D on its object. The run report (the keeper of the
 /// game the bottle plays in) and every referenced object are not owned; the variant is the
 /// report's current mode.

@@ -12,8 +12,10 @@ void WindManager::OnDestroy() {
 }
 
 void WindManager::SetPos(rv::Vec3 p_cameraPos) {
-  const rv::Vec3 world = transform().position();
-  transform().SetLocalPosition({p_cameraPos.x, world.y, world.z});
+  // Its own height and depth are kept in its parent's frame, which is the camera's (the
+  // course's play units), so it also follows a camera under a scaled course.
+  const rv::Vec3 own = transform().localPosition();
+  transform().SetLocalPosition({p_cameraPos.x, own.y, own.z});
 }
 
 float WindManager::remapValue(float p_value, float p_from1, float p_to1, float p_from2,

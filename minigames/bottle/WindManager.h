@@ -29,7 +29,7 @@ class WindManager : public rv::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  /// Local position becomes (camera x, own world y, own world z).
+  /// Local position becomes (camera x, own y, own z), `p_cameraPos` in the same parent's frame.
   void SetPos(rv::Vec3 p_cameraPos);
   /// The intensity in per cent of 5.
   static float GetIntensity(float p_intensity) { return p_intensity / 5.f * 100.f; }

@@ -21,6 +21,8 @@ inline constexpr std::array kMiniGames = {
     MiniGameEntry{"battery", "com.tuvo.rimvale.battery", "Battery", "RVGameScene", 1},
     MiniGameEntry{"crowd", "com.tuvo.rimvale.crowd", "Crowd", "CrowdGameScene", 5},
     MiniGameEntry{"arrows", "com.tuvo.rimvale.arrows", "Arrows", "ArrowGameScene", 1},
+    // --variant 0..6 are the courses 7, 10, 11, 12, 13, 14 (lava) and 15 (spinner).
+    MiniGameEntry{"bottle", "com.tuvo.rimvale.bottle", "Bottle Flip", "BottleFlipGame", 7},
 };
 
 /// The entry named `name`, or nullptr.

@@ -9,9 +9,11 @@
 #include "minigames/MiniGameScene.h"
 #include "minigames/arrows/ArrowGameScene.h"
 #include "minigames/battery/RVGameScene.h"
+#include "minigames/bottle/BottleFlipGame.h"
+#include "minigames/crowd/CrowdGameScene.h"
 #include "scene/minigames/ArrowsBuilder.h"
 #include "scene/minigames/BatteryBuilder.h"
-#include "minigames/crowd/CrowdGameScene.h"
+#include "scene/minigames/BottleBuilder.h"
 #include "scene/minigames/CrowdBuilder.h"
 #include "scene/minigames/MiniGameCatalogue.h"
 #include "services/BundledGames.h"
@@ -32,17 +34,6 @@ void RegisterIcon(const MiniGameEntry& entry, Sprite::Shape shape, Color a, Colo
   PromoMedia::RegisterIcon("TuvoCade/Icons/" + std::string(entry.gameName), s);
 }
 
-Sprite CrowdIcon() {
-  Sprite s;
-  s.shape = Sprite::Shape::Crowd;
-  s.colorA = Color::Hex(0xFFD166);
-  s.colorB = Color::Hex(0x1D3557);
-  s.count = 5;
-  s.texWidth = 128;
-  s.texHeight = 128;
-  return s;
-}
-
 // The screen built for a catalogue entry.
 MiniGameScene* Build(Engine& engine, const MiniGameEntry& entry) {
   if (entry.name == "battery") {
@@ -50,12 +41,16 @@ MiniGameScene* Build(Engine& engine, const MiniGameEntry& entry) {
     return BuildBatteryGame(engine);
   }
   if (entry.name == "crowd") {
-    PromoMedia::RegisterIcon("TuvoCade/Icons/" + std::string(entry.gameName), CrowdIcon());
+    RegisterIcon(entry, Sprite::Shape::Crowd, Color::Hex(0xFFD166), Color::Hex(0x1D3557), 5);
     return BuildCrowdGame(engine);
   }
   if (entry.name == "arrows") {
     RegisterIcon(entry, Sprite::Shape::Burst, Color::Hex(0xFFB347), Color::Hex(0x60A5FA), 12);
     return BuildArrowGame(engine);
+  }
+  if (entry.name == "bottle") {
+    RegisterIcon(entry, Sprite::Shape::Gradient, Color::Hex(0x8FD3FF), Color::Hex(0x1E6FD9), 2);
+    return BuildBottleGame(engine);
   }
   return nullptr;
 }

@@ -103,6 +103,7 @@ TEST(MiniGameScenario, UnknownGamesAndVariantsAreOneLineErrors) {
       {"--headless --frames 5 --minigame pinball" + data, "--minigame 'pinball' is not a bundled game (" + names + ")"},
       {"--headless --frames 5 --minigame battery --variant 1" + data, "--variant must be between 0 and 0 for battery"},
       {"--headless --frames 5 --minigame battery --variant -1" + data, "--variant must be between 0 and 0"},
+      {"--headless --frames 5 --minigame bottle --variant 7" + data, "--variant must be between 0 and 6 for bottle"},
       {"--headless --frames 5 --variant 0" + data, "--variant requires --minigame"},
   };
   for (const Case& c : cases) {
