@@ -23,6 +23,8 @@ enum ComponentKind : uint32_t {
   kKindGraphic = 1u << 4,
   kKindSelectable = 1u << 5,
   kKindPointerHandler = 1u << 6,  ///< set by PointerHandler's constructor
+  kKindCollider2D = 1u << 7,
+  kKindRigidbody2D = 1u << 8,
 };
 
 /// Base of every behaviour. A component is owned by its GameObject (created with

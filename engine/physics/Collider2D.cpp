@@ -23,7 +23,9 @@ Collider2D::Collider2D(Shape shape, const Collider2DDef& def)
       density_(def.density),
       offset_(def.offset),
       dropThrough_(def.dropThrough),
-      group_(def.group) {}
+      group_(def.group) {
+  AddKind(kKind);
+}
 
 Collider2D::~Collider2D() {
   // OnDestroy normally did this; a collider deleted without it must not leave a fixture behind.
@@ -41,8 +43,10 @@ void Collider2D::OnDestroy() {
 Rigidbody2D* Collider2D::FindBody() const {
   for (const GameObject* o = gameObject(); o; o = o->parent()) {
     if (o->destroyed()) continue;
+    if (!(o->componentKinds() & Rigidbody2D::kKind)) continue;
     for (const auto& c : o->components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->enabled()) return rb;
+      if (c->kinds() & Rigidbody2D::kKind)
+        if (auto* rb = static_cast<Rigidbody2D*>(c.get()); rb->enabled()) return rb;
   }
   return nullptr;
 }

@@ -48,6 +48,8 @@ struct Collider2DDef {
 /// never touch each other, triggers included.
 class Collider2D : public Component {
  public:
+  static constexpr uint32_t kKind = kKindCollider2D;
+  using KindClass = Collider2D;  ///< the class that sets the bit
   ~Collider2D() override;
 
   bool isTrigger() const { return isTrigger_; }

@@ -41,6 +41,7 @@ constexpr float kSquareMetresPerSquareUnit = 1.f / kSquareUnitsPerSquareMetre;
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2DDef& def) : def_(def), simulated_(def.simulated) {
+  AddKind(kKind);
   if (def.mass > 0) {
     massOverride_ = true;
     massValue_ = def.mass;

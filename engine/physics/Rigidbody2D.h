@@ -51,6 +51,8 @@ struct Rigidbody2DDef {
 /// object's x and y rotation are kept.
 class Rigidbody2D : public Component {
  public:
+  static constexpr uint32_t kKind = kKindRigidbody2D;
+  using KindClass = Rigidbody2D;  ///< the class that sets the bit
   explicit Rigidbody2D(const Rigidbody2DDef& def = {});
   ~Rigidbody2D() override;
 

@@ -154,11 +154,17 @@ void Canvas::ForceUpdateCanvases() {
 
 float Canvas::scaleFactor() const {
   const Screen& s = engine().screen();
+  ScaleMemo& m = scaleMemo_;
+  if (m.width == s.width && m.height == s.height && m.reference == referenceResolution &&
+      m.match == matchWidthOrHeight)
+    return m.k;
+  m = {s.width, s.height, referenceResolution, matchWidthOrHeight, 1.f};
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.width <= 0 || s.height <= 0)
-    return 1.f;
+    return m.k;
   const float lw = std::log2(static_cast<float>(s.width) / referenceResolution.x);
   const float lh = std::log2(static_cast<float>(s.height) / referenceResolution.y);
-  return std::exp2(math::Lerp(lw, lh, math::Clamp01(matchWidthOrHeight)));
+  m.k = std::exp2(math::Lerp(lw, lh, math::Clamp01(matchWidthOrHeight)));
+  return m.k;
 }
 
 Vec2 Canvas::size() const {

@@ -76,6 +76,15 @@ class Canvas : public Component, public OverlayDrawable {
   UiFrame DrawFrame(float& alpha) const;
 
   int sortOrder_ = 0;
+  // scaleFactor() for the inputs it was last computed from (asked for several times per node
+  // walk; its logarithms are most of a walk's cost otherwise).
+  struct ScaleMemo {
+    int width = -1, height = -1;
+    Vec2 reference{};
+    float match = 0.f;
+    float k = 1.f;
+  };
+  mutable ScaleMemo scaleMemo_;
 };
 
 }  // namespace rv
