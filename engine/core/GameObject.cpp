@@ -78,6 +78,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (parent_) parent_->RemoveChild(this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.Restamp();  // a new chain for whoever watches this one's pose
   if (worldPositionStays) {
     transform_.SetPosition(wp);
     transform_.SetRotation(wr);

@@ -17,7 +17,15 @@ bool PoseWatch::Unchanged(const GameObject& obj, const GameObject* stop) const {
 }
 
 bool PoseWatch::Changed(const GameObject& obj, const GameObject* stop) {
-  if (depth_ >= 0 && Unchanged(obj, stop)) return false;
+  if (depth_ >= 0 && stop == stop_) {
+    if (obj.transform().ChainStamp() <= seenAt_) return false;  // nothing written up to the top
+    if (Unchanged(obj, stop)) {
+      seenAt_ = Transform::LastStamp();
+      return false;
+    }
+  }
+  stop_ = stop;
+  seenAt_ = Transform::LastStamp();
   const GameObject* chain[kLevels];
   int depth = 0;
   const GameObject* o = &obj;

@@ -51,6 +51,8 @@ class PoseWatch {
   Seen seen_[kLevels];
   Level levels_[kLevels];
   int depth_ = -1;
+  const GameObject* stop_ = nullptr;  // the stop of the record
+  uint64_t seenAt_ = 0;               // Transform::LastStamp() when the record matched the chain
   bool followPosition_;
   bool reached_ = false;
   ObjectPose pose_;

@@ -1,9 +1,20 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPose.h"
 
 namespace rv {
+
+uint64_t Transform::ChainStamp() const {
+  if (chainStampAt_ == lastStamp_) return chainStamp_;
+  uint64_t newest = std::max(positionStamp_, frameStamp_);
+  if (const Transform* p = parent()) newest = std::max(newest, p->ChainStamp());
+  chainStamp_ = newest;
+  chainStampAt_ = lastStamp_;
+  return newest;
+}
 
 Transform* Transform::parent() const {
   GameObject* p = owner_.parent();

@@ -47,6 +47,17 @@ class Transform {
   uint64_t positionStamp() const { return positionStamp_; }
   /// As positionStamp, for the local rotation and scale (what the children's offsets depend on).
   uint64_t frameStamp() const { return frameStamp_; }
+  /// The newest stamp of this transform and of every one above it. When it is not newer than
+  /// a LastStamp() taken earlier, nothing on the chain to the top was written or re-linked
+  /// since. Kept until the next write anywhere, so objects that share ancestors find it once.
+  uint64_t ChainStamp() const;
+  /// The stamp handed out last, process-wide.
+  static uint64_t LastStamp() { return lastStamp_; }
+  /// New stamps without a new value: the object now hangs under another parent.
+  void Restamp() {
+    positionStamp_ = NextStamp();
+    frameStamp_ = NextStamp();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -66,10 +77,8 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
  private:
-  static uint64_t NextStamp() {
-    static uint64_t last = 0;
-    return ++last;
-  }
+  static uint64_t NextStamp() { return ++lastStamp_; }
+  inline static uint64_t lastStamp_ = 0;
 
   GameObject& owner_;
   uint64_t positionStamp_;
@@ -77,6 +86,8 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  mutable uint64_t chainStamp_ = 0;
+  mutable uint64_t chainStampAt_ = 0;  // LastStamp() when chainStamp_ was found
 };
 
 }  // namespace rv

@@ -62,6 +62,7 @@ TEST(PoseWatch, FollowsEveryWriteOnTheChainBitwise) {
       {"the same value written again", [&] { c[3]->transform().SetLocalPosition(c[3]->transform().localPosition()); }, true},
       {"a world write below the top", [&] { c[3]->transform().SetPosition({5, 6, 7}); }, true},
       {"a level is taken out", [&] { c[2]->SetParent(c[0], true); c[3]->SetParent(c[1], true); }, true},
+      {"the leaf hangs under another level, no value written", [&] { c[4]->SetParent(c[2], false); }, true},
       {"the chain hangs under another root", [&] { c[0]->SetParent(elsewhere, false); }, true},
       {"the new root moves", [&] { elsewhere->transform().SetLocalPosition({-3, 9, 1}); }, true},
       {"nothing again", [] {}, false},
