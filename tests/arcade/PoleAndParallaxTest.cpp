@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "arcade/Parallex.h"
 #include "arcade/ParallaxBg.h"
 #include "arcade/PoleObject.h"
@@ -174,7 +176,7 @@ TEST_F(PoleTest, TheCurrentModeDecidesThePoleTuning) {
     pole->Activate();
     EXPECT_FLOAT_EQ(TopY(), pole->m_topPipePosition.y + 0.2f + c.open);
     EXPECT_FLOAT_EQ(BottomY(), pole->m_bottomPipePosition.y - 0.2f - c.open);
-    const int closeFrames = static_cast<int>(c.closeSeconds * 60.f + 0.5f);
+    const int closeFrames = static_cast<int>(std::lround(c.closeSeconds * 60.f));
     Frames(closeFrames - 6);
     EXPECT_GT(TopY() - PoleObject::kClosedTopY, 0.005f) << "closed before its time";
     Frames(12);

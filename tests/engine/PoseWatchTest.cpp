@@ -16,11 +16,14 @@ using rv::GameObject;
 using rv::ObjectPose;
 using rv::Vec3;
 
+// The watch promises the very bits a fresh read gives, so these compare bits on purpose.
+// NOLINTBEGIN(bugprone-suspicious-memory-comparison)
 bool Bitwise(const ObjectPose& a, const ObjectPose& b) {
   return std::memcmp(&a.position, &b.position, sizeof(Vec3)) == 0 &&
          std::memcmp(&a.rotation, &b.rotation, sizeof(rv::Quat)) == 0 &&
          std::memcmp(&a.scale, &b.scale, sizeof(Vec3)) == 0;
 }
+// NOLINTEND(bugprone-suspicious-memory-comparison)
 
 // A chain turned like the hoop (a quarter turn about y above, turned back below), scaled and
 // offset at every level, so that no step of the composition is exact.
@@ -123,8 +126,10 @@ TEST(PoseWatch, AFrameWatchIgnoresMovesAndFollowsTurns) {
   c[0]->transform().SetLocalScale({2, 2, 2});
   ASSERT_TRUE(turns.Changed(*c.back()));
   const ObjectPose full = ObjectPose::Of(*c.back());
+  // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the same bits, as above
   EXPECT_EQ(std::memcmp(&turns.pose().rotation, &full.rotation, sizeof(rv::Quat)), 0);
   EXPECT_EQ(std::memcmp(&turns.pose().scale, &full.scale, sizeof(Vec3)), 0);
+  // NOLINTEND(bugprone-suspicious-memory-comparison)
 }
 
 }  // namespace

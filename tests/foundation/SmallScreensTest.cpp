@@ -22,12 +22,14 @@ struct ScreensTest : ::testing::Test {
   std::map<std::string, ZGameScene*> screens;
 
   template <class T>
-  void AddScreen(const std::string& name, std::vector<std::string> buttons) {
+  void AddScreen(const std::string& name, const std::vector<std::string>& buttons) {
     rv::Canvas* c = rv::ui::CreateCanvas(engine, name);
     T* s = c->gameObject()->AddComponent<T>();
     float y = 0;
-    for (auto& b : buttons) {
-      rv::Button* btn = rv::ui::CreateButton(c->gameObject(), {b + "@" + name, {0.5f, 0.5f}, {0, y}, {200, 80}},
+    for (const std::string& b : buttons) {
+      std::string label = b;
+      label.append("@").append(name);
+      rv::Button* btn = rv::ui::CreateButton(c->gameObject(), {std::move(label), {0.5f, 0.5f}, {0, y}, {200, 80}},
                                              rv::Color::White(), std::nullopt, b);
       btn->gameObject()->SetName(b);
       btn->gameObject()->AddComponent<ZButton>();

@@ -40,7 +40,7 @@ struct ServicesGame {
   ZRewardsMgr* rewards = nullptr;
   rv::scene::ServicesParts parts;
 
-  explicit ServicesGame(std::function<void(ZRewardsMgr&)> records = {}, const std::filesystem::path& dir = {},
+  explicit ServicesGame(const std::function<void(ZRewardsMgr&)>& records = {}, const std::filesystem::path& dir = {},
                         int32_t updateNumber = 3)
       : game({{"Alpha"}, {"Beta"}}, dir) {
     game.mgr->UPDATE_NUMBER = updateNumber;

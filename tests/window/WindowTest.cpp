@@ -228,7 +228,7 @@ TEST_F(WindowTest, AWideWindowWidensTheFrameAndKeepsTheInterfaceInTheMiddle) {
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(window.sdlRenderer(), &lw, &lh);
   EXPECT_EQ(lh, 1280);
-  EXPECT_NEAR(lw, 1280 * 1600 / 900, 1);
+  EXPECT_NEAR(lw, 1280.0 * 1600 / 900, 1);
   EXPECT_EQ(window.frameWidth(), lw);
   const float ox = (lw - 720) * 0.5f;
   int wx = 0, wy = 0;

@@ -65,7 +65,7 @@ struct ModeGame {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  void Run(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   FDGamesceneInstance* mode() const { return game->m_scriptGamesceneInstance; }
   template <class T>
   T* As() const {

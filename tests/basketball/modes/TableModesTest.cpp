@@ -45,6 +45,7 @@ TEST(FDShooterMode, StartPatternBandsThenAPatternChosenByTheScore) {
     m->m_curPatternIdx = 0;
     g.game->m_currentScore = c.score;
     std::vector<std::string> bands;
+    bands.reserve(8);
     for (int i = 0; i < 8; ++i) bands.push_back(Band(m->LoadLevel()));
     if (c.score <= 20) {
       EXPECT_EQ(bands, (std::vector<std::string>{"TUTS", "TUTS", "TUTS", "EASY", "MED", "EASY", "MED", "MED"}));

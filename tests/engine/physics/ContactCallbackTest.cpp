@@ -163,6 +163,7 @@ std::vector<std::string> LandingOrder(bool floorFirst, int padding) {
   if (!floorFirst) addFloor();
   for (int i = 0; i < 100 && log.empty(); ++i) engine.Frame(Time::kFixedDeltaTime);
   std::vector<std::string> order;
+  order.reserve(log.size());
   for (const Entry& e : log) order.push_back(e.receiver + "<" + e.other);
   return order;
 }

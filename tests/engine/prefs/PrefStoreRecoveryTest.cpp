@@ -93,7 +93,7 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
          WriteRealStore(d, 3000);
          std::string bytes = ReadBytes(d.store());
          ASSERT_GT(bytes.size(), 3 * 4096u);
-         for (size_t i = 0; i < 12; ++i) bytes[2 * 4096 + i] = '\xff';
+         for (size_t i = 0; i < 12; ++i) bytes[size_t{2} * 4096 + i] = '\xff';
          WriteBytes(d.store(), bytes);
        }},
       {"another program's database",
@@ -131,7 +131,7 @@ TEST(PrefStoreRecovery, UnreadableFilesAreMovedAsideAndReplaced) {
          fs::remove(d.store().string() + "-shm");
          ASSERT_GT(fs::file_size(d.store().string() + "-wal"), 0u);
          std::string bytes = ReadBytes(d.store());
-         for (size_t i = 0; i < 12; ++i) bytes[2 * 4096 + i] = '\xff';
+         for (size_t i = 0; i < 12; ++i) bytes[size_t{2} * 4096 + i] = '\xff';
          WriteBytes(d.store(), bytes);
        }},
       {"garbage with stale journal and log",

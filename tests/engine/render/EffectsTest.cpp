@@ -1,6 +1,8 @@
 // Particle emitters and trails: emission, lifetimes, motion, the fixed pools, and drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
@@ -19,7 +21,7 @@ class Effects : public RenderFixture {
     return g->AddComponent<ParticleEmitter>(def);
   }
   void Run(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) engine->Frame(kDt);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i) engine->Frame(kDt);
   }
   static ParticleEmitterDef LongLived() {
     ParticleEmitterDef d;

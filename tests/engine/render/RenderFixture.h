@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -13,19 +14,19 @@
 
 namespace rv::test {
 
+/// A colour channel (0..1) as one of 255 levels.
+inline int Level(float channel) { return static_cast<int>(std::lround(channel * 255)); }
+
 /// 0xAARRGGBB against a colour, each channel within `tol` of 255 levels.
 inline bool IsNear(uint32_t px, Color want, int tol = 6) {
   const int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-  return std::abs(r - static_cast<int>(want.r * 255 + 0.5f)) <= tol &&
-         std::abs(g - static_cast<int>(want.g * 255 + 0.5f)) <= tol &&
-         std::abs(b - static_cast<int>(want.b * 255 + 0.5f)) <= tol;
+  return std::abs(r - Level(want.r)) <= tol && std::abs(g - Level(want.g)) <= tol && std::abs(b - Level(want.b)) <= tol;
 }
 
 inline ::testing::AssertionResult PixelNear(uint32_t px, Color want, int tol = 6) {
   if (IsNear(px, want, tol)) return ::testing::AssertionSuccess();
   const int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-  const int wr = static_cast<int>(want.r * 255 + 0.5f), wg = static_cast<int>(want.g * 255 + 0.5f),
-            wb = static_cast<int>(want.b * 255 + 0.5f);
+  const int wr = Level(want.r), wg = Level(want.g), wb = Level(want.b);
   return ::testing::AssertionFailure() << "pixel (" << r << "," << g << "," << b << ") want (" << wr << "," << wg
                                        << "," << wb << ") ±" << tol;
 }

@@ -182,6 +182,7 @@ TEST(TweenControl, StartingAndRunningTweensInSteadyStateAllocatesNothing) {
   rv::Engine engine;
   rv::TweenSystem& tweens = engine.tweens();
   std::vector<GameObject*> objs;
+  objs.reserve(50);
   for (int i = 0; i < 50; ++i) objs.push_back(engine.CreateObject("obj"));
   objs[0]->AddComponent<rv::test::Paint>();
   int done = 0;

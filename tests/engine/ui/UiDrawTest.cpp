@@ -22,6 +22,7 @@ rv::Image* Img(rv::GameObject* parent, const char* name, float tag, Rect at = {0
 
 std::vector<float> Tags(const std::vector<DrawOp>& ops) {
   std::vector<float> out;
+  out.reserve(ops.size());
   for (const DrawOp& o : ops) out.push_back(o.color.r);
   return out;
 }

@@ -17,7 +17,7 @@ using rv::platform::ShareIntent;
 
 // A 40 x 80 picture: red top half, blue bottom half.
 void WritePicture(const std::filesystem::path& file) {
-  std::vector<uint32_t> px(40 * 80);
+  std::vector<uint32_t> px(size_t{40} * 80);
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 40; ++x) px[static_cast<size_t>(y) * 40 + x] = y < 40 ? 0xFFFF0000u : 0xFF0000FFu;
   std::string error;

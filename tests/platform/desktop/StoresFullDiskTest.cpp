@@ -44,7 +44,7 @@ void ExpectNothingMovedAside(const fs::path& dir) {
 rv::platform::ScheduledNotification Reminder(int32_t id, const char* message) {
   rv::platform::ScheduledNotification n;
   n.id = id;
-  n.dueUnixMs = 1000 * id;
+  n.dueUnixMs = int64_t{1000} * id;
   n.title = "Rimvale";
   n.message = message;
   return n;
