@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/ZUnlockManager.h"
+#include "tests/basketball/modes/ModeGame.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -217,3 +218,26 @@ TEST_F(CoinsTest, OwningTheFifteenthBallUnlocksTheCollectionAchievement) {
 }
 
 }  // namespace
+
+// Coins written by another tool as a text or a real are still the player's coins: the title
+// counts them and the next save stores them as a whole number, not 0 over them.
+TEST(StoredCoins, ACountStoredAsTextOrRealIsReadAsItsNumber) {
+  struct Case {
+    const char* what;
+    std::function<void(rv::PrefStore&)> store;
+    int32_t coins;
+  };
+  const Case cases[] = {
+      {"text", [](rv::PrefStore& p) { p.SetString("Hit", "130"); }, 130},
+      {"real", [](rv::PrefStore& p) { p.SetFloat("Hit", 130.f); }, 130},
+      {"not a number", [](rv::PrefStore& p) { p.SetString("Hit", "lots"); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    modetest::ModeGame g(2, c.store);
+    EXPECT_EQ(g.game->GetCurrentCoins(), c.coins);
+    EXPECT_EQ(g.game->m_textHit->text, std::to_string(c.coins) + "/50");
+    g.game->AddCoins(1, false);
+    EXPECT_EQ(g.engine.prefs().GetInt("Hit", -1), c.coins + 1);
+  }
+}
