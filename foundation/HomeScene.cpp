@@ -9,7 +9,9 @@ void HomeScene::OnDestroy() {
 }
 
 void HomeScene::OnButtonUp(ZButton* button) {
-  if (!ZGameMgr::instance) return;
+  // A click whose own action opened a panel over the title (PLAY before the privacy question
+  // is answered asks it) stays on the title.
+  if (!ZGameMgr::instance || ZGameMgr::instance->PanelOpen()) return;
   if (IsButton(button, "btn_play"))
     ZGameMgr::instance->ShowScene("GameScene");
   else if (IsButton(button, "btn_shop"))

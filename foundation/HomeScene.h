@@ -2,7 +2,8 @@
 #include "engine/core/InstanceSlot.h"
 #include "foundation/ZGameScene.h"
 
-/// The home screen: "btn_play" shows the game screen, "btn_shop" the shop.
+/// The home screen: "btn_play" shows the game screen, "btn_shop" the shop; neither while a
+/// panel is open over it.
 class HomeScene : public ZGameScene {
  public:
   static inline rv::InstanceSlot<HomeScene> instance;

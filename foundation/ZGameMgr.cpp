@@ -39,16 +39,27 @@ void ZGameMgr::SetScreenActive(ZGameScene* s, bool on) {
 }
 
 void ZGameMgr::ShowScene(std::string_view name) {
+  bool panel = false;
+  for (const ZGameScene* s : m_listGameScenes)
+    if (s && s->gameObject() && s->IsPanel() && s->gameObject()->name() == name) panel = true;
   for (ZGameScene* s : m_listGameScenes) {
     if (!s || !s->gameObject()) continue;
+    const bool named = s->gameObject()->name() == name;
+    if (!named && (panel || s->IsPanel())) continue;  // a panel opens over what is up
     const bool gameUp = name == kGameScreen && s->IsGameScreen() && s->gameObject()->activeSelf();
-    SetScreenActive(s, gameUp || s->gameObject()->name() == name);
+    SetScreenActive(s, gameUp || named);
   }
 }
 
 bool ZGameMgr::ScreenInPlay() const {
   for (const ZGameScene* s : m_listGameScenes)
     if (s && s->gameObject() && s->gameObject()->activeInHierarchy() && s->IsInPlay()) return true;
+  return false;
+}
+
+bool ZGameMgr::PanelOpen() const {
+  for (const ZGameScene* s : m_listGameScenes)
+    if (s && s->gameObject() && s->IsPanel() && s->gameObject()->activeSelf()) return true;
   return false;
 }
 

@@ -63,10 +63,14 @@ class ZGameMgr : public rv::Component {
   static constexpr std::string_view kGameScreen = "GameScene";
 
   /// Activates every registered screen whose object is named `name`, deactivates the rest;
-  /// kGameScreen keeps a game screen (ZGameScene::IsGameScreen) that is up.
+  /// kGameScreen keeps a game screen (ZGameScene::IsGameScreen) that is up. Panels
+  /// (ZGameScene::IsPanel) are only opened by their own name: opening one leaves every other
+  /// screen as it is, and showing a screen leaves the panels as they are.
   void ShowScene(std::string_view name);
   /// Deactivates every registered screen whose object is named `name`.
   void HideScene(std::string_view name);
+  /// Whether a registered panel (ZGameScene::IsPanel) is open.
+  bool PanelOpen() const;
   /// Appends `scene` (not owned) to the registered screens.
   void AddScene(ZGameScene* scene);
   /// The player paused the run (or the application left during a shot): shows the pause

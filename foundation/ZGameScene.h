@@ -19,6 +19,9 @@ class ZGameScene : public rv::Component {
   /// Whether a run of the screen's own game is being played now; going to the background then
   /// pauses it, as a shot in flight does.
   virtual bool IsInPlay() const { return false; }
+  /// A panel (PanelScene) opens over the screens that are up: ZGameMgr::ShowScene of its name
+  /// leaves the others as they are, and showing another screen leaves it as it is.
+  virtual bool IsPanel() const { return false; }
 
  protected:
   /// Whether `button` is the button named `name`.

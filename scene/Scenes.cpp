@@ -15,6 +15,7 @@
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
 #include "foundation/HomeScene.h"
+#include "foundation/PanelScene.h"
 #include "foundation/PauseScene.h"
 #include "foundation/ResultsScene.h"
 #include "foundation/ZGameMgr.h"
@@ -37,6 +38,9 @@
 #include "scene/shell/shop/ShopBuilder.h"
 #include "shell/shop/ShopScene.h"
 #include "shell/GameScene.h"
+#include "shell/SettingsMenu.h"
+#include "shell/ZUnlockManager.h"
+#include "services/ZTuvoCade.h"
 #include "ui/ShowWhileShown.h"
 #include "shell/RunReport.h"
 #include "services/OutsideServices.h"
@@ -132,6 +136,12 @@ void BuildGameScene(Engine& engine) {
   mgr->AddScene(shop.shop);
   mgr->AddScene(roulette.casino);
   mgr->AddScene(parts.pauseScreen->GetComponent<PauseScene>());
+  // The panels that open over them: the mode list, the credits, the privacy question, the
+  // settings, the gift unlock and the sibling-games panel.
+  for (GameObject* panel : {parts.game->m_objectModeSelect, parts.game->m_objCreditsScreen, parts.game->m_objPrivacyPolicy,
+                            parts.settings->m_objPanel, ZUnlockManager::Instance()->m_rootUnlock,
+                            services.tuvoCade->m_objScreen})
+    if (panel) mgr->AddScene(panel->GetComponent<PanelScene>());
   // The bundled mini-games' screens, opened from the sibling-games panel.
   minigames::BuildMiniGames(engine);
   // And the end-of-run cards: the one-miss modes' and the timed modes'.

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/PanelScene.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "platform/interfaces/AddressOpener.h"
@@ -31,7 +32,7 @@ void ZPrivacyMgr::okToggleChange(const rv::Toggle& _checkToggle) {
 void ZPrivacyMgr::buttonCallback(int32_t _getIndex) {
   PlayClip(m_audioBtn);
   if (_getIndex == 0) {
-    gameObject()->SetActive(false);
+    PanelScene::Show(gameObject(), false);
     engine().prefs().SetInt(keys::kPrivacyOk, 1);
   } else if (_getIndex == 1) {
     const rv::platform::OpenOutcome outcome = rv::platform::AddressOpener::Get().Open(m_policyUrl);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "foundation/PanelScene.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
 #include "platform/interfaces/AddressOpener.h"
@@ -39,6 +40,7 @@ void ZTuvoCade::Awake() {
 bool ZTuvoCade::IsPanelEnabled() const { return m_RaycastBlockerObj && m_RaycastBlockerObj->activeSelf(); }
 
 void ZTuvoCade::SetPanelEnabled(bool on) {
+  PanelScene::Show(m_objScreen, on);
   if (m_RaycastBlockerObj) m_RaycastBlockerObj->SetActive(on);
   if (GameRoot) GameRoot->SetActive(on);
 }

@@ -28,8 +28,8 @@ class TuvoCadeBtn;
 /// out. The panel slides in from below and out again.
 ///
 /// The component must sit on an object that stays active while the panel is closed (the
-/// store checks run there); add it to an inactive object, fill the scene data, then activate
-/// it. Interface references are scene data owned by the engine, not owned here.
+/// store checks run there), not on its screen; add it to an inactive object, fill the scene
+/// data, then activate it. Interface references are scene data owned by the engine, not owned here.
 class ZTuvoCade : public ZSingleton<ZTuvoCade> {
  public:
   static constexpr float kSlideDistance = 750.f;      ///< canvas units below the screen
@@ -56,6 +56,8 @@ class ZTuvoCade : public ZSingleton<ZTuvoCade> {
   const rv::AudioClip* audioButton = nullptr;
   const rv::AudioClip* audioCloseBtn = nullptr;
   rv::GameObject* TuvoBackground = nullptr;
+  /// The panel screen (a PanelScene) the panel is drawn on: opened and closed with it.
+  rv::GameObject* m_objScreen = nullptr;
   std::vector<TagProperties> m_TagProperties;   ///< badge styles by tag
   rv::GameObject* m_RaycastBlockerObj = nullptr;
   rv::GameObject* GameRoot = nullptr;           ///< slides

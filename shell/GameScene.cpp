@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ModePosition.h"
+#include "foundation/PanelScene.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
@@ -83,7 +84,7 @@ void GameScene::Awake() {
   def(std::string(keys::kBallOwnedPrefix) + "0", 1);
   for (int32_t i = 1; i < kBirdKeys; ++i) def(keys::kBallOwnedPrefix + std::to_string(i), 0);
 
-  if (!prefs.HasKey(keys::kPrivacyOk)) SetShown(m_objPrivacyPolicy, true);
+  if (!prefs.HasKey(keys::kPrivacyOk)) PanelScene::Show(m_objPrivacyPolicy, true);
   prefs.Flush();
 
   if (auto* m = ZAudioMgr::Instance()) m->SetEnabled(true);
@@ -426,7 +427,7 @@ int32_t GameScene::SafeItem() const {
 void GameScene::StartGame() {
   // The back key may put the privacy question off, but no run starts before it is answered.
   if (m_objPrivacyPolicy && !engine().prefs().HasKey(keys::kPrivacyOk)) {
-    SetShown(m_objPrivacyPolicy, true);
+    PanelScene::Show(m_objPrivacyPolicy, true);
     return;
   }
   SetShown(m_objTitleGroup, false);
@@ -487,7 +488,7 @@ void GameScene::PauseRun() {
 }
 
 void GameScene::ShowCredits() {
-  SetShown(m_objCreditsScreen, true);
+  PanelScene::Show(m_objCreditsScreen, true);
   PlayButtonSound();
 }
 
@@ -497,7 +498,7 @@ void GameScene::Resume() {
 }
 
 void GameScene::TurnOffPrivacyPolicy() {
-  SetShown(m_objPrivacyPolicy, false);
+  PanelScene::Show(m_objPrivacyPolicy, false);
   engine().prefs().SetInt(keys::kPrivacyPolicy, 1);
 }
 

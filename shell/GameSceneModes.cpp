@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "foundation/PanelScene.h"
 #include "foundation/PrefKeys.h"
 #include "services/ZAnalytics.h"
 #include "shell/CourtDirector.h"
@@ -51,13 +52,13 @@ void GameScene::PickMode(int32_t position) {
 
 void GameScene::ShowModeSelect() {
   if (IsShown(m_objectShop)) SetShown(m_objectShop, false);
-  SetShown(m_objectModeSelect, true);
+  PanelScene::Show(m_objectModeSelect, true);
   m_eState = GAME_STATE::START;
   PlayButtonSound();
 }
 
 void GameScene::CloseModeSelect() {
-  SetShown(m_objectModeSelect, false);
+  PanelScene::Show(m_objectModeSelect, false);
   SetShown(m_rootUIBestScore, true);
   SetShown(m_rootMain, true);
   SetupLevel();

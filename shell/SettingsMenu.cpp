@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "foundation/PanelScene.h"
 #include "foundation/ZAudioMgr.h"
 #include "shell/PlayerSettings.h"
 
@@ -39,12 +40,12 @@ void SettingsMenu::Open() {
   if (!m_objPanel) return;
   if (m_objAsk) m_objAsk->SetActive(false);
   Refresh();
-  m_objPanel->SetActive(true);
+  PanelScene::Show(m_objPanel, true);
 }
 
 void SettingsMenu::Close() {
   if (m_objAsk) m_objAsk->SetActive(false);
-  if (m_objPanel) m_objPanel->SetActive(false);
+  PanelScene::Show(m_objPanel, false);
 }
 
 bool SettingsMenu::isOpen() const { return m_objPanel && m_objPanel->activeInHierarchy(); }

@@ -12,12 +12,12 @@ class Text;
 /// and the music's levels in steps (PlayerSettings), full screen on or off (the window's
 /// switch, the same as F11) and a reset of all progress that asks first.
 ///
-/// Placed on the settings canvas, which stays active; the panel and the question are scene
-/// objects it shows and hides (not owned). While the scene lives it also keeps a change of
+/// Placed on an object that stays active; the panel (a panel screen, opened and closed through
+/// the game manager) and the question are scene objects it shows and hides (not owned). While the scene lives it also keeps a change of
 /// full screen made with F11 for the next start.
 class SettingsMenu : public rv::Component {
  public:
-  rv::GameObject* m_objPanel = nullptr;  ///< the whole panel, hidden while closed
+  rv::GameObject* m_objPanel = nullptr;  ///< the panel screen (a PanelScene), closed while hidden
   rv::GameObject* m_objAsk = nullptr;    ///< the "erase all progress?" question, over the panel
   rv::Text* m_textEffects = nullptr;
   rv::Text* m_textMusic = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/PanelScene.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
 #include "shell/GameScene.h"
@@ -55,7 +56,7 @@ void ZUnlockManager::ShowUnlock(int32_t p_itemId, int32_t p_price) {
     tweens.CancelAll(m_objectGift);
     m_objectGift->transform().SetLocalPosition(kGiftStart);
   }
-  Show(m_rootUnlock, true);
+  PanelScene::Show(m_rootUnlock, true);
   if (m_objectGift)
     tweens.MoveLocalY(m_objectGift, kGiftStart.y - kGiftDrop, kGiftDropSeconds).SetEase(rv::Ease::OutBounce);
 
@@ -135,7 +136,7 @@ void ZUnlockManager::UnlockBirdAnim3() {
 
 void ZUnlockManager::PlayFromUnlock() {
   Show(m_rootUnlockObject, false);
-  Show(m_rootUnlock, false);
+  PanelScene::Show(m_rootUnlock, false);
   Show(m_objectCelebrationParticle, false);
   if (GameScene* scene = GameScene::instance) {
     Show(scene->m_rootUIScore, true);
@@ -154,7 +155,7 @@ void ZUnlockManager::PlayFromUnlock() {
 
 void ZUnlockManager::CloseButton() {
   Show(m_rootUnlockObject, false);
-  Show(m_rootUnlock, false);
+  PanelScene::Show(m_rootUnlock, false);
   if (GameScene::instance) GameScene::instance->ShowShop(false);
   PlayButtonSound();
 }

@@ -13,7 +13,7 @@ class Text;
 /// a gift animation and returns to play. Scene-data references are not owned.
 class ZUnlockManager : public ZSingleton<ZUnlockManager> {
  public:
-  rv::GameObject* m_rootUnlock = nullptr;        ///< the screen
+  rv::GameObject* m_rootUnlock = nullptr;        ///< the screen (a panel screen)
   rv::GameObject* m_rootUnlockObject = nullptr;  ///< one child per item id
   rv::GameObject* m_objectPanindaButton = nullptr;  ///< the unlock button
   rv::GameObject* m_objectCloseButton = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "foundation/PanelScene.h"
 #include "scene/services/PromoLibrary.h"
 #include "scene/shell/UiKit.h"
 #include "services/TuvoCadeBtn.h"
@@ -75,11 +76,15 @@ void RegisterButtonTemplate(Engine& engine) {
 
 ZTuvoCade* BuildTuvoCadePanel(Engine& engine) {
   RegisterButtonTemplate(engine);
-  Canvas* canvas = ui::CreateCanvas(engine, "TuvoCadeCanvas", kTuvoCadeCanvasOrder);
-  GameObject* root = canvas->gameObject();
-  // Filled while inactive: the panel's creation closes what it is given.
-  root->SetActive(false);
-  auto* panel = root->AddComponent<ZTuvoCade>();
+  // The panel's component lives on an object of its own that stays awake (its store checks
+  // run there), filled while inactive: its creation closes what it is given. What it shows is
+  // a panel screen.
+  GameObject* holder = engine.CreateObject("TuvoCade");
+  holder->SetActive(false);
+  auto* panel = holder->AddComponent<ZTuvoCade>();
+  PanelScene* screen = kit::PanelScreen(engine, "GamesScene", kTuvoCadeCanvasOrder);
+  GameObject* root = screen->gameObject();
+  panel->m_objScreen = root;
 
   Image* blocker = ui::CreateImage(root, At("TuvoCadeBlocker", kCentre, {}, {0, 0}), Color(0, 0, 0, 0.6f));
   blocker->gameObject()->GetComponent<RectTransform>()->StretchToParent();
@@ -116,7 +121,7 @@ ZTuvoCade* BuildTuvoCadePanel(Engine& engine) {
   Image* bar = ui::CreateImage(gameRoot, At("TuvoCadeTopBar", kTop, {0, 0}, {720, kTopBarHeight}), kCard);
   panel->m_TopBarRect = bar->gameObject()->GetComponent<RectTransform>();
   kit::ShadowText(bar->gameObject(), At("Title", kCentre, {0, 0}, {400, 70}), "MORE GAMES", 48.f, kit::color::kGold);
-  kit::LabelButton(bar->gameObject(), At("btn_tuvocade_close", {0.f, 0.5f}, {20, 0}, {110, 80}), kit::color::kNeutral,
+  kit::PanelButton(screen, bar->gameObject(), At("btn_tuvocade_close", {0.f, 0.5f}, {20, 0}, {110, 80}), kit::color::kNeutral,
                    "<", 52.f, [panel] { panel->ButtonCallback(0); });
   Text* counter = ui::CreateText(bar->gameObject(), At("TuvoCadeCounter", {1.f, 0.5f}, {-24, 0}, {150, 60}), "0/0",
                                  40.f);
@@ -164,7 +169,7 @@ ZTuvoCade* BuildTuvoCadePanel(Engine& engine) {
   panel->PrefabBtn = engine.resources().LoadPrefab(kTuvoCadeButtonPrefab);
   panel->audioButton = engine.clips().Get("button_click");
   panel->audioCloseBtn = engine.clips().Get("button_click");
-  root->SetActive(true);
+  holder->SetActive(true);
   return panel;
 }
 

@@ -25,6 +25,9 @@ enum HintRank : int {
 };
 /// Canvas order of the results screens: over the game's canvases and the title's panels, under the shop.
 inline constexpr int kResultsCanvasOrder = 3;
+/// The panels that open over the title (the mode list, the credits, the privacy question):
+/// over the home screen's buttons, under the results cards.
+inline constexpr int kPanelsCanvasOrder = 2;
 /// The bottom strip is kept free for the banner advertisement.
 inline constexpr float kBannerSpace = 110.f;
 /// The play is framed between kHintBottom and this line, kPlaySide in from each edge.

@@ -14,11 +14,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/PanelScene.h"
 #include "foundation/PauseScene.h"
 #include "foundation/PrefKeys.h"
 #include "scene/looks/BallLook.h"
 #include "scene/looks/CourtStyle.h"
 #include "scene/looks/TitleLook.h"
+#include "scene/shell/HudLayout.h"
 #include "scene/shell/ShellData.h"
 #include "scene/shell/UiKit.h"
 #include "services/ZPrivacyMgr.h"
@@ -53,30 +55,34 @@ constexpr int kPauseCanvasOrder = 40;
 constexpr float kUnlockItemSize = 260.f;
 }  // namespace
 
-void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGamesceneInstance*>& modes) {
+void BuildModeList(Engine& engine, GameScene* game, const std::vector<FDGamesceneInstance*>& modes) {
+  PanelScene* screen = kit::PanelScreen(engine, "ModeSelectScene", hud::kPanelsCanvasOrder);
+  GameObject* root = screen->gameObject();
+  game->m_objectModeSelect = root;
   // A long list packs its rows closer so that OK and the arrows never sit under the banner.
   const float count = static_cast<float>(std::max<size_t>(modes.size(), 1));
   const float rowHeight = std::min(kRowHeight, (kModeCardMaxHeight - kModeCardChrome) / count);
   const bool compact = rowHeight < kRowHeight - 10.f;
   const float listHeight = rowHeight * static_cast<float>(modes.size());
-  GameObject* card = kit::ModalCard(canvas, "ModeSelect", {kModeCardWidth, kModeCardChrome + listHeight}, false);
+  GameObject* card = kit::ModalCard(root, "ModeSelect", {kModeCardWidth, kModeCardChrome + listHeight}, true);
   GameObject* panel = card->parent();
-  game->m_objectModeSelect = panel;
   // The card keeps a margin to the screen's sides.
   auto* limiter = card->AddComponent<UIWidthLimiter>();
-  limiter->m_CanvasReference = canvas->GetComponent<RectTransform>();
+  limiter->m_CanvasReference = root->GetComponent<RectTransform>();
   limiter->m_widthLimit = kModeCardWidth;
   limiter->m_Margins = kModeCardMargins;
-  auto* manager = panel->AddComponent<ModeSelectManager>();
+  auto* manager = root->AddComponent<ModeSelectManager>();
 
   kit::ShadowText(card, At("Title", kTop, {0, -50}, {600, 70}), "MODES", 52.f, col::kGold);
   for (size_t i = 0; i < modes.size(); ++i) {
     const float y = -120.f - rowHeight * static_cast<float>(i);
-    Image* row = ui::CreateImage(card, At("btn_mode_" + std::to_string(i), kTop, {0, y}, {580, rowHeight - 10}),
-                                 manager->m_defaultColor, Sprite::Rounded(Color::White(), 0.3f, 580, 74));
+    const std::string rowName = "btn_mode_" + std::to_string(i);
+    Image* row = ui::CreateImage(card, At(rowName, kTop, {0, y}, {580, rowHeight - 10}), manager->m_defaultColor,
+                                 Sprite::Rounded(Color::White(), 0.3f, 580, 74));
     // A tap on the row picks its mode.
-    auto* pick = row->gameObject()->AddComponent<Button>();
-    pick->onClick.AddListener([game, i] { game->PickMode(static_cast<int32_t>(i)); });
+    row->gameObject()->AddComponent<Button>();
+    row->gameObject()->AddComponent<ZButton>();
+    screen->Route(rowName, [game, i] { game->PickMode(static_cast<int32_t>(i)); });
     auto* entry = row->gameObject()->AddComponent<ModesEntry>();
     entry->m_objectImage = row->gameObject();
     const std::string name = modes[i] ? modes[i]->GameName : std::string();
@@ -90,38 +96,41 @@ void BuildModeList(GameObject* canvas, GameScene* game, const std::vector<FDGame
     entry->m_textBestScore->alignment = TextAlign::Right;
     manager->m_listOfModeEntries.push_back(entry);
   }
-  LabelButton(card, At("btn_modelist_prev", kBottom, {-200, 40}, {110, 90}), col::kNeutral, "<", 52.f,
-              [game] { game->ChangeMode(true); });
-  LabelButton(card, At("btn_modelist_next", kBottom, {200, 40}, {110, 90}), col::kNeutral, ">", 52.f,
-              [game] { game->ChangeMode(false); });
-  Button* close = LabelButton(card, At("btn_modes_close", kBottom, {0, 40}, {220, 90}), col::kPrimary, "OK", 40.f,
-                              [game] { game->CloseModeSelect(); });
+  kit::PanelButton(screen, card, At("btn_modelist_prev", kBottom, {-200, 40}, {110, 90}), col::kNeutral, "<", 52.f,
+                   [game] { game->ChangeMode(true); });
+  kit::PanelButton(screen, card, At("btn_modelist_next", kBottom, {200, 40}, {110, 90}), col::kNeutral, ">", 52.f,
+                   [game] { game->ChangeMode(false); });
+  Button* close = kit::PanelButton(screen, card, At("btn_modes_close", kBottom, {0, 40}, {220, 90}), col::kPrimary, "OK",
+                                   40.f, [game] { game->CloseModeSelect(); });
   BackTarget::OnPanel(panel, close);
 }
 
-void BuildCredits(GameObject* canvas, GameScene* game) {
-  GameObject* card = kit::ModalCard(canvas, "Credits", {600, 620}, false);
-  GameObject* panel = card->parent();
-  game->m_objCreditsScreen = panel;
+void BuildCredits(Engine& engine, GameScene* game) {
+  PanelScene* screen = kit::PanelScreen(engine, "CreditsScene", hud::kPanelsCanvasOrder);
+  GameObject* root = screen->gameObject();
+  game->m_objCreditsScreen = root;
+  GameObject* card = kit::ModalCard(root, "Credits", {600, 620}, true);
   kit::ShadowText(card, At("Title", kTop, {0, -60}, {560, 70}), "CREDITS", 52.f, col::kGold);
   ui::CreateText(card, At("Body", kCentre, {0, 20}, {540, 340}),
                  "RIMVALE\n\nGame design, code and sound\nThe Rimvale Team\n\nMade with SDL, Box2D\nand SQLite", 30.f);
-  Button* close = LabelButton(card, At("btn_credits_close", kBottom, {0, 60}, {240, 90}), col::kPrimary, "CLOSE",
-                              36.f, [panel] { panel->SetActive(false); });
-  BackTarget::OnPanel(panel, close);
+  Button* close = kit::PanelButton(screen, card, At("btn_credits_close", kBottom, {0, 60}, {240, 90}), col::kPrimary,
+                                   "CLOSE", 36.f, [root] { PanelScene::Show(root, false); });
+  BackTarget::OnPanel(card->parent(), close);
 }
 
-void BuildPrivacyPanel(GameObject* canvas, GameScene* game) {
-  GameObject* card = kit::ModalCard(canvas, "PrivacyPolicy", {640, 660}, false);
+void BuildPrivacyPanel(Engine& engine, GameScene* game) {
+  PanelScene* screen = kit::PanelScreen(engine, "PrivacyScene", hud::kPanelsCanvasOrder);
+  GameObject* root = screen->gameObject();
+  game->m_objPrivacyPolicy = root;
+  GameObject* card = kit::ModalCard(root, "PrivacyPolicy", {640, 660}, true);
   GameObject* panel = card->parent();
-  game->m_objPrivacyPolicy = panel;
   kit::ShadowText(card, At("Title", kTop, {0, -60}, {600, 70}), "PRIVACY", 52.f, col::kGold);
   ui::CreateText(card, At("Body", kCentre, {0, 90}, {580, 220}),
                  "Rimvale keeps your progress on this\ncomputer only. Please read our\nprivacy policy before playing.", 28.f);
-  auto* privacy = panel->AddComponent<ZPrivacyMgr>();
-  privacy->m_audioBtn = canvas->engine().clips().Get("button_click");
-  LabelButton(card, At("btn_privacy_policy", kCentre, {0, -30}, {360, 64}), col::kSecondary, "READ THE POLICY", 28.f,
-              [privacy] { privacy->buttonCallback(1); });
+  auto* privacy = root->AddComponent<ZPrivacyMgr>();
+  privacy->m_audioBtn = engine.clips().Get("button_click");
+  kit::PanelButton(screen, card, At("btn_privacy_policy", kCentre, {0, -30}, {360, 64}), col::kSecondary,
+                   "READ THE POLICY", 28.f, [privacy] { privacy->buttonCallback(1); });
   privacy->m_textAddress = ui::CreateText(card, At("PolicyAddress", kCentre, {0, -84}, {600, 30}), "", 20.f, col::kGold);
   privacy->m_textAddress->gameObject()->SetActive(false);
 
@@ -137,21 +146,21 @@ void BuildPrivacyPanel(GameObject* canvas, GameScene* game) {
   Text* agree = ui::CreateText(card, At("Agree", kCentre, {60, -140}, {400, 70}), "I have read the policy", 28.f);
   agree->alignment = TextAlign::Left;
 
-  Button* ok = LabelButton(card, At("btn_privacy_ok", kBottom, {0, 60}, {260, 96}), col::kPrimary, "OK", 44.f,
-                           [privacy, game] {
-                             privacy->buttonCallback(0);
-                             game->TurnOffPrivacyPolicy();
-                           });
+  Button* ok = kit::PanelButton(screen, card, At("btn_privacy_ok", kBottom, {0, 60}, {260, 96}), col::kPrimary, "OK",
+                                44.f, [privacy, game] {
+                                  privacy->buttonCallback(0);
+                                  game->TurnOffPrivacyPolicy();
+                                });
   privacy->m_OkButton = ok;
   // The back key puts the question off: nothing is recorded, so it is asked again next time.
-  panel->AddComponent<BackTarget>([panel] { panel->SetActive(false); });
+  panel->AddComponent<BackTarget>([root] { PanelScene::Show(root, false); });
   toggle->onValueChanged.AddListener([privacy, toggle](bool) { privacy->okToggleChange(*toggle); });
 }
 
 void BuildUnlockScreen(Engine& engine, GameScene* game) {
   ZUnlockManager* u = ZUnlockManager::Instance();
-  Canvas* canvas = ui::CreateCanvas(engine, "UnlockCanvas", kUnlockCanvasOrder);
-  GameObject* root = kit::Group(canvas->gameObject(), "UnlockScreen", false);
+  PanelScene* screen = kit::PanelScreen(engine, "UnlockScene", kUnlockCanvasOrder);
+  GameObject* root = screen->gameObject();
   u->m_rootUnlock = root;
   Image* bg = ui::CreateImage(root, At("Background", kCentre, {}, {0, 0}), Color(0.1f, 0.04f, 0.2f, 0.95f));
   bg->gameObject()->GetComponent<RectTransform>()->StretchToParent();
@@ -186,18 +195,20 @@ void BuildUnlockScreen(Engine& engine, GameScene* game) {
 
   u->m_textPaninda = kit::ShadowText(root, At("Caption", kCentre, {0, -117}, {600, 70}), "UNLOCK NOW!", 48.f, col::kText);
   u->m_textItemUnlocked = ui::CreateText(root, At("ItemName", kCentre, {0, -190}, {600, 50}), "", 34.f, col::kGold);
-  Button* unlock = LabelButton(root, At("btn_unlock_now", kBottom, {0, 330}, {420, 120}), col::kPrimary, "", 40.f,
+  Button* unlock = kit::PanelButton(screen, root, At("btn_unlock_now", kBottom, {0, 330}, {420, 120}), col::kPrimary, "", 40.f,
                                [u] { u->UnlockBirdAnim(); });
   u->m_objectPanindaButton = unlock->gameObject();
   u->m_textUnlockText = kit::ShadowText(unlock->gameObject(), At("Price", kCentre, {}, {400, 100}), "", 44.f, col::kText);
-  Button* close = LabelButton(root, At("btn_unlock_close", {1.f, 1.f}, {-24, -24}, {100, 100}), col::kNeutral, "X",
+  Button* close = kit::PanelButton(screen, root, At("btn_unlock_close", {1.f, 1.f}, {-24, -24}, {100, 100}), col::kNeutral, "X",
                               48.f, [u] { u->CloseButton(); });
   u->m_objectCloseButton = close->gameObject();
-  Button* play = LabelButton(root, At("btn_unlock_play", kBottom, {0, 330}, {360, 120}), col::kPrimary, "PLAY", 52.f,
+  // The back key is its close button: back to the shop.
+  BackTarget::OnPanel(root, close);
+  Button* play = kit::PanelButton(screen, root, At("btn_unlock_play", kBottom, {0, 330}, {360, 120}), col::kPrimary, "PLAY", 52.f,
                              [u] { u->PlayFromUnlock(); });
   play->gameObject()->SetActive(false);
   u->m_objectUnlockPlayButton = play->gameObject();
-  Button* share = LabelButton(root, At("btn_unlock_share", kBottom, {0, 190}, {280, 90}), col::kSecondary, "SHARE", 36.f,
+  Button* share = kit::PanelButton(screen, root, At("btn_unlock_share", kBottom, {0, 190}, {280, 90}), col::kSecondary, "SHARE", 36.f,
                               [game] { game->SharePhoto(); });
   share->gameObject()->SetActive(false);
   u->m_objectShareUnlock = share->gameObject();

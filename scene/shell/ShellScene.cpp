@@ -38,13 +38,13 @@ namespace {
 using kit::At;
 using kit::Group;
 using kit::LabelButton;
+using kit::ScreenButton;
 namespace col = kit::color;
 
 using namespace kit::anchor;
 using hud::kBannerSpace;
 constexpr int kGameCanvasOrder = 0;
 constexpr int kHomeCanvasOrder = 1;
-constexpr int kPanelsCanvasOrder = 2;
 // The strip for a new player's hints (HudLayout.h), rows from the top of the screen.
 constexpr float kLevelBannerTop = hud::kHudBottom + 2.f;
 constexpr float kTutorialTop = hud::kHudBottom + 50.f;  // the hand beside the words ends above the play
@@ -147,14 +147,6 @@ void BuildTopBar(GameObject* main, GameScene* game) {
                                col::kGold);
   demo->gameObject()->SetActive(false);
   game->m_objDemoBanner = demo->gameObject();
-}
-
-// A button that also reports to its screen (the ZGameScene on its canvas) by name.
-Button* ScreenButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
-                     std::function<void()> onClick) {
-  Button* b = LabelButton(parent, def, color, label, fontSize, std::move(onClick));
-  b->gameObject()->AddComponent<ZButton>();
-  return b;
 }
 
 void BuildTitle(GameObject* main, GameObject* home, GameScene* game, SettingsMenu* settings) {
@@ -358,7 +350,7 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   // Over the game's canvas the home screen's buttons, and over those the panels that open
   // from the title and must cover its buttons.
   GameObject* home = ui::CreateCanvas(engine, "HomeScene", kHomeCanvasOrder)->gameObject();
-  GameObject* panels = ui::CreateCanvas(engine, "GamePanels", kPanelsCanvasOrder)->gameObject();
+  GameObject* panels = ui::CreateCanvas(engine, "GamePanels", hud::kPanelsCanvasOrder)->gameObject();
   parts.home = home;
   parts.panels = panels;
   BuildPlayArea(root, game);
@@ -377,9 +369,9 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   auto* rewardsMgr = rewards->AddComponent<ZRewardsMgr>();
   rewardsMgr->m_objectButtons = Group(root, "RewardButtons", false);
 
-  BuildModeList(panels, game, def.modes);
-  BuildCredits(panels, game);
-  BuildPrivacyPanel(panels, game);
+  BuildModeList(engine, game, def.modes);
+  BuildCredits(engine, game);
+  BuildPrivacyPanel(engine, game);
   BuildUnlockScreen(engine, game);
   parts.pauseScreen = BuildPauseScreen(engine, game, settings);
 

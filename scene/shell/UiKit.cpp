@@ -4,10 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "foundation/PanelScene.h"
+#include "foundation/ZButton.h"
 #include "ui/ButtonInteractionObj.h"
 #include "ui/ButtonWithShadow.h"
 
@@ -46,6 +49,26 @@ Button* LabelButton(GameObject* parent, const ui::RectDef& def, Color color, con
   }
   if (onClick) b->onClick.AddListener(std::move(onClick));
   return b;
+}
+
+Button* ScreenButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
+                     std::function<void()> onClick) {
+  Button* b = LabelButton(parent, def, color, label, fontSize, std::move(onClick));
+  b->gameObject()->AddComponent<ZButton>();
+  return b;
+}
+
+PanelScene* PanelScreen(Engine& engine, const std::string& name, int order) {
+  GameObject* root = ui::CreateCanvas(engine, name, order)->gameObject();
+  auto* screen = root->AddComponent<PanelScene>();
+  root->SetActive(false);
+  return screen;
+}
+
+Button* PanelButton(PanelScene* screen, GameObject* parent, const ui::RectDef& def, Color color,
+                    const std::string& label, float fontSize, std::function<void()> action) {
+  screen->Route(def.name, std::move(action));
+  return ScreenButton(parent, def, color, label, fontSize, {});
 }
 
 GameObject* ModalCard(GameObject* parent, const std::string& name, Vec2 cardSize, bool active) {

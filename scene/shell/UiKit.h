@@ -11,6 +11,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace rv
+class PanelScene;
 
 // Small builders the shell's screens share: the game's palette and its button and panel
 // styles. Every object belongs to the engine.
@@ -46,6 +47,16 @@ GameObject* Group(GameObject* parent, std::string name, bool active = true);
 /// (ButtonWithShadow, ButtonInteractionObj); `onClick` runs on every click.
 Button* LabelButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
                     std::function<void()> onClick);
+/// A LabelButton that also reports to its screen (the ZGameScene on its canvas) by name.
+Button* ScreenButton(GameObject* parent, const ui::RectDef& def, Color color, const std::string& label, float fontSize,
+                     std::function<void()> onClick);
+/// A panel screen on a canvas of its own at sort order `order`, named `name`, closed; the
+/// canvas is the screen's object. Register it with the game manager to switch it there.
+PanelScene* PanelScreen(Engine& engine, const std::string& name, int order);
+/// A button of the panel `screen`: a LabelButton reporting to it by name, which runs
+/// `action` when it is clicked.
+Button* PanelButton(PanelScene* screen, GameObject* parent, const ui::RectDef& def, Color color,
+                    const std::string& label, float fontSize, std::function<void()> action);
 /// A full-screen dimmed panel with a rounded card of `cardSize` in the middle; returns the
 /// card. The panel is the card's parent.
 GameObject* ModalCard(GameObject* parent, const std::string& name, Vec2 cardSize, bool active);

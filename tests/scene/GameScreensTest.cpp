@@ -119,6 +119,83 @@ TEST_F(GameScreens, EachPlaceShowsItsOwnScreenOnly) {
   EXPECT_FALSE(mgr->isPause);
 }
 
+// The panels over the title are the manager's screens too: each opens over the home screen,
+// which stays, its buttons report to it, and the back key closes it first, back to the bare
+// title (never quitting the game); its close button closes it through the manager as well.
+TEST_F(GameScreens, ThePanelsAreScreensOverTheTitleAndTheBackKeyClosesEachFirst) {
+  auto panel = [this](std::string_view name) -> ZGameScene* {
+    for (ZGameScene* sc : mgr->m_listGameScenes)
+      if (sc->gameObject()->name() == name) return sc;
+    return nullptr;
+  };
+  auto back = [this] {
+    engine.input().Queue({rv::InputEvent::Type::BackKey, {}});
+    Frames(40);  // the games panel slides out
+  };
+  struct Case {
+    const char* open;
+    const char* screen;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"btn_modes", "ModeSelectScene", "btn_modes_close"},
+      {"btn_credits", "CreditsScene", "btn_credits_close"},
+      {"btn_settings", "SettingsScene", "btn_settings_close"},
+      {"btn_tuvocade", "GamesScene", "btn_tuvocade_close"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ZGameScene* p = panel(c.screen);
+    ASSERT_NE(p, nullptr) << "registered";
+    EXPECT_TRUE(p->IsPanel());
+    for (bool byBack : {true, false}) {
+      Tap(c.open);
+      Frames(40);  // the games panel slides in
+      EXPECT_TRUE(Shown(p));
+      EXPECT_TRUE(Shown(HomeScene::instance)) << "a panel opens over the title";
+      rv::GameObject* close = engine.Find(c.close);
+      ASSERT_NE(close, nullptr);
+      EXPECT_EQ(close->GetComponent<ZButton>()->m_buttonRootScene, p);
+      if (byBack) {
+        back();
+      } else {
+        Tap(c.close);
+        Frames(40);
+      }
+      EXPECT_FALSE(Shown(p)) << (byBack ? "the back key" : "its close button");
+      EXPECT_TRUE(Shown(HomeScene::instance));
+      EXPECT_TRUE(GameScene::instance->m_objTitleGroup->activeSelf());
+      EXPECT_FALSE(engine.quitRequested());
+    }
+  }
+
+  // The privacy question, asked again when a run is started before it was answered.
+  ZGameScene* privacy = panel("PrivacyScene");
+  ASSERT_NE(privacy, nullptr);
+  EXPECT_TRUE(privacy->IsPanel());
+  engine.prefs().DeleteKey("PrivacyOk");
+  Tap("btn_play");
+  EXPECT_TRUE(Shown(privacy));
+  EXPECT_TRUE(Shown(HomeScene::instance));
+  back();
+  EXPECT_FALSE(Shown(privacy)) << "put off, not answered";
+  EXPECT_TRUE(Shown(HomeScene::instance)) << "PLAY is there to ask again";
+  EXPECT_TRUE(GameScene::instance->m_objTitleGroup->activeSelf());
+  EXPECT_FALSE(engine.quitRequested());
+
+  // The random unlock: the back key is its close button, which goes on to the shop.
+  ZGameScene* unlock = panel("UnlockScene");
+  ASSERT_NE(unlock, nullptr);
+  GameScene::instance->m_currentHits = 500;
+  GameScene::instance->UnlockNewItem();
+  Frames(2);
+  EXPECT_TRUE(Shown(unlock));
+  back();
+  EXPECT_FALSE(Shown(unlock));
+  EXPECT_TRUE(Shown(ShopScene::instance));
+  EXPECT_FALSE(engine.quitRequested());
+}
+
 // The title after a run is framed as at start, and the arena's banners dress it only: in a
 // run they would hang under the score and the coins.
 TEST_F(GameScreens, TheTitleAfterARunIsFramedAsTheTitleWithItsBanners) {
