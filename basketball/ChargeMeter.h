@@ -39,7 +39,7 @@ class ChargeMeter : public rv::Component {
   static constexpr float kWordSeconds = 1.5f;    ///< how long the miss word shows
   static constexpr float kWordPixels = 34.f;     ///< the word's height on the 1280-pixel-high screen
   static constexpr float kWordUnderBar = 32.f;   ///< pixels from the bar down to the word's middle
-  static constexpr float kWordHalfWidth = 110.f; ///< pixels: the longer word's half width, with a margin
+  static constexpr float kWordHalfWidth = 130.f; ///< pixels: the longer word's half width, with a margin
   static constexpr const char* kTooShort = "TOO SHORT";
   static constexpr const char* kTooLong = "TOO LONG";
   static constexpr rv::Color kFillColor{1.f, 0.7f, 0.15f};

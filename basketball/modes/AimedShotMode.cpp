@@ -46,15 +46,17 @@ void AimedShotMode::Controls() {
   const bool late = press_.Due(*this, m_curBall && m_eState == FDZaviraEnum::IDLE);
   if (!late && !PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
+  if (late || (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE)) {
+    if (m_curBall) m_curBall->AnimateBall(m_currentSensitivity);
+    m_currentDeltaTime = modes::Now();
+    m_eState = FDZaviraEnum::CHARGE;
+  }
+  // A release in the press's own frame (a quick click) throws at once, with no hold.
   if (!late && in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
     // m_curBall keeps pointing at the thrown ball until the next one is taken.
     if (m_curBall) m_curBall->ShootBall(ForceFor(static_cast<float>(modes::Now() - m_currentDeltaTime)));
     m_eState = FDZaviraEnum::SHOOT;
     ShowArrow(false);
-  } else if (late || (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE)) {
-    if (m_curBall) m_curBall->AnimateBall(m_currentSensitivity);
-    m_currentDeltaTime = modes::Now();
-    m_eState = FDZaviraEnum::CHARGE;
   }
 }
 

@@ -38,15 +38,17 @@ void CourtShotMode::Controls() {
   const bool late = press_.Due(*this, m_curBall && m_eState == kWaiting);
   if (!late && (!PointerActsOnPlay() || !m_curBall)) return;
   const rv::Input& in = engine().input();
+  if (late || (in.GetPointerDown() && m_eState == kWaiting)) {
+    m_curBall->AnimateBall(1.f);
+    m_currentDeltaTime = modes::Now();
+    m_eState = kCharging;
+  }
+  // A release in the press's own frame (a quick click) throws at once, with no hold.
   if (!late && in.GetPointerUp() && m_eState == kCharging) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     m_curBall->ShootBall(force_ * hold);
     m_curBall = nullptr;
     m_eState = kWaiting;
-  } else if (late || (in.GetPointerDown() && m_eState == kWaiting)) {
-    m_curBall->AnimateBall(1.f);
-    m_currentDeltaTime = modes::Now();
-    m_eState = kCharging;
   }
 }
 

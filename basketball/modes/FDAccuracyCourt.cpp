@@ -85,18 +85,20 @@ void FDAccuracyCourt::Controls() {
   SBBall* ball = BallOf(m_curBall);
   // A press made while the next ball was not on the spot charges it once it is.
   const bool late = press_.Due(*this, ball && m_eState == kWaiting);
-  if (!ball) return;
+  if (!ball || (!late && !PointerActsOnPlay())) return;  // a press on a control is not a throw
   const rv::Input& in = engine().input();
   ParticleShootManager* fx = ParticleShootManager::Instance();
-  if (!late && in.GetPointerUp() && m_eState == kCharging) {
-    ShootBall(static_cast<float>(modes::Now() - m_currentDeltaTime));
-    m_eState = kWaiting;
-    if (fx) fx->DisableParticle(ParticleTypeEnum::Ground_Charge);
-  } else if (late || (in.GetPointerDown() && m_eState == kWaiting)) {
+  if (late || (in.GetPointerDown() && m_eState == kWaiting)) {
     AnimateBall();
     m_currentDeltaTime = modes::Now();
     m_eState = kCharging;
     if (fx) fx->ShowParticle(ParticleTypeEnum::Ground_Charge, ball->transform().position() - kGlowOffset);
+  }
+  // A release in the press's own frame (a quick click) throws at once, with no hold.
+  if (!late && in.GetPointerUp() && m_eState == kCharging) {
+    ShootBall(static_cast<float>(modes::Now() - m_currentDeltaTime));
+    m_eState = kWaiting;
+    if (fx) fx->DisableParticle(ParticleTypeEnum::Ground_Charge);
   }
 }
 

@@ -78,6 +78,12 @@ void FDStepBack::Controls() {
   const bool late = press_.Due(*this, m_curBall && m_eState == FDZaviraEnum::IDLE);
   if (!late && !PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
+  if (late || (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE)) {
+    if (m_curBall) m_curBall->AnimateBall(1.f);
+    m_currentDeltaTime = modes::Now();
+    m_eState = FDZaviraEnum::CHARGE;
+  }
+  // A release in the press's own frame (a quick click) throws at once, with no hold.
   if (!late && in.GetPointerUp() && m_eState == FDZaviraEnum::CHARGE) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     if (m_curBall) {
@@ -87,10 +93,6 @@ void FDStepBack::Controls() {
       m_curBall = nullptr;
     }
     m_eState = FDZaviraEnum::SHOOT;
-  } else if (late || (in.GetPointerDown() && m_eState == FDZaviraEnum::IDLE)) {
-    if (m_curBall) m_curBall->AnimateBall(1.f);
-    m_currentDeltaTime = modes::Now();
-    m_eState = FDZaviraEnum::CHARGE;
   }
 }
 

@@ -166,6 +166,14 @@ void TimedShootOut::Gamescene_Update() {
 void TimedShootOut::Controls() {
   if (!PointerActsOnPlay()) return;
   const rv::Input& in = engine().input();
+  if (in.GetPointerDown() && m_eState == FDShootOut_State::IDLE) {
+    if (CanGenerateNewBall()) GetNewBall();
+    if (!m_curBall) return;
+    m_curBall->AnimateBall(1.f);
+    m_currentDeltaTime = modes::Now();
+    m_eState = FDShootOut_State::CHARGE;
+  }
+  // A release in the press's own frame (a quick click) throws at once, with no hold.
   if (in.GetPointerUp() && m_eState == FDShootOut_State::CHARGE) {
     const float hold = static_cast<float>(modes::Now() - m_currentDeltaTime);
     if (m_curBall) {
@@ -174,12 +182,6 @@ void TimedShootOut::Controls() {
     }
     m_curBall = nullptr;
     m_eState = FDShootOut_State::IDLE;
-  } else if (in.GetPointerDown() && m_eState == FDShootOut_State::IDLE) {
-    if (CanGenerateNewBall()) GetNewBall();
-    if (!m_curBall) return;
-    m_curBall->AnimateBall(1.f);
-    m_currentDeltaTime = modes::Now();
-    m_eState = FDShootOut_State::CHARGE;
   }
 }
 

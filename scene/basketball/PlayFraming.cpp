@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basketball/ChargeMeter.h"
+
 namespace rv::scene::framing {
 
 namespace {
@@ -14,8 +16,10 @@ constexpr float kNetDepth = 0.24f;
 // Floor marks and their labels lie this far under the floor's surface (scene units).
 constexpr float kFloorMarks = 16.f;
 // Under the held ball: the charge meter (ChargeMeter::kBelowBall and its bar) with a margin,
-// as much as the floor's marks showed under a ball resting on the floor (scene units).
+// as much as the floor's marks showed under a ball resting on the floor, and the bar's half
+// width with its frame either side of the spot (scene units).
 constexpr float kUnderSpot = 37.f;
+constexpr float kMeterHalfWidth = ChargeMeter::kWidth * 0.5f + 2.f;
 // A squashed or spinning ball reaches a little beyond its collider.
 constexpr float kBallMargin = 1.3f;
 // The framed part of a flight rises at most this much over the ring per unit of distance: a
@@ -81,7 +85,8 @@ void AddShot(Box& box, const Shot& shot, const HoopPhysicsDef& hoop, const BallP
   const float reach = ring.y + kMaxRisePerDistance * std::fabs(ring.x - shot.spot.x);
   const float top = std::min(reach, FlightTop(shot.spot, {ring.x, ring.y + ball.radius}, shot.force));
   box.Add({(shot.spot.x + ring.x) * 0.5f, top}, r);
-  box.Add({shot.spot.x, shot.spot.y - kUnderSpot});
+  box.Add({shot.spot.x - kMeterHalfWidth, shot.spot.y - kUnderSpot});
+  box.Add({shot.spot.x + kMeterHalfWidth, shot.spot.y - kUnderSpot});
   if (!shot.withFloor) return;
   box.Add({shot.spot.x, court.floorTop - kFloorMarks});
   box.Add({ring.x, court.floorTop - kFloorMarks});

@@ -7,14 +7,16 @@
 
 #include "basketball/BoardManager.h"
 #include "basketball/PhysicalSetup.h"
+#include "basketball/SBBall.h"
 #include "basketball/modes/FDAccuracyCourt.h"
 #include "basketball/modes/FDShooterMode.h"
 #include "basketball/modes/FDZaviraBasket.h"
-#include "basketball/BoardManager.h"
+#include "basketball/modes/ModeShotState.h"
 #include "basketball/modes/TimedShootOut.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -294,3 +296,48 @@ TEST(PlayFraming, OnTheTitleEveryModesHoopStandsClearOfTheModeButtons) {
     ExpectTheHoopClearOfTheModeButtons(engine);
   }
 }
+
+namespace {
+// A press on a control of the run's interface (here HOME, released off it so that nothing is
+// clicked) never charges the ball, and a quick click on the play area throws it, in any mode.
+TEST(PlayInput, APressOnAControlIsNoThrowAndAQuickClickIsOneInAnyMode) {
+  for (int mode = 0; mode < 8; ++mode) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    modetest::ModeGame g(mode);
+    g.Frames(3);
+    if (!g.held()) {  // the timed modes take their first ball with a press
+      g.Throw(2);
+      g.Run(3.0);
+    }
+    ASSERT_TRUE(rv::basketball::ReadyForPress(g.mode()));
+    rv::GameObject* home = g.game->m_objHomeBtn;
+    ASSERT_TRUE(home && home->activeInHierarchy());
+    const rv::Rect r = home->GetComponent<rv::RectTransform>()->ScreenRect();
+    g.engine.input().Queue({rv::InputEvent::Type::PointerDown, {r.x + r.w / 2, r.y + r.h / 2}});
+    g.Frames(20);
+    EXPECT_FALSE(rv::basketball::ChargeStartOf(g.mode()).has_value()) << "charging";
+    g.engine.input().Queue({rv::InputEvent::Type::PointerMove, {r.x + r.w / 2, r.y + r.h + 200}});
+    g.engine.input().Queue({rv::InputEvent::Type::PointerUp, {r.x + r.w / 2, r.y + r.h + 200}});
+    g.Frames(2);
+    EXPECT_TRUE(rv::basketball::ReadyForPress(g.mode())) << "no ball left the hand";
+
+    // A quick click on the play area (press and release between two frames) is a throw with
+    // no hold: the ball drops from the hand, nothing is left charging.
+    auto flying = [&g] {
+      std::vector<SBBall*> balls;
+      g.engine.FindObjectsOfType(balls);
+      int n = 0;
+      for (SBBall* b : balls)
+        if (b->m_rigidbody && b->m_rigidbody->bodyType() == rv::BodyType::Dynamic && b->m_IsStillAlive) ++n;
+      return n;
+    };
+    const int before = flying();
+    const rv::Vec2 play = g.engine.input().playAreaPoint();
+    g.engine.input().Queue({rv::InputEvent::Type::PointerDown, play});
+    g.engine.input().Queue({rv::InputEvent::Type::PointerUp, play});
+    g.Frame();
+    EXPECT_FALSE(rv::basketball::ChargeStartOf(g.mode()).has_value()) << "left charging";
+    EXPECT_EQ(flying(), before + 1) << "the ball left the hand";
+  }
+}
+}  // namespace
