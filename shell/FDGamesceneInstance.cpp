@@ -47,7 +47,8 @@ void FDGamesceneInstance::UpdateCamera(const ::CameraStats& p_cameraStats) {
 
 bool FDGamesceneInstance::IsButtonPressed() const {
   const rv::Input& in = engine().input();
-  return in.IsPointerOverElement() && (!in.selected() || in.selected()->name() != kPlayAreaName);
+  // The selection is read first: a press on the play area needs no walk over the interface.
+  return (!in.selected() || in.selected()->name() != kPlayAreaName) && in.IsPointerOverElement();
 }
 
 bool FDGamesceneInstance::PointerActsOnPlay() const {

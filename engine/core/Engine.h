@@ -232,9 +232,17 @@ class Engine {
   template <class T>
   static T& StateIn(StateList& list) {
     static const char key = 0;
-    for (auto& [k, p] : list)
-      if (k == &key) return *static_cast<T*>(p.get());
+    // Entries never move while their list lives, and the key names T's entry in any list, so
+    // the index found last is tried first (hot paths ask for the same state every frame).
+    thread_local size_t hint = 0;
+    if (hint < list.size() && list[hint].first == &key) return *static_cast<T*>(list[hint].second.get());
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].first == &key) {
+        hint = i;
+        return *static_cast<T*>(list[i].second.get());
+      }
     list.emplace_back(&key, std::shared_ptr<void>(std::make_shared<T>()));
+    hint = list.size() - 1;
     return *static_cast<T*>(list.back().second.get());
   }
   StateList sceneState_;
