@@ -1,7 +1,5 @@
 #include "shell/GameScene.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +9,6 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/BackTarget.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ModePosition.h"
 #include "foundation/PanelScene.h"
@@ -49,11 +46,6 @@ constexpr float kCrowdRest = 1.f;
 constexpr float kCrowdCalmDelay = 1.f;    // seconds from a score until the crowd calms down
 constexpr float kScoreVolume = 0.5f;
 constexpr int32_t kTutorialBestLimit = 4; // the tutorial shows while the best is at most this
-// Score board layout: the group moves right and the board widens with each digit.
-constexpr float kScoreGroupBaseX = 150.f;
-constexpr float kScoreGroupPerDigit = 17.f;
-constexpr float kScoreScalePerDigit = 0.5f;
-constexpr int kScoreMaxDigits = 4;
 // The two timed shoot-outs bring their own background bed: the camera's stays silent there.
 constexpr int32_t kShootOutMode = rv::game::kShootOut;
 constexpr int32_t kThreePointShootOutMode = rv::game::kThreePointShootOut;
@@ -194,26 +186,7 @@ void GameScene::Update() {
 
 // ---- run ------------------------------------------------------------------------------
 
-void GameScene::ShowScore(int32_t p_score) {
-  const std::string full = fmt::format("{:02d}", p_score);
-  if (m_textScoreShadow) m_textScoreShadow->text = full;
-  const int n = static_cast<int>(full.size());
-  float x = 218.f, scale = 2.f;
-  if (m_textScore) m_textScore->text = n <= kScoreMaxDigits ? full : std::string("9999");
-  if (n <= kScoreMaxDigits) {
-    x = kScoreGroupBaseX + kScoreGroupPerDigit * static_cast<float>(n);
-    scale = kScoreScalePerDigit * static_cast<float>(n);
-  }
-  if (m_groupScore)
-    if (auto* rt = m_groupScore->GetComponent<rv::RectTransform>()) {
-      rv::Vec2 p = rt->anchoredPosition();
-      rt->SetAnchoredPosition({x, p.y});
-    }
-  if (m_objScoreboardScale) {
-    rv::Vec3 s = m_objScoreboardScale->transform().localScale();
-    m_objScoreboardScale->transform().SetLocalScale({scale, s.y, s.z});
-  }
-}
+void GameScene::ShowScore(int32_t p_score) { board_.Show(p_score); }
 
 void GameScene::ButtonDown() {
   if (!flow_.TakesPresses()) return;

@@ -20,6 +20,7 @@
 #include "shell/RunReport.h"
 #include "shell/RunFlow.h"
 #include "shell/RunResultsCard.h"
+#include "shell/ScoreBoard.h"
 
 namespace rv {
 struct AudioClip;
@@ -53,6 +54,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   ModeCarousel modes_;
   ContinueOffer offer_;
   RunResultsCard card_;
+  ScoreBoard board_;
 
  public:
   static inline rv::InstanceSlot<GameScene> instance;
@@ -135,8 +137,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   rv::GameObject* m_objTitleBall = nullptr;       ///< carries a BallDisplay
   rv::GameObject* m_objPrivacyPolicy = nullptr;
   std::vector<rv::GameObject*> m_listButtons;     ///< entry 0 is shown on continue
-  rv::GameObject* m_groupScore = nullptr;         ///< carries a RectTransform
-  rv::GameObject* m_objScoreboardScale = nullptr;
+  rv::GameObject*& m_groupScore = board_.group;  ///< carries a RectTransform
+  rv::GameObject*& m_objScoreboardScale = board_.scale;
   rv::GameObject* m_objShootoutTimer = nullptr;
   rv::GameObject* m_objTitleGroup = nullptr;
   rv::GameObject* m_objTitleButtons = nullptr;
@@ -145,8 +147,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   rv::GameObject* m_objectModeSelect = nullptr;
 
   // Texts.
-  rv::Text* m_textScore = nullptr;
-  rv::Text* m_textScoreShadow = nullptr;
+  rv::Text*& m_textScore = board_.score;
+  rv::Text*& m_textScoreShadow = board_.shadow;
   rv::Text* m_textLevel = nullptr;
   rv::Text* m_textHit = nullptr;
   rv::Text* m_textHit2 = nullptr;
