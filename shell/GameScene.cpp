@@ -190,6 +190,7 @@ void GameScene::ShowScore(int32_t p_score) { board_.Show(p_score); }
 
 void GameScene::ButtonDown() {
   if (!flow_.TakesPresses()) return;
+  card_.Hide();
   if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_ButtonDown();
   SetShown(m_objectTopBar, false);
   ZCrossPromo::Instance()->ShowCrossPromo(false);
@@ -293,7 +294,8 @@ void GameScene::SetupLevel() {
   m_isUnlocking = false;
   card_.NewRun(GetBestScore());
   offer_.NewRun();
-  HideRunResults();
+  offer_.Hide();
+  card_.KeepWayHome();
   if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
   if (!m_listButtons.empty()) SetShown(m_listButtons[0], false);
   SetShown(m_objectMiss, false);

@@ -11,7 +11,8 @@ class Text;
 /// Owned by the game scene (GameScene::resultsCard); its objects are scene data, not owned.
 class RunResultsCard {
  public:
-  rv::GameObject* card = nullptr;
+  rv::GameObject* card = nullptr;   ///< the results screen: the figures and the way home
+  rv::GameObject* figures = nullptr;  ///< the score, the best and the new-best line
   rv::Text* score = nullptr;
   rv::Text* best = nullptr;
   rv::GameObject* newBest = nullptr;
@@ -22,6 +23,9 @@ class RunResultsCard {
   /// `storedBest`; nothing without a card.
   void Show(int32_t runScore, int32_t storedBest);
   void Hide();
+  /// The next run was set up with the card up: the figures go, the way home stays until the
+  /// run's first press (Hide), so a press meant for it a moment late still goes home.
+  void KeepWayHome();
 
  private:
   int32_t bestAtStart_ = 0;

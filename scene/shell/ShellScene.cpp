@@ -192,6 +192,7 @@ void BuildRunResults(Engine& engine, GameScene* game) {
                                 Sprite::Rounded(Color::White(), 0.12f, 460, 210));
   card->raycastTarget = false;
   GameObject* c = card->gameObject();
+  game->resultsCard().figures = c;
   kit::ShadowText(c, At("RunScoreLabel", kTop, {-110, -18}, {200, 34}), "SCORE", 26.f, col::kText, false);
   game->resultsCard().score = kit::ShadowText(c, At("RunScore", kTop, {-110, -54}, {200, 84}), "0", 72.f, col::kText);
   kit::ShadowText(c, At("RunBestLabel", kTop, {110, -18}, {200, 34}), "BEST", 26.f, col::kText, false);

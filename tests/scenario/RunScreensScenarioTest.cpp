@@ -110,6 +110,21 @@ TEST(RunScreensScenario, TheRunCardsHomeButtonReturnsToTheTitle) {
   EXPECT_TRUE(Shows(state, "PLAY"));
 }
 
+// A first-shot miss shows the card with HOME in the middle (360 1010 on the 720 × 1280
+// screen) for about a second; the next run is set up about frame 260. A press on HOME just
+// after that still goes home: the card's way home stays until the new run's first press,
+// never turning into that run's first throw.
+TEST(RunScreensScenario, TheCardsHomeStillGoesHomeJustAfterTheNextRunIsSetUp) {
+  TempDir dir;
+  const auto state = PlayRun(dir, 4, 300, "60 down\n65 up\n270 down 360 1010\n272 up 360 1010\n");
+  EXPECT_EQ(state["game"]["state"], "TITLE_SCREEN");
+  EXPECT_EQ(state["game"]["attempts"], 1) << "no second run was played";
+  TempDir other;
+  const auto played = PlayRun(other, 4, 300, "60 down\n65 up\n270 down\n285 up\n");
+  EXPECT_NE(played["game"]["state"], "TITLE_SCREEN") << "a press on the play area is the run's first throw";
+  EXPECT_FALSE(Shows(played, "HOME") && TextOf(played, "RunScore")) << "the card went with that press";
+}
+
 // The short throw lands about frame 345 (it falls 1.8 m to the floor), the continue offer runs
 // out about frame 635 and the results step shows the video-for-coins offer; the run after it
 // starts about frame 735. A player's late presses where CONTINUE was
