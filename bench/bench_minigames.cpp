@@ -1,15 +1,20 @@
 // The bundled mini-games' steady frames: heap allocations of a battery frame during a hold
 // (the gauge tween running, the charging loop playing) and of an arrow-game frame during a
-// wave (birds flying, shot and falling, arrows in flight), and their cost against a bare
-// engine frame of an empty scene.
+// wave (birds flying, shot and falling, arrows in flight) and of a bottle-flip frame during a
+// flip, their cost against a bare engine frame of an empty scene, and the flip's frame against
+// a bare Box2D step of the same bodies.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "bench/support/AllocCounter.h"
+#include "bench/support/BareWorld.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/support/ArrowWavePlay.h"
 #include "tests/support/BatteryHold.h"
+#include "tests/support/BottleInScene.h"
 
 namespace {
 double MicrosPerFrame(rv::Engine& engine, int frames) {
@@ -49,5 +54,35 @@ int main() {
   std::printf("arrow wave frame %.2f us, still in the wave: %s, score %d\n", wave, arrows.inWave() ? "yes" : "no",
               arrows.game->m_keeper.GetScore());
   std::printf("ALLOCS minigame_arrows_frame %llu target == 0\n", arrowAllocs);
-  return hold.holding() && arrows.inWave() ? 0 : 1;
+
+  // The flip: blocks of frames in flight, each against the same world copied into a bare
+  // b2World and stepped as often (5 fixed steps per 6 frames).
+  rv::testing::BottleInScene bottle(std::filesystem::path(RIMVALE_SOURCE_DIR) / "resources");
+  bottle.Frames(240);
+  constexpr int kBlock = 18, kFlips = 25;
+  std::vector<double> frameUs, stepUs;
+  unsigned long long bottleAllocs = 0;
+  for (int flip = 0; flip < kFlips; ++flip) {
+    if (!bottle.StartFlip()) continue;
+    rv::bench::BareWorld bare(bottle.engine.physics().b2(), rv::bench::KinematicMotion(bottle.engine));
+    rv::alloc::StartCounting();
+    const auto f0 = std::chrono::steady_clock::now();
+    bottle.Frames(kBlock);
+    const auto f1 = std::chrono::steady_clock::now();
+    bottleAllocs += rv::alloc::StopCounting();
+    if (!bottle.flying()) continue;
+    const int steps = kBlock * 5 / 6;
+    const auto s0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) bare.Step();
+    const auto s1 = std::chrono::steady_clock::now();
+    frameUs.push_back(std::chrono::duration<double, std::micro>(f1 - f0).count() / kBlock);
+    stepUs.push_back(std::chrono::duration<double, std::micro>(s1 - s0).count() / steps);
+  }
+  const bool flipped = !frameUs.empty();
+  const double flipFrame = flipped ? rv::bench::Median(frameUs) : 0.0, bareStep = flipped ? rv::bench::Median(stepUs) : 1.0;
+  std::printf("bottle flip frame %.2f us, bare Box2D step of its world %.2f us, %zu flips measured\n", flipFrame, bareStep,
+              frameUs.size());
+  std::printf("RATIO minigame_bottle_frame_vs_bare_box2d %.3f target <= 1.5\n", flipFrame / bareStep);
+  std::printf("ALLOCS minigame_bottle_frame %llu target == 0\n", bottleAllocs);
+  return hold.holding() && arrows.inWave() && flipped ? 0 : 1;
 }

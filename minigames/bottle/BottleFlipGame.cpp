@@ -34,6 +34,7 @@ constexpr float kPi = 3.14159265f;
 constexpr float kCameraRate = 4.f;       // 1/s: how fast the camera closes in on its target
 constexpr float kCameraAbove = 2.2f;     // play units above the middle of the two tops
 constexpr float kFloorBelow = 7.f;       // play units below the lower top
+constexpr float kRecentre = 40.f;        // play units: the floor and lava are 200 wide
 constexpr float kRestSpeed = 0.05f;      // play units/s: slower is lying still
 constexpr float kRestSpin = 3.f;         // degrees/s
 constexpr float kArcRadius = 1.5f;       // play units around the bottle
@@ -565,15 +566,20 @@ void BottleFlipGame::FollowCamera(float dt, bool snap) {
   at.y = Variant() == WaterBottle::kModeLava && !snap ? std::max(at.y, y) : y;
   cam.SetLocalPosition(at);
   if (m_objectBackdrop) m_objectBackdrop->transform().SetLocalPosition({at.x, at.y, 0.f});
+  // The floor and the lava reach far to each side: they are moved (and so their static bodies
+  // placed again) only when the camera nears an end, or the floor's height changes.
   if (m_objectFloor) {
-    const float low = std::min(current_.topY, target_.topY);
-    m_objectFloor->transform().SetLocalPosition({at.x, low - kFloorBelow, 0.f});
+    const float low = std::min(current_.topY, target_.topY) - kFloorBelow;
+    const rv::Vec3 f = m_objectFloor->transform().localPosition();
+    if (snap || std::fabs(f.x - at.x) > kRecentre || f.y != low) m_objectFloor->transform().SetLocalPosition({at.x, low, 0.f});
   }
-  if (m_objectLava) {
+  if (m_objectLava && m_objectLava->activeSelf()) {
     rv::Vec3 lava = m_objectLava->transform().localPosition();
-    lava.x = at.x;
-    m_objectLava->transform().SetLocalPosition(lava);
-    if (m_objectGlow) m_objectGlow->transform().SetLocalPosition({at.x, lava.y + m_lavaHalfHeight, 0.f});
+    if (snap || std::fabs(lava.x - at.x) > kRecentre) {
+      lava.x = at.x;
+      m_objectLava->transform().SetLocalPosition(lava);
+    }
+    if (m_objectGlow) m_objectGlow->transform().SetLocalPosition({lava.x, lava.y + m_lavaHalfHeight, 0.f});
   }
 }
 

@@ -38,7 +38,7 @@ using namespace kit::anchor;
 // The course lies far below the court, so neither sees the other.
 constexpr Vec3 kCourseAt{0.f, -60000.f, 0.f};  // world units
 constexpr float kViewHalfHeight = 9.f;          // play units
-constexpr float kLavaWidth = 40.f, kLavaHeight = 20.f;  // play units
+constexpr float kLavaWidth = 200.f, kLavaHeight = 20.f;  // play units
 constexpr Vec2 kShelfSize{2.1f, 0.36f};         // play units
 constexpr int kArcDots = 15;
 constexpr int kLeaves = 10;
@@ -120,8 +120,11 @@ PlatformObject* BuildPlatform(Engine& e, GameObject* course, BottleFlipGame* gam
                               {BottleCourse::kStartWidth, BottleCourse::kThickness}, 10, kSlab);
   GameObject* grass = Child(e, "PlatformTop", o, {0.f, BottleCourse::kThickness * 0.32f, 0.f});
   Draw(grass, Sprite::Rounded(Color::White(), 0.5f, 128, 12), {BottleCourse::kStartWidth * 0.95f, 0.12f}, 11, kSlabTop);
+  // Texts are rastered at their size in world units: the label is scaled back to world units
+  // so its glyphs are rastered at the size they are shown.
   GameObject* number = Child(e, "PlatformNumber", o, {0.f, -0.75f, 0.f});
-  auto* label = number->AddComponent<TextLabel>("0", 0.5f, Color(1.f, 1.f, 1.f, 0.85f), 11);
+  number->transform().SetLocalScale({1.f / kBottlePlayScale, 1.f / kBottlePlayScale, 1.f});
+  auto* label = number->AddComponent<TextLabel>("0", 0.5f * kBottlePlayScale, Color(1.f, 1.f, 1.f, 0.85f), 11);
   label->bold = true;
   GameObject* coin = Child(e, "Coin", o, {0.f, BottleCourse::kThickness * 0.5f + 0.95f, 0.f});
   coin->SetTag("Coin");
@@ -215,9 +218,9 @@ void BuildCourse(Engine& e, BottleFlipGame* game) {
   GameObject* floor = Child(e, "BottleFloor", course);
   floor->SetTag("Die");
   BoxCollider2DDef floorBox;
-  floorBox.size = {60.f, 2.f};
+  floorBox.size = {200.f, 2.f};
   floor->AddComponent<BoxCollider2D>(floorBox);
-  Draw(floor, Sprite::Solid(Color::White()), {60.f, 2.f}, 6, Color::Hex(0x1F2937));
+  Draw(floor, Sprite::Solid(Color::White()), {200.f, 2.f}, 6, Color::Hex(0x1F2937));
   game->m_objectFloor = floor;
 
   auto* lavaCam = camObj->AddComponent<CameraLavaMode>();
@@ -291,9 +294,9 @@ BottleFlipGame* BuildBottleGame(Engine& engine) {
   hold->gameObject()->AddComponent<ZButton>()->m_audioSFX = nullptr;
 
   game->m_textScore = Label(root, At("BottleScore", kTop, {0, -170}, {400, 120}), 110.f);
-  game->m_textBest = Label(root, At("BottleBest", kTop, {0, -250}, {400, 44}), 30.f, kit::color::kGold);
-  game->m_textCourse = Label(root, At("BottleCourseName", kTop, {0, -292}, {500, 40}), 26.f, Color(1.f, 1.f, 1.f, 0.85f));
-  game->m_textWind = Label(root, At("BottleWind", kTop, {0, -340}, {400, 44}), 30.f, Color::Hex(0xECFCCB));
+  game->m_textBest = Label(root, At("BottleBest", kTop, {0, -266}, {400, 44}), 30.f, kit::color::kGold);
+  game->m_textCourse = Label(root, At("BottleCourseName", kTop, {0, -306}, {500, 40}), 26.f, Color(1.f, 1.f, 1.f, 0.85f));
+  game->m_textWind = Label(root, At("BottleWind", kTop, {0, -352}, {400, 44}), 30.f, Color::Hex(0xECFCCB));
   game->m_textMessage = Label(root, At("BottleMessage", kCentre, {0, 200}, {600, 80}), 56.f, kit::color::kGold);
 
   // The chooser under the frame, so the top bar's home stays in reach.

@@ -25,6 +25,7 @@
 #include "scene/Scenes.h"
 #include "scene/minigames/MiniGamesScene.h"
 #include "tests/support/BottleFlight.h"
+#include "tests/support/BottleInScene.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/Taps.h"
 
@@ -238,20 +239,16 @@ TEST_F(BottleScreen, AfterAMissRetryPlaysAgainAndHomeGoesToTheTitle) {
   EXPECT_EQ(engine.prefs().GetInt("MiniRuns_bottle11", 0), 3);
 }
 
-TEST_F(BottleScreen, AFrameOfAFlipAllocatesNothing) {
-  ASSERT_TRUE(rv::scene::minigames::OpenMiniGame(engine, "bottle", 0));
-  Frames(200);  // past the outside services' first loads
-  game->PlaceAt(WaterBottle::kModeStrict, 0, 7);
-  Frames(2);
-  game->Press();
-  Frames(30);
-  game->Release();
-  Frames(2);
-  ASSERT_EQ(game->State(), K::FLIGHT);
-  rv::alloc::StartCounting();
-  Frames(30);
-  EXPECT_EQ(rv::alloc::StopCounting(), 0u);
-  EXPECT_EQ(game->State(), K::FLIGHT);
+TEST(BottleScreenFrame, AFrameOfAFlipAllocatesNothing) {
+  rv::testing::BottleInScene scene(std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources");
+  scene.Frames(200);  // past the outside services' first loads
+  for (int flip = 0; flip < 3; ++flip) {
+    ASSERT_TRUE(scene.StartFlip());
+    rv::alloc::StartCounting();
+    scene.Frames(30);
+    EXPECT_EQ(rv::alloc::StopCounting(), 0u) << flip;
+    EXPECT_TRUE(scene.flying());
+  }
 }
 
 // ---- through the binary ----------------------------------------------------------------------
