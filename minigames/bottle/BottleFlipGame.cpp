@@ -33,6 +33,9 @@ using K = BottleFlipGame::BOTTLE_STATE;
 constexpr float kPi = 3.14159265f;
 constexpr float kCameraRate = 4.f;       // 1/s: how fast the camera closes in on its target
 constexpr float kCameraAbove = 2.2f;     // play units above the middle of the two tops
+constexpr float kCameraLead = 0.42f;     // of the way from the bottle to the target
+constexpr float kLavaCameraAbove = -1.f;
+constexpr float kLavaCameraLead = 1.5f;  // play units the lava's camera may climb ahead
 constexpr float kFloorBelow = 7.f;       // play units below the lower top
 constexpr float kRecentre = 40.f;        // play units: the floor and lava are 200 wide
 constexpr float kRestSpeed = 0.05f;      // play units/s: slower is lying still
@@ -250,6 +253,9 @@ void BottleFlipGame::LayOut(uint64_t seed) {
   }
   if (m_objectLava) m_objectLava->SetActive(v == WaterBottle::kModeLava);
   if (m_objectGlow) m_objectGlow->SetActive(v == WaterBottle::kModeLava);
+  // Over the lava the ground far below is not shown (the lava rises over it).
+  if (m_objectFloor)
+    if (auto* ground = m_objectFloor->GetComponent<rv::SpriteRenderer>()) ground->SetEnabled(v != WaterBottle::kModeLava);
   windPush_ = target_.wind;
   if (!spinner) RestBottleOn(current_);
   state_ = m_rootChooser && m_rootChooser->activeSelf() ? K::CHOOSE : K::READY;
@@ -555,15 +561,19 @@ void BottleFlipGame::FollowCamera(float dt, bool snap) {
     aim = {0.f, 1.f};
     if (m_spinner) aim.y += m_spinner->gameObject()->transform().localPosition().y;
   } else {
-    aim = {(current_.x + target_.x) * 0.5f, (current_.topY + target_.topY) * 0.5f + kCameraAbove};
+    // A little nearer the bottle than the target, so the power arc stays in view.
+    // On the lava course the bottle stands higher in the view, so the lava shows below it.
+    const float above = Variant() == WaterBottle::kModeLava ? kLavaCameraAbove : kCameraAbove;
+    aim = {current_.x + (target_.x - current_.x) * kCameraLead, (current_.topY + target_.topY) * 0.5f + above};
   }
   rv::Transform& cam = m_camera->gameObject()->transform();
   rv::Vec3 at = cam.localPosition();
   const float k = snap ? 1.f : 1.f - std::exp(-kCameraRate * dt);
   at.x += (aim.x - at.x) * k;
   const float y = at.y + (aim.y - at.y) * k;
-  // On the lava course the camera also climbs by itself; it never drops back.
-  at.y = Variant() == WaterBottle::kModeLava && !snap ? std::max(at.y, y) : y;
+  // On the lava course the camera also climbs by itself (CameraLavaMode), hurrying the
+  // player, but never so far that the bottle leaves the view.
+  at.y = Variant() == WaterBottle::kModeLava && !snap ? std::min(std::max(at.y, y), aim.y + kLavaCameraLead) : y;
   cam.SetLocalPosition(at);
   if (m_objectBackdrop) m_objectBackdrop->transform().SetLocalPosition({at.x, at.y, 0.f});
   // The floor and the lava reach far to each side: they are moved (and so their static bodies

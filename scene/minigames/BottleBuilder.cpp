@@ -210,7 +210,7 @@ void BuildCourse(Engine& e, BottleFlipGame* game) {
   game->m_lavaHalfHeight = kLavaHeight * 0.5f;
   GameObject* glow = Child(e, "LavaGlow", course);
   SpriteRenderer* halo = Draw(glow, Sprite::VerticalGradient(Color::Hex(0xFF5A1F).WithAlpha(0.f), Color::Hex(0xFF7A1A)),
-                              {kLavaWidth, 4.f}, 29, Color(1.f, 1.f, 1.f, 0.7f));
+                              {kLavaWidth, 4.f}, 29, Color(1.f, 1.f, 1.f, 0.45f));
   halo->pivot = {0.5f, 0.f};
   halo->blend = BlendMode::Additive;
   game->m_objectGlow = glow;
