@@ -52,8 +52,15 @@ PlatformSpec BottleCourse::Next(int32_t variant, int32_t number, uint64_t runSee
       s.stepped = true;
       s.width = std::max(s.width, 2.f);
     }
-    // Wind where a push plays well: the loose and forgiving spin courses.
-    if ((variant == WaterBottle::kModeLoose || variant == WaterBottle::kModeSpin100) && Draw(seed, number, 5) < 0.5f)
+    const bool forgiving = variant == WaterBottle::kModeLoose || variant == WaterBottle::kModeSpin100;
+    // The drone where a moving landing plays well: the loose and forgiving spin courses.
+    if (forgiving && number % kDroneEvery == 0) {
+      s.drone = true;
+      s.moving = s.stepped = false;
+      s.width = 2.2f;
+    }
+    // Wind where a push plays well: the same courses.
+    if (forgiving && Draw(seed, number, 5) < 0.5f)
       s.wind = (Draw(seed, number, 6) * 2.f - 1.f) * Lerp(1.f, 3.f, h);
   }
   return s;

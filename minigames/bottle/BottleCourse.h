@@ -16,6 +16,7 @@ struct PlatformSpec {
   float moveSeconds = 0.f;
   bool stepped = false;   ///< turns in half turns with rests (PlatformSpinning)
   bool coin = false;      ///< a coin floats over its top
+  bool drone = false;     ///< the drone, hovering about here, is this platform
   float wind = 0.f;       ///< the push on a throw towards it: play units/s², + to the right
 };
 
@@ -24,6 +25,7 @@ class BottleCourse {
   static constexpr int32_t kWarmUpPlatforms = 4;  ///< 0 (the start) .. 3 never vary
   static constexpr float kThickness = 0.5f;       ///< play units: a platform's slab
   static constexpr float kStartWidth = 2.8f;      ///< play units
+  static constexpr int32_t kDroneEvery = 7;       ///< on the drone's courses, every 7th platform
 
   /// Platform `number` of `variant`, laid out after `previous` (ignored for number 0).
   static PlatformSpec Next(int32_t variant, int32_t number, uint64_t runSeed, const PlatformSpec& previous);

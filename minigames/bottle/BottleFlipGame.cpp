@@ -20,6 +20,7 @@
 #include "foundation/ZButton.h"
 #include "minigames/bottle/BottleThrow.h"
 #include "minigames/bottle/CameraLavaMode.h"
+#include "minigames/bottle/DroneController.h"
 #include "minigames/bottle/FidgetSpinnerPlatform.h"
 #include "minigames/bottle/PlatformObject.h"
 #include "minigames/bottle/PlatformSpinning.h"
@@ -172,6 +173,7 @@ void BottleFlipGame::NewRun() {
   HideRunEnd();
   if (m_rootChooser) m_rootChooser->SetActive(false);
   m_keeper.StartRun();
+  if (m_drone) m_drone->Die();
   runSeed_ = (static_cast<uint64_t>(engine().random().NextU32()) << 32) | engine().random().NextU32();
   LayOut(runSeed_);
   ShowHintIfNew();
@@ -196,7 +198,12 @@ void BottleFlipGame::PlacePlatform(PlatformObject* p, const PlatformSpec& s) {
   rv::GameObject* o = p->gameObject();
   engine().tweens().CancelAll(o);
   if (auto* spin = o->GetComponent<PlatformSpinning>()) spin->Stop();
-  o->SetActive(true);
+  // The drone stands in for this one.
+  o->SetActive(!s.drone);
+  if (s.drone) {
+    PlaceDrone(s);
+    return;
+  }
   p->currentNumber = s.number;
   p->isMoving = s.moving || s.stepped ? 1 : 0;
   p->defaultHeight = s.topY;
@@ -214,11 +221,51 @@ void BottleFlipGame::PlacePlatform(PlatformObject* p, const PlatformSpec& s) {
     if (auto* spin = o->GetComponent<PlatformSpinning>()) spin->MakeSpin();
 }
 
+void BottleFlipGame::PlaceDrone(const PlatformSpec& s) {
+  if (!m_drone || !m_objectDroneAnchor) return;
+  m_objectDroneAnchor->SetActive(true);
+  // It starts one unit over its anchor, level with the platform's place, and wanders from two
+  // below it to two above.
+  const float start = 1.f;
+  m_objectDroneAnchor->transform().SetLocalPosition({s.x, s.topY - kDroneSize.y * 0.5f - start, 0.f});
+  rv::GameObject* d = m_drone->gameObject();
+  if (auto* body = d->GetComponent<rv::Rigidbody2D>()) {
+    body->SetBodyType(rv::BodyType::Kinematic);
+    body->SetVelocity({0.f, 0.f});
+    body->SetAngularVelocity(0.f);
+  }
+  d->transform().SetLocalPosition({0.f, start / m_droneAnchorScale, 0.f});
+  d->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+  m_drone->m_curDirection = BallDirection::LEFT;
+  m_drone->m_droneXMoveSpeed = 5.f;
+  m_drone->m_droneYMoveSpeed = -5.f;
+  if (auto* p = d->GetComponent<PlatformObject>()) {
+    p->currentNumber = s.number;
+    p->isMoving = 1;
+  }
+  if (m_textDroneNumber) m_textDroneNumber->SetText(std::to_string(s.number));
+}
+
+void BottleFlipGame::PatrolDrone() {
+  if (!m_drone || !m_objectDroneAnchor || !m_objectDroneAnchor->activeSelf()) return;
+  // It turns at the ends of its beat, as if it had bumped into something there.
+  const float x = m_drone->gameObject()->transform().localPosition().x * m_droneAnchorScale;
+  if (x > kDronePatrol && m_drone->m_curDirection == BallDirection::RIGHT) m_drone->m_curDirection = BallDirection::LEFT;
+  if (x < -kDronePatrol && m_drone->m_curDirection == BallDirection::LEFT) m_drone->m_curDirection = BallDirection::RIGHT;
+}
+
+rv::Vec2 BottleFlipGame::DroneTop() const {
+  if (!m_drone || !m_objectCourse) return {};
+  const rv::Vec3 p = m_objectCourse->transform().InverseTransformPoint(m_drone->gameObject()->transform().position());
+  return {p.x, p.y + kDroneSize.y * 0.5f};
+}
+
 void BottleFlipGame::LayOut(uint64_t seed) {
   const int32_t v = Variant();
   const bool spinner = v == WaterBottle::kModeSpinner;
   if (m_bottle) engine().tweens().CancelAll(m_bottle->gameObject());
   for (PlatformObject* p : m_listPlatforms) p->gameObject()->SetActive(!spinner);
+  if (m_objectDroneAnchor) m_objectDroneAnchor->SetActive(false);
   if (m_spinner) m_spinner->gameObject()->SetActive(spinner);
   if (m_objectSpinnerHub) m_objectSpinnerHub->SetActive(spinner);
   PlatformSpec prev = BottleCourse::Start();
@@ -370,6 +417,7 @@ rv::Vec2 BottleFlipGame::TargetPoint() const {
     const rv::Vec3 p = m_objectCourse->transform().InverseTransformPoint(t->transform().position());
     return {p.x, p.y + kShelfHalfThickness};
   }
+  if (target_.drone) return DroneTop();
   return {target_.x, target_.topY};
 }
 
@@ -471,6 +519,11 @@ void BottleFlipGame::Landed() {
     m_listPlatforms[i]->isMoving = 0;
     // Where it stopped under the bottle.
     current_.x = o->transform().localPosition().x;
+    if (current_.drone) {
+      const rv::Vec2 top = DroneTop();
+      current_.x = top.x;
+      current_.topY = top.y;
+    }
     current_.moving = current_.stepped = false;
     specs_[i] = current_;
     PlatformSpec s = specs_[static_cast<size_t>(generated_) % m_listPlatforms.size()];
@@ -512,6 +565,7 @@ void BottleFlipGame::FixedUpdate() {
 void BottleFlipGame::Update() {
   const float dt = engine().time().deltaTime;
   HideScreensBeneath();
+  PatrolDrone();
   if (spinnerPending_ && FidgetSpinnerPlatform::instance() == m_spinner) PlaceSpinnerLevel();
   switch (state_) {
     case K::CHOOSE: break;

@@ -18,6 +18,7 @@ class Text;
 class TextLabel;
 }  // namespace rv
 class CameraLavaMode;
+class DroneController;
 class FidgetSpinnerPlatform;
 class PlatformObject;
 class WaterBottle;
@@ -50,6 +51,9 @@ class BottleFlipGame : public MiniGameScene {
   static constexpr float kRunEndDelay = 1.f;
   /// The spinner's arm, play units.
   static constexpr float kSpinnerRadius = 2.6f;
+  /// The drone: its size and how far it patrols each side of its place, play units.
+  static constexpr rv::Vec2 kDroneSize{2.2f, 0.4f};
+  static constexpr float kDronePatrol = 1.2f;
 
   enum class BOTTLE_STATE { CHOOSE, READY, HOLD, FLIGHT, OVER };
 
@@ -68,6 +72,11 @@ class BottleFlipGame : public MiniGameScene {
   std::vector<rv::SpriteRenderer*> m_listSlabs;  ///< each platform's top
   std::vector<rv::SpriteRenderer*> m_listPillars;
   FidgetSpinnerPlatform* m_spinner = nullptr;
+  /// The drone and the anchor it flies about (scaled so its flight fits the course).
+  DroneController* m_drone = nullptr;
+  rv::GameObject* m_objectDroneAnchor = nullptr;
+  rv::TextLabel* m_textDroneNumber = nullptr;
+  float m_droneAnchorScale = 0.1f;
   rv::GameObject* m_objectSpinnerHub = nullptr;
   WindManager* m_wind = nullptr;
   std::vector<rv::SpriteRenderer*> m_listLeaves;
@@ -153,6 +162,10 @@ class BottleFlipGame : public MiniGameScene {
   void PlacePlatform(PlatformObject* p, const PlatformSpec& s);
   PlatformObject* PlatformFor(int32_t number) const;
   void PlaceSpinnerLevel();
+  void PlaceDrone(const PlatformSpec& s);
+  void PatrolDrone();
+  /// The drone's top in play units.
+  rv::Vec2 DroneTop() const;
   void NumberShelves();
   void RestBottleOn(const PlatformSpec& s);
   void Landed();

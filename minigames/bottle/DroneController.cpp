@@ -24,7 +24,8 @@ float DroneController::DrawSpeed() {
 }
 
 void DroneController::Update() {
-  rv::Vec3 p = transform().position();
+  // In its parent's frame: a course scales its drone's flight by the drone's parent.
+  rv::Vec3 p = transform().localPosition();
   if (p.y > kTopY)
     m_droneYMoveSpeed = -DrawSpeed();
   else if (p.y < kBottomY)
@@ -34,7 +35,7 @@ void DroneController::Update() {
   const float dx = m_curDirection == BallDirection::RIGHT ? m_droneXMoveSpeed : -m_droneXMoveSpeed;
   p.x += dx * dt;
   p.y += m_droneYMoveSpeed * dt;
-  transform().SetPosition(p);
+  transform().SetLocalPosition(p);
 }
 
 void DroneController::OnCollisionEnter2D(const rv::Collision2D& c) {

@@ -7,15 +7,16 @@ struct AudioClip;
 }
 
 /// The drone of the bottle course, a moving platform the bottle can ride: it flies left or
-/// right between heights −10 and 31, turns round on every bump, stops when the bottle lands on
+/// right between heights −10 and 31 of its parent's frame (a course scales the flight by the
+/// drone's parent; unparented they are world units), turns round on every bump, stops when the bottle lands on
 /// it and flies faster with every bottle carried. Needs a Rigidbody2D on its object; the clip
 /// is owned by the engine's clip library.
 class DroneController : public rv::Component {
  public:
   static constexpr float MIN_DRONE_SPEED = 2.f;  ///< units per second
   static constexpr float MAX_DRONE_SPEED = 4.f;  ///< units per second
-  static constexpr float kTopY = 31.f;           ///< world units: above it, it descends
-  static constexpr float kBottomY = -10.f;       ///< world units: below it, it climbs
+  static constexpr float kTopY = 31.f;           ///< units of its parent: above it, it descends
+  static constexpr float kBottomY = -10.f;       ///< units of its parent: below it, it climbs
 
   BallDirection m_curDirection = BallDirection::LEFT;
   float m_droneXMoveSpeed = 5.f;       ///< units per second

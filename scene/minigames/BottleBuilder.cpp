@@ -21,6 +21,7 @@
 #include "minigames/bottle/BottleFlipGame.h"
 #include "minigames/bottle/BottleThrow.h"
 #include "minigames/bottle/CameraLavaMode.h"
+#include "minigames/bottle/DroneController.h"
 #include "minigames/bottle/FidgetSpinnerPlatform.h"
 #include "minigames/bottle/PlatformObject.h"
 #include "minigames/bottle/PlatformSpinning.h"
@@ -180,6 +181,44 @@ FidgetSpinnerPlatform* BuildSpinner(Engine& e, GameObject* course, BottleFlipGam
   return spinner;
 }
 
+// The drone: a flying platform with two rotors and its number, under an anchor that scales
+// its flight (its own units, heights −10 to 31) down to the course's.
+void BuildDrone(Engine& e, GameObject* course, BottleFlipGame* game) {
+  constexpr float kAnchorScale = 0.1f;
+  const float k = 1.f / kAnchorScale;  // drone units per play unit
+  const Vec2 size = BottleFlipGame::kDroneSize;
+  GameObject* anchor = Child(e, "DroneAnchor", course);
+  anchor->transform().SetLocalScale({kAnchorScale, kAnchorScale, 1.f});
+  anchor->SetActive(false);
+  GameObject* o = Child(e, "Drone", anchor);
+  Rigidbody2DDef bd;
+  bd.type = BodyType::Kinematic;
+  bd.gravityScale = 0.f;
+  o->AddComponent<Rigidbody2D>(bd);
+  BoxCollider2DDef box;
+  box.size = {size.x * k, size.y * k};
+  box.material = {BottleThrow::kPlatformFriction, 0.f};
+  o->AddComponent<BoxCollider2D>(box);
+  o->AddComponent<PlatformObject>();
+  auto* drone = o->AddComponent<DroneController>();
+  drone->m_hitSfx = e.clips().Get("bottle_thud");
+  Draw(o, Sprite::Rounded(Color::White(), 0.45f, 128, 24), {size.x * k, size.y * k}, 10, Color::Hex(0x334155));
+  Draw(Child(e, "DroneLight", o, {0.f, -0.05f * k, 0.f}), Sprite::Glow(Color::Hex(0x38BDF8)), {0.6f * k, 0.35f * k}, 11);
+  for (float side : {-1.f, 1.f}) {
+    GameObject* mast = Child(e, "DroneMast", o, {side * 0.8f * k, 0.3f * k, 0.f});
+    Draw(mast, Sprite::Solid(Color::White()), {0.08f * k, 0.3f * k}, 9, Color::Hex(0x475569));
+    Draw(Child(e, "DroneRotor", mast, {0.f, 0.16f * k, 0.f}), Sprite::Rounded(Color::White(), 0.5f, 64, 12),
+         {0.9f * k, 0.08f * k}, 12, Color(0.8f, 0.85f, 0.9f, 0.7f));
+  }
+  GameObject* number = Child(e, "DroneNumber", o, {0.f, -0.55f * k, 0.f});
+  number->transform().SetLocalScale({1.f / (kAnchorScale * kBottlePlayScale) , 1.f / (kAnchorScale * kBottlePlayScale), 1.f});
+  game->m_textDroneNumber = number->AddComponent<TextLabel>("0", 0.45f * kBottlePlayScale, Color(1.f, 1.f, 1.f, 0.9f), 11);
+  game->m_textDroneNumber->bold = true;
+  game->m_drone = drone;
+  game->m_objectDroneAnchor = anchor;
+  game->m_droneAnchorScale = kAnchorScale;
+}
+
 void BuildCourse(Engine& e, BottleFlipGame* game) {
   GameObject* course = e.CreateObject("BottleCourse");
   course->SetActive(false);
@@ -229,6 +268,7 @@ void BuildCourse(Engine& e, BottleFlipGame* game) {
 
   for (int i = 0; i < BottleFlipGame::kPlatformPool; ++i) game->m_listPlatforms.push_back(BuildPlatform(e, course, game, i));
   game->m_spinner = BuildSpinner(e, course, game);
+  BuildDrone(e, course, game);
 
   GameObject* wind = Child(e, "Wind", course);
   game->m_wind = wind->AddComponent<WindManager>();

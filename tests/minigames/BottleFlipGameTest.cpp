@@ -21,6 +21,7 @@
 #include "foundation/ZGameMgr.h"
 #include "minigames/bottle/BottleCourse.h"
 #include "minigames/bottle/BottleThrow.h"
+#include "minigames/bottle/DroneController.h"
 #include "minigames/bottle/WaterBottle.h"
 #include "scene/Scenes.h"
 #include "scene/minigames/MiniGamesScene.h"
@@ -108,7 +109,7 @@ TEST(BottleFlip, TheCourseGetsHarderAndItsWarmUpNeverChanges) {
   for (int32_t v : BottleFlipGame::kVariants) {
     PlatformSpec a = BottleCourse::Start(), b = a;
     float early = 0.f, late = 0.f;
-    int moving = 0, stepped = 0;
+    int moving = 0, stepped = 0, drones = 0;
     for (int32_t n = 1; n <= 60; ++n) {
       const PlatformSpec pa = BottleCourse::Next(v, n, 1, a), pb = BottleCourse::Next(v, n, 2, b);
       if (n < BottleCourse::kWarmUpPlatforms) {
@@ -123,12 +124,16 @@ TEST(BottleFlip, TheCourseGetsHarderAndItsWarmUpNeverChanges) {
       (n <= 10 ? early : late) += (pa.x - a.x) / (n <= 10 ? 10.f : 50.f);
       moving += pa.moving;
       stepped += pa.stepped;
+      drones += pa.drone;
+      EXPECT_FALSE(pa.drone && (pa.moving || pa.stepped));
       a = pa;
       b = pb;
     }
     EXPECT_GT(late, early + 0.5f) << v;
     EXPECT_GT(moving, 5) << v;
     EXPECT_GT(stepped, 0) << v;
+    const bool droneCourse = v == WaterBottle::kModeLoose || v == WaterBottle::kModeSpin100;
+    EXPECT_EQ(drones > 0, droneCourse) << v;
   }
 }
 
@@ -148,21 +153,24 @@ TEST(BottleFlip, ThrowTurnsOnceAndReachesFartherWithAStrongerHold) {
   EXPECT_FLOAT_EQ(BottleThrow::Strength(-1.f), 0.f);
 }
 
-TEST(BottleFlip, ARunPastTheWarmUpScoresFromMovingAndSteppedPlatformsAndTheBotAimsAtThem) {
+TEST(BottleFlip, ARunPastTheWarmUpScoresOnMovingPlatformsAndTheDroneWithTheBotsAim) {
   // The bot's own aim (its hold and, for a gliding platform, its moment), many platforms on.
   rv::testing::BottleFlight f;
   f.game->StartVariant(WaterBottle::kModeLoose);
-  int landings = 0;
-  for (int frame = 0; frame < 60 * 120 && landings < 12; ++frame) {
+  for (int frame = 0; frame < 60 * 120 && f.game->m_keeper.GetScore() < 7; ++frame) {
     const MiniGameBotMove m = f.game->BotMove();
     if (m.kind == MiniGameBotMove::Kind::Press) f.game->Press();
     if (m.kind == MiniGameBotMove::Kind::Release) f.game->Release();
     if (f.game->State() == K::OVER) break;
-    const int32_t before = f.game->m_keeper.GetScore();
     f.Frames(1);
-    landings += f.game->m_keeper.GetScore() > before;
   }
-  EXPECT_GE(landings, 6);
+  f.Frames(2);  // the driver takes the landing in
+  ASSERT_EQ(f.game->m_keeper.GetScore(), 7);
+  // Platform 7 of the easy course is the drone: it stopped under the bottle and carries it.
+  EXPECT_EQ(f.game->CurrentPlatform(), 7);
+  EXPECT_TRUE(f.game->CurrentSpec().drone);
+  EXPECT_EQ(f.game->m_drone->m_curDirection, BallDirection::STOP);
+  EXPECT_FLOAT_EQ(f.game->m_drone->m_droneMoveProgression, 0.5f);
 }
 
 // ---- the screen in the game scene ------------------------------------------------------------
