@@ -18,6 +18,7 @@ using rv::basketball::LineResult;
 using rv::basketball::MeetsRule;
 using rv::basketball::ParseLine;
 using rv::basketball::ShotCheckOptions;
+using rv::basketball::ShotLine;
 
 TEST(ShotChecker, PlayabilityRule) {
   struct Case {
@@ -44,20 +45,24 @@ TEST(ShotChecker, PlayabilityRule) {
 
 TEST(ShotChecker, LinesReadBackAsWritten) {
   struct Case {
-    LineResult r;
+    ShotLine line;
+    std::vector<HoldWindow> windows;
     const char* text;
   };
   const Case cases[] = {
-      {{{0, 17}, {{60, 66}}}, "mode=0 level=17 windows=1.000-1.100"},
-      {{{2, 44}, {{55, 58}, {61, 70}}}, "mode=2 level=44 windows=0.917-0.967,1.017-1.167"},
-      {{{6, 0}, {}}, "mode=6 level=0 windows="},
+      {{0, 17}, {{60, 66}}, "mode=0 level=17 windows=1.000-1.100"},
+      {{2, 44}, {{55, 58}, {61, 70}}, "mode=2 level=44 windows=0.917-0.967,1.017-1.167"},
+      {{6, 0}, {}, "mode=6 level=0 windows="},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatLine(c.r), c.text);
+    LineResult r;
+    r.line = c.line;
+    r.windows = c.windows;
+    EXPECT_EQ(FormatLine(r), c.text);
     auto back = ParseLine(c.text);
     ASSERT_TRUE(back) << c.text;
-    EXPECT_EQ(back->line, c.r.line);
-    EXPECT_EQ(back->windows, c.r.windows);
+    EXPECT_EQ(back->line, c.line);
+    EXPECT_EQ(back->windows, c.windows);
   }
   EXPECT_FALSE(ParseLine("mode=1 level=0 windows=1.0-1.1"));
   EXPECT_FALSE(ParseLine("level=0 windows="));
