@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "foundation/ZAudioMgr.h"
 #include "shell/BallDisplay.h"
@@ -44,7 +45,11 @@ void FDCharacter::Reset() {
   rv::Transform& t = transform();
   t.SetLocalEulerAngles({0, 0, 0});
   t.SetLocalScale({1, 1, 1});
-  if (m_objectTrail) m_objectTrail->SetActive(true);
+  if (m_objectTrail) {
+    m_objectTrail->SetActive(true);
+    // A reset puts the character back at its start: no streak from where it fell.
+    if (auto* trail = m_objectTrail->GetComponent<rv::TrailRenderer>()) trail->Clear();
+  }
 }
 
 void FDCharacter::ShowLook(int32_t item) {

@@ -1,12 +1,16 @@
-// The one-pixel mode is played as a coarse picture in the real game scene, and its look ends
-// with it.
+// What the flappy-style modes look like in the real game scene: the one-pixel mode's coarse
+// picture, the character's trail over a new run.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "arcade/FDCharacter.h"
+#include "arcade/FDGamesceneFlappy.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/window/OffscreenRenderer.h"
 #include "foundation/ModePosition.h"
 #include "tests/basketball/modes/ModeGame.h"
@@ -24,7 +28,7 @@ std::vector<int> Edges(const rv::OffscreenRenderer& r) {
   return xs;
 }
 
-TEST(OnePixel, PlayIsACoarsePictureOnOneGridAndTheTitleIsSharpAgain) {
+TEST(FlappyLooks, OnePixelPlayIsACoarsePictureAndTheTitleIsSharpAgain) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   modetest::ModeGame g(rv::game::kOnePixel);
   rv::Camera* cam = rv::Camera::main();
@@ -58,6 +62,25 @@ TEST(OnePixel, PlayIsACoarsePictureOnOneGridAndTheTitleIsSharpAgain) {
   g.game->ChangeModeTo(rv::game::kFlappyRun);
   g.Frame();
   EXPECT_EQ(cam->pixelSize, 0.f);
+}
+
+// A new run puts the character back at its start: its trail starts there too, with no streak
+// from where the last run ended.
+TEST(FlappyLooks, ANewRunStartsTheTrailAfresh) {
+  modetest::ModeGame g(rv::game::kFlappyRun);
+  auto* mode = g.As<FDGamesceneFlappy>();
+  ASSERT_NE(mode, nullptr);
+  ASSERT_NE(mode->Character, nullptr);
+  auto* trail = mode->Character->m_objectTrail->GetComponent<rv::TrailRenderer>();
+  ASSERT_NE(trail, nullptr);
+  for (int i = 0; i < 6; ++i) {
+    g.Press();
+    g.Release();
+    g.Frames(12);
+  }
+  ASSERT_GT(trail->pointCount(), 2) << "the flight leaves a trail";
+  mode->Gamescene_Setuplevel(true);
+  EXPECT_EQ(trail->pointCount(), 0);
 }
 
 }  // namespace
