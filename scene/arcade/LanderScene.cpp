@@ -180,7 +180,8 @@ GameObject* BuildFuelGauge(Engine& engine, GameObject* root) {
 }
 
 void BuildHint(Engine& engine, GameObject* root, FDRocketLander* mode) {
-  GameObject* hint = looks::Node(engine, "LanderHint", root, {0, 200, 0});
+  // Above the highest pad (the pads stand up to y 260) and under the score board.
+  GameObject* hint = looks::Node(engine, "LanderHint", root, {0, 302, 0});
   for (const auto& [y, line] : {std::pair{14.f, "HOLD TO FIRE THE ENGINE"}, std::pair{0.f, "DRAG SIDEWAYS TO TILT"},
                                 std::pair{-14.f, "LAND SOFTLY ON THE GREEN PAD"}}) {
     TextLabel* t = looks::TextNode(engine, "HintLine", hint, {0, y, 0}, line, 10.f, Color::White(), kHud);
