@@ -15,6 +15,7 @@
 #include "tests/support/ArrowWavePlay.h"
 #include "tests/support/BatteryHold.h"
 #include "tests/support/BottleInScene.h"
+#include "tests/support/CrowdWave.h"
 
 namespace {
 double MicrosPerFrame(rv::Engine& engine, int frames) {
@@ -84,5 +85,23 @@ int main() {
               frameUs.size());
   std::printf("RATIO minigame_bottle_frame_vs_bare_box2d %.3f target <= 1.5\n", flipFrame / bareStep);
   std::printf("ALLOCS minigame_bottle_frame %llu target == 0\n", bottleAllocs);
-  return hold.holding() && arrows.inWave() && flipped ? 0 : 1;
+
+  // The crowd game during a wave: runners from the pool, the bird diving, droppings falling.
+  rv::testing::CrowdWave crowd(std::filesystem::path(RIMVALE_SOURCE_DIR) / "resources",
+                               static_cast<int32_t>(CROWD_VARIANT::PRACTICE));
+  crowd.WaitForRunners(2);
+  crowd.game->Drop();                   // the hint's first use is stored once,
+  crowd.game->m_keeper.Score(1, true);  // and so is the variant's first best
+  crowd.Frames(240);
+  rv::alloc::StartCounting();
+  for (int i = 0; i < kFrames; ++i) {
+    if (i % 20 == 0) crowd.game->Drop();
+    if (i % 45 == 0) crowd.game->Swoop();
+    crowd.Frames(1);
+  }
+  const unsigned long long crowdAllocs = rv::alloc::StopCounting();
+  std::printf("crowd wave frame %.2f us, runners on the strip: %d\n", MicrosPerFrame(crowd.engine, kFrames),
+              crowd.game->LiveRunners());
+  std::printf("ALLOCS minigame_crowd_frame %llu target == 0\n", crowdAllocs);
+  return hold.holding() && arrows.inWave() && flipped && crowd.playing() ? 0 : 1;
 }

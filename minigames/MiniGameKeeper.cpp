@@ -9,22 +9,16 @@ namespace keys = rv::game::keys;
 void MiniGameKeeper::Bind(rv::PrefStore& prefs, Def def) {
   prefs_ = &prefs;
   def_ = std::move(def);
-  bestKey_ = BestKey();
-  best_ = prefs.GetInt(bestKey_, 0);
+  // Made once: a score or a level stored mid-run builds no key.
+  const std::string suffix = def_.name + std::to_string(def_.variant);
+  bestKey_ = keys::kMiniGameBestPrefix + suffix;
+  runsKey_ = keys::kMiniGameRunsPrefix + suffix;
+  levelKey_ = def_.levelKey.empty() ? keys::kMiniGameLevelPrefix + suffix : def_.levelKey;
+  best_ = prefs.GetInt(BestKey(), 0);
   level_ = prefs.GetInt(LevelKey(), 0);
   runs_ = prefs.GetInt(RunsKey(), 0);
   prefs.SetInt(keys::kMiniGameVariantPrefix + def_.name, def_.variant);
   StartRun();
-}
-
-std::string MiniGameKeeper::BestKey() const {
-  return keys::kMiniGameBestPrefix + def_.name + std::to_string(def_.variant);
-}
-std::string MiniGameKeeper::RunsKey() const {
-  return keys::kMiniGameRunsPrefix + def_.name + std::to_string(def_.variant);
-}
-std::string MiniGameKeeper::LevelKey() const {
-  return def_.levelKey.empty() ? keys::kMiniGameLevelPrefix + def_.name + std::to_string(def_.variant) : def_.levelKey;
 }
 
 void MiniGameKeeper::StartRun() {

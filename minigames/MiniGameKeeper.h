@@ -79,14 +79,14 @@ class MiniGameKeeper : public RunReport {
   int32_t GetTotalAttempts() const override { return runs_; }
   GAME_STATE State() const override { return state_; }
 
-  std::string BestKey() const;
-  std::string RunsKey() const;
-  std::string LevelKey() const;
+  const std::string& BestKey() const { return bestKey_; }
+  const std::string& RunsKey() const { return runsKey_; }
+  const std::string& LevelKey() const { return levelKey_; }
 
  private:
   rv::PrefStore* prefs_ = nullptr;
   Def def_;
-  std::string bestKey_;  // kept: a run that beats its best stores it at every point, allocating nothing
+  std::string bestKey_, runsKey_, levelKey_;
   GAME_STATE state_ = GAME_STATE::START;
   int32_t score_ = 0;
   int32_t lastAdded_ = 0;

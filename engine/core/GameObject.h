@@ -48,6 +48,9 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   GameObject* root();
   const std::vector<GameObject*>& children() const { return children_; }
+  /// Makes room for `count` children, so that parenting up to that many allocates nothing
+  /// (an object that pooled things stick to).
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   /// Moves this object under `newParent` (nullptr: to the top level). With worldPositionStays
   /// the world pose is kept, otherwise the local values are.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);

@@ -24,7 +24,8 @@ constexpr float kParticleGravity = 9.f;  // units/s²
 constexpr float kPopupSeconds = 0.9f;
 constexpr float kPopupRise = 1.6f;       // units/s
 constexpr float kChantSize = 0.38f;      // units: the bubbles' letters
-constexpr float kFigureScale = 1.45f;    // runners and the bird are drawn this much above their picture scale
+constexpr float kFigureScale = 1.45f;
+constexpr float kBirdScale = 1.9f;    // runners and the bird are drawn this much above their picture scale
 constexpr float kStandsTop = 5.5f, kStandsBottom = -1.2f;  // units
 constexpr float kTrackTop = -1.2f;
 
@@ -206,11 +207,13 @@ void DrawBird(const Pen& pen, const KpCharacter& b, Vec2 at, float clock) {
   const rv::Vec3 scale = b.transform().localScale();
   const float facing = scale.x < 0.f ? -1.f : 1.f;
   const float angle = b.transform().localEulerAngles().z;
-  const Figure f{pen, at, facing, angle, std::fabs(scale.y) / 0.8f * kFigureScale};
+  const Figure f{pen, at, facing, angle, std::fabs(scale.y) / 0.8f * kBirdScale};
   const bool diving = b.m_currentState == KPCHAR_STATES::SWOOP;
   const float flap = diving ? -0.6f : std::sin(clock * 16.f);
   const Color body = Color::Hex(0xFFD166), wing = Color::Hex(0xF4A261), dark = Color::Hex(0x22223B);
-  f.Part(Beak(), {-0.42f, 0.02f}, {0.22f, 0.3f}, wing, 90.f);  // the tail
+  f.Part(Beak(), {-0.42f, 0.02f}, {0.26f, 0.34f}, dark, 90.f);  // the tail and the outline
+  f.Part(Disc(), {0.f, 0.f}, {0.88f, 0.64f}, dark);
+  f.Part(Beak(), {-0.42f, 0.02f}, {0.2f, 0.28f}, wing, 90.f);
   f.Part(Disc(), {0.f, 0.f}, {0.8f, 0.56f}, body);
   f.Part(Disc(), {-0.05f, 0.1f + flap * 0.14f}, {0.46f, 0.16f + std::fabs(flap) * 0.3f}, wing, flap * 25.f);
   f.Part(Disc(), {0.27f, 0.1f}, {0.17f, 0.17f}, Color::White());
@@ -274,7 +277,7 @@ void CrowdStage::DrawShape(rv::UiPainter& p, const Rect& r, const rv::UiFrame&, 
   ctx.DrawSprite(Sky(), {r.x, r.y, r.w, pen.Px({0, kStandsTop}).y - r.y + 2}, Color::White());
   const Rect stands{r.x, pen.Px({0, kStandsTop}).y, r.w, pen.Px({0, kStandsBottom}).y - pen.Px({0, kStandsTop}).y};
   ctx.FillRect(stands, Color::Hex(0x2B2F45));
-  ctx.DrawSprite(Stands(static_cast<int>(clock_ * 3.f)), stands, Color(0.72f, 0.72f, 0.82f, 1.f));
+  ctx.DrawSprite(Stands(static_cast<int>(clock_ * 3.f)), stands, Color(0.55f, 0.55f, 0.66f, 1.f));
   pen.Fill(kStandsBottom + 0.25f, kStandsBottom, Color::Hex(0x1D3557));
   pen.Fill(kTrackTop, groundY - 0.3f, Color::Hex(0xC8553D));
   for (float lane = -2.45f; lane > groundY; lane -= 1.25f) pen.Fill(lane, lane - 0.05f, Color(1, 1, 1, 0.45f));
@@ -318,9 +321,9 @@ void CrowdStage::DrawShape(rv::UiPainter& p, const Rect& r, const rv::UiFrame&, 
   for (const rv::GameObject* d : m_game->droppings()) {
     if (!d->activeInHierarchy()) continue;
     const Vec2 at = m_game->PlayPoint(d);
-    ctx.DrawSprite(Disc(), pen.Around(at, {0.38f, 0.38f}), Color::Hex(0x6B705C));
-    ctx.DrawSprite(Disc(), pen.Around({at.x, at.y + 0.03f}, {0.31f, 0.31f}), Color::Hex(0xF8F9F0));
-    ctx.DrawSprite(Disc(), pen.Around({at.x - 0.06f, at.y + 0.09f}, {0.09f, 0.09f}), Color::White());
+    ctx.DrawSprite(Disc(), pen.Around(at, {0.46f, 0.46f}), Color::Hex(0x3D405B));
+    ctx.DrawSprite(Disc(), pen.Around({at.x, at.y + 0.03f}, {0.38f, 0.38f}), Color::Hex(0xF8F9F0));
+    ctx.DrawSprite(Disc(), pen.Around({at.x - 0.07f, at.y + 0.11f}, {0.11f, 0.11f}), Color::White());
   }
 
   if (const KpCharacter* bird = m_game->m_bird; bird && bird->gameObject()->activeInHierarchy())

@@ -79,6 +79,8 @@ KpEnemy* BuildRunner(Engine& e, GameObject* root, int index, CrowdGameScene* gam
   runner->m_objectPlackard = e.CreateObject("Placard", runner->m_objectPicture);
   runner->m_objectBird = e.CreateObject("Griphon", runner->m_objectPicture);
   runner->SetAnimState(static_cast<int32_t>(KPENEMY_ANIM_STATES::RUNNING));
+  // The droppings that stick to it: one, and one its umbrella caught until the pool takes it back.
+  o->ReserveChildren(o->children().size() + 2);
   o->SetActive(false);
   return runner;
 }
@@ -183,20 +185,21 @@ CrowdGameScene* BuildCrowdGame(Engine& engine) {
   game->m_textWave->alignment = TextAlign::Left;
   game->m_textMessage = Label(root, At("CrowdMessage", kCentre, {0, 150}, {680, 90}), 60.f, kAccent);
 
-  // The drop button, with what the sky does written beside it.
+  // The drop button, with what the sky does written beside it. It sits on the left: the run-end
+  // card's buttons come up on the right, where a late press of it would land.
   GameObject* controls = kit::Group(root, "CrowdControls", false);
-  Text* caption = Label(controls, At("CrowdSwoopCaption", kBottomLeft, {30, 230}, {420, 44}), 28.f, Color(1, 1, 1, 0.85f));
+  Text* caption = Label(controls, At("CrowdSwoopCaption", {1.f, 0.f}, {-30, 230}, {420, 44}), 28.f, Color(1, 1, 1, 0.85f));
   caption->text = "TAP THE SKY TO SWOOP";
-  caption->alignment = TextAlign::Left;
+  caption->alignment = TextAlign::Right;
   game->m_textMessage->bold = true;
-  Button* drop = kit::LabelButton(controls, At("btn_crowd_drop", {1.f, 0.f}, {-26, 150}, {220, 200}), Color::Hex(0xE76F51),
+  Button* drop = kit::LabelButton(controls, At("btn_crowd_drop", kBottomLeft, {26, 150}, {220, 200}), Color::Hex(0xE76F51),
                                   "DROP", 46.f, nullptr);
   drop->gameObject()->AddComponent<ZButton>()->m_audioSFX = nullptr;
   game->m_rootControls = controls;
 
   game->m_rootChooser = BuildChooser(root, game);
 
-  BuildMiniGameFrame(root, game, {"CROWD", kAccent, "TAP THE SKY: THE BIRD SWOOPS FOR POINTS.\nDROP: STOP A RUNNER.", false});
+  BuildMiniGameFrame(root, game, {"CROWD", kAccent, "TAP THE SKY: SWOOP FOR POINTS\nDROP: STOP A RUNNER", false});
   // The hint sits in the sky, clear of the controls.
   if (GameObject* bubble = game->m_rootHint ? game->m_rootHint->FindChild("HintBubble") : nullptr)
     bubble->GetComponent<RectTransform>()->SetAnchoredPosition({0, 960});
