@@ -342,11 +342,11 @@ void CrowdStage::DrawShape(rv::UiPainter& p, const Rect& r, const rv::UiFrame&, 
   for (const PopupText& t : popups_) {
     if (t.life <= 0.f) continue;
     const float a = std::clamp(t.life / kPopupSeconds * 1.5f, 0.f, 1.f);
-    const Rect box = pen.Around(t.at, {2.f, 0.8f});
-    const float px = (t.points > 1 ? 0.75f : 0.6f) * pen.ppu;
+    const Rect box = pen.Around(t.at, {2.4f, 1.f});
+    const float px = (t.points > 1 ? 1.05f : 0.85f) * pen.ppu;
     ctx.DrawText(kPopupText[static_cast<size_t>(t.points)], {box.x + 2, box.y + 2, box.w, box.h}, px, Color(0, 0, 0, 0.5f * a),
                  rv::TextAlign::Center, true);
     ctx.DrawText(kPopupText[static_cast<size_t>(t.points)], box, px,
-                 t.points > 1 ? Color(1.f, 0.85f, 0.2f, a) : Color(1, 1, 1, a), rv::TextAlign::Center, true);
+                 t.points > 1 ? Color(1.f, 0.82f, 0.2f, a) : Color(1.f, 0.95f, 0.75f, a), rv::TextAlign::Center, true);
   }
 }

@@ -16,7 +16,7 @@ class CrowdGameScene;
 class CrowdStage : public rv::Graphic {
  public:
   static constexpr float kViewWidth = 15.f;  ///< play units across the rect
-  static constexpr float kViewTop = 12.6f;   ///< play y at the rect's top
+  static constexpr float kViewTop = 13.2f;   ///< play y at the rect's top
   static constexpr int32_t kParticles = 160;
   static constexpr int32_t kPopups = 8;
 

@@ -8,8 +8,8 @@ namespace {
 constexpr VariantInfo kInfo[kVariants] = {
     {"CLASSIC", "Waves from both sides. One escape ends the run.", 1},
     {"PASSES", "A runner joins at every turn the bird makes.", 1},
-    {"STAMPEDE", "Big fast waves on skateboards.", 3},
-    {"GAUNTLET", "Starts at wave 6: umbrellas everywhere.", 6},
+    {"STAMPEDE", "Big fast waves on skateboards.", 2},
+    {"GAUNTLET", "Starts at wave 4: umbrellas everywhere.", 4},
     {"PRACTICE", "Endless: runners turn at the edge.", 1},
 };
 
@@ -53,13 +53,13 @@ Wave For(int32_t level, int32_t variant) {
       w.runners = std::max(2, w.runners - 2);
       break;
     case CROWD_VARIANT::STAMPEDE:
-      w.runners += 3;
-      w.gapMin *= 0.7f;
-      w.gapMax *= 0.7f;
+      w.runners += 2;
+      w.gapMin *= 0.8f;
+      w.gapMax *= 0.8f;
       w.skateboardChance = std::max(w.skateboardChance, 45);
       break;
     case CROWD_VARIANT::GAUNTLET:
-      w.umbrellaChance = std::max(w.umbrellaChance, 45);
+      w.umbrellaChance = std::max(w.umbrellaChance, 40);
       break;
     case CROWD_VARIANT::CLASSIC:
     case CROWD_VARIANT::PRACTICE:

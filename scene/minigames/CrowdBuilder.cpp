@@ -178,7 +178,7 @@ CrowdGameScene* BuildCrowdGame(Engine& engine) {
 
   GameObject* hud = kit::Group(root, "CrowdHud", false);
   game->m_rootHud = hud;
-  game->m_textScore = Label(hud, At("CrowdScore", kTop, {0, -130}, {300, 100}), 88.f);
+  game->m_textScore = Label(hud, At("CrowdScore", kTop, {0, -122}, {300, 84}), 76.f);
   game->m_textBest = Label(hud, At("CrowdBest", kTopRight, {-24, -128}, {220, 44}), 30.f, kit::color::kGold);
   game->m_textBest->alignment = TextAlign::Right;
   game->m_textWave = Label(hud, At("CrowdWave", kTopLeft, {24, -128}, {220, 44}), 30.f);
