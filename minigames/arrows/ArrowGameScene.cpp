@@ -185,7 +185,8 @@ void ArrowGameScene::EndRun() {
   }
   if (m_spriteFinish) {
     m_spriteFinish->color = kFinishFlash;
-    engine().tweens().ColorTo(m_objectFinish, kFinishColor, kFinishFlashSeconds).SetLoopPingPong(4);
+    // An odd count of legs ends on the line's own colour.
+    engine().tweens().ColorTo(m_objectFinish, kFinishColor, kFinishFlashSeconds).SetLoopPingPong(5);
   }
   PlayClip(m_audioLose);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/arrows/ArrowGameScene.h"
 #include "minigames/arrows/WingFlap.h"
@@ -43,6 +44,7 @@ constexpr float kTextScale = 1.f / G::kPlayScale;
 constexpr float kChantSize = 27.f;                // scene units: the chant's letters
 constexpr size_t kChantCapacity = 32;             // the longest chant fits without a new buffer
 constexpr float kGroundY = -6.3f;
+constexpr float kHintAbove = 560.f;               // canvas units from the bottom
 
 // Drawing order in the play.
 enum Order : int { kSky = -30, kHills = -25, kGround = -20, kFinish = 4, kArrow = 9, kBird = 10, kBubble = 20,
@@ -197,7 +199,7 @@ void BuildScenery(Engine& e, GameObject* world) {
 }
 
 void BuildFinish(Engine& e, GameObject* world, ArrowGameScene* game) {
-  GameObject* line = Child(e, world, "FinishLine", {G::kFinishX, 2.4f});
+  GameObject* line = Child(e, world, "FinishLine", {G::kFinishX, 2.1f});
   Sprite stripes;
   stripes.shape = Sprite::Shape::Stripes;
   stripes.colorA = Color::White();
@@ -207,12 +209,13 @@ void BuildFinish(Engine& e, GameObject* world, ArrowGameScene* game) {
   stripes.texHeight = 16;
   // A dashed post: the stripes run across a turned strip.
   GameObject* post = Child(e, line, "FinishPost", {}, 90.f);
-  game->m_spriteFinish = post->AddComponent<SpriteRenderer>(stripes, Vec2{10.f, 0.14f}, kFinish);
+  game->m_spriteFinish = post->AddComponent<SpriteRenderer>(stripes, Vec2{9.4f, 0.14f}, kFinish);
   game->m_objectFinish = post;
-  Look(e, line, "FinishFlag", Sprite::Rounded(Color::Hex(0xE5484D), 0.2f, 128, 64), {0.7f, 0.45f}, {0.35f, 5.1f}, kFinish);
-  GameObject* captionObject = Child(e, line, "FinishCaption", {0.f, -5.45f});
+  Look(e, line, "FinishFlag", Sprite::Rounded(Color::Hex(0xE5484D), 0.2f, 128, 64), {0.7f, 0.45f}, {-0.35f, 4.1f}, kFinish);
+  GameObject* captionObject = Child(e, line, "FinishCaption", {-0.12f, -5.f});
   captionObject->transform().SetLocalScale({kTextScale, kTextScale, 1.f});
   auto* caption = captionObject->AddComponent<TextLabel>("FINISH", 30.f, Color::White(), kFinish);
+  caption->align = TextAlign::Right;
   caption->bold = true;
   caption->shadowColor = Color(0, 0, 0, 0.4f);
   BoxCollider2DDef box;
@@ -289,9 +292,12 @@ ArrowGameScene* BuildArrowGame(Engine& engine) {
   game->m_textBest->alignment = TextAlign::Right;
   game->m_textWave = kit::ShadowText(root, At("ArrowWave", kTopLeft, {24, -130}, {220, 44}), "WAVE 1", 30.f, Color::White());
   game->m_textWave->alignment = TextAlign::Left;
-  game->m_textBanner = kit::ShadowText(root, At("ArrowBanner", kCentre, {0, 120}, {680, 100}), "", 64.f, kAccent);
+  game->m_textBanner = kit::ShadowText(root, At("ArrowBanner", kCentre, {0, 120}, {680, 100}), "", 50.f, kAccent);
   game->m_textBanner->gameObject()->SetActive(false);
   BuildMiniGameFrame(root, game, {"ARROWS", kAccent, "DRAG BACK TO AIM, LET GO TO SHOOT", false});
+  // The hint sits over the sky, clear of the bow it explains.
+  if (GameObject* bubble = root->FindChild("MiniGameHint/HintBubble"))
+    if (auto* rect = bubble->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0.f, kHintAbove});
 
   ClipLibrary& clips = engine.clips();
   game->m_audioWhoosh = clips.Get("whoosh");
