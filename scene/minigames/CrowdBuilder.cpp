@@ -156,14 +156,16 @@ CrowdGameScene* BuildCrowdGame(Engine& engine) {
   auto* game = root->AddComponent<CrowdGameScene>();
 
   // The bodies, in play units, far from every other game's.
+  // Inactive before it is filled: the pool's bodies are made when the game first plays, so a
+  // basketball run's physics step does not walk a dozen disabled runners.
   GameObject* play = engine.CreateObject("CrowdPlay");
+  play->SetActive(false);
   play->transform().SetPosition(kCrowdOrigin);
   play->transform().SetLocalScale({kCrowdPlayScale, kCrowdPlayScale, 1.f});
   game->m_playRoot = play;
   game->m_bird = BuildBird(engine, play, game);
   for (int i = 0; i < CrowdGameScene::kRunners; ++i)
     game->m_runners[static_cast<size_t>(i)].enemy = BuildRunner(engine, play, i, game);
-  play->SetActive(false);
 
   // The stage draws all of it; the sky under it is the swoop control.
   RectTransform* stageRect = ui::CreateRect(root, At("CrowdStage", kCentre, {}, {0, 0}));
