@@ -254,7 +254,10 @@ ArrowGameScene* BuildArrowGame(Engine& engine) {
   auto* game = root->AddComponent<ArrowGameScene>();
 
   // ---- the play ----
+  // Inactive before it is filled: the arrows' and birds' bodies are made when the game first
+  // plays, so a basketball run's physics step does not walk the pools.
   GameObject* world = engine.CreateObject("ArrowWorld");
+  world->SetActive(false);
   world->transform().SetPosition(kWorldAt);
   world->transform().SetLocalScale({G::kPlayScale, G::kPlayScale, 1.f});
   game->m_rootWorld = world;
@@ -284,7 +287,6 @@ ArrowGameScene* BuildArrowGame(Engine& engine) {
     game->m_listPopups.push_back(label);
   }
   game->m_listTeamColors.assign(std::begin(kTeams), std::end(kTeams));
-  world->SetActive(false);
 
   // ---- the screen over it ----
   game->m_textScore = kit::ShadowText(root, At("ArrowScore", kTop, {0, -120}, {400, 110}), "0", 96.f, Color::White());
