@@ -28,6 +28,9 @@ using MiniGameList = std::pair<std::string, std::vector<std::vector<MiniGameFiel
 struct MiniGameBotMove {
   /// Move: while pressed, the pointer goes to `at` and stays down (a drag).
   enum class Kind { Wait, Press, Move, Release, Tap };
+  MiniGameBotMove() = default;
+  MiniGameBotMove(Kind k, std::string controlName = {}, std::optional<rv::Vec2> point = std::nullopt)
+      : kind(k), control(std::move(controlName)), at(point) {}
   Kind kind = Kind::Wait;
   std::string control;  ///< Press and Tap: the interface element's name
   /// Press: where, in screen pixels, instead of the control's middle; Move: where to.

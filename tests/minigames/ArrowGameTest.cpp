@@ -199,8 +199,9 @@ TEST_F(ArrowGame, ItsCameraScreensAndGravityStepAsideOnlyWhileItIsUp) {
     EXPECT_EQ(rv::Camera::main(), game->m_camera);
     EXPECT_FLOAT_EQ(engine.physics().gravity().y, -arrowaim::kGravity * ArrowGameScene::kPlayScale);
     for (const rv::Canvas* c : rv::Canvas::Enabled())
-      if (c->isRootCanvas() && c->gameObject() != game->gameObject())
+      if (c->isRootCanvas() && c->gameObject() != game->gameObject()) {
         EXPECT_GT(c->sortOrder(), game->gameObject()->GetComponent<rv::Canvas>()->sortOrder()) << c->gameObject()->name();
+      }
     if (backKey) {
       engine.input().Queue({rv::InputEvent::Type::BackKey, {}});
       Frames(2);

@@ -120,7 +120,9 @@ TEST(BottleFlip, TheCourseGetsHarderAndItsWarmUpNeverChanges) {
       EXPECT_EQ(pa.number, n);
       EXPECT_GT(pa.x - a.x, 3.f);
       EXPECT_GT(pa.width, 1.4f);
-      if (v == WaterBottle::kModeLava) EXPECT_GT(pa.topY, a.topY) << "the lava course climbs";
+      if (v == WaterBottle::kModeLava) {
+        EXPECT_GT(pa.topY, a.topY) << "the lava course climbs";
+      }
       (n <= 10 ? early : late) += (pa.x - a.x) / (n <= 10 ? 10.f : 50.f);
       moving += pa.moving;
       stepped += pa.stepped;
