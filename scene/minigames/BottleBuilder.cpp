@@ -334,8 +334,8 @@ BottleFlipGame* BuildBottleGame(Engine& engine) {
   hold->gameObject()->AddComponent<ZButton>()->m_audioSFX = nullptr;
 
   game->m_textScore = Label(root, At("BottleScore", kTop, {0, -170}, {400, 120}), 110.f);
-  game->m_textBest = Label(root, At("BottleBest", kTop, {0, -266}, {400, 44}), 30.f, kit::color::kGold);
-  game->m_textCourse = Label(root, At("BottleCourseName", kTop, {0, -306}, {500, 40}), 26.f, Color(1.f, 1.f, 1.f, 0.85f));
+  game->m_textBest = Label(root, At("BottleBest", kTop, {0, -300}, {400, 44}), 30.f, kit::color::kGold);
+  game->m_textCourse = Label(root, At("BottleCourseName", kTop, {0, -340}, {500, 40}), 26.f, Color(1.f, 1.f, 1.f, 0.85f));
   game->m_textWind = Label(root, At("BottleWind", kTop, {0, -352}, {400, 44}), 30.f, Color::Hex(0xECFCCB));
   game->m_textMessage = Label(root, At("BottleMessage", kCentre, {0, 200}, {600, 80}), 56.f, kit::color::kGold);
 
