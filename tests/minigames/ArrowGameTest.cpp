@@ -29,6 +29,7 @@
 #include "scene/Scenes.h"
 #include "scene/minigames/MiniGamesScene.h"
 #include "shell/GameScene.h"
+#include "tests/support/AnsweredGameScene.h"
 #include "tests/support/RunBinary.h"
 
 namespace {
@@ -44,12 +45,7 @@ struct ArrowGame : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(engine.prefs().Open(dir.path));
-    engine.prefs().SetInt("PrivacyOk", 1);
-    engine.prefs().SetInt("PrivacyPolicy", 1);
-    engine.resources().SetRoots({SourceResources()});
-    rv::ClipSynth::SynthesizeAll(engine.clips());
-    rv::scene::RegisterScenes(engine);
-    engine.LoadSceneNow(rv::scene::kGameScene);
+    rv::testing::LoadAnsweredGameScene(engine, SourceResources());
     Frames(2);
     rv::GameObject* screen = engine.FindIncludingInactive("ArrowGameScene");
     ASSERT_NE(screen, nullptr);

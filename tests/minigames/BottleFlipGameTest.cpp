@@ -25,6 +25,7 @@
 #include "minigames/bottle/WaterBottle.h"
 #include "scene/Scenes.h"
 #include "scene/minigames/MiniGamesScene.h"
+#include "tests/support/AnsweredGameScene.h"
 #include "tests/support/BottleFlight.h"
 #include "tests/support/BottleInScene.h"
 #include "tests/support/RunBinary.h"
@@ -183,12 +184,7 @@ struct BottleScreen : ::testing::Test {
   BottleFlipGame* game = nullptr;
   void SetUp() override {
     ASSERT_TRUE(engine.prefs().Open(dir.path));
-    engine.prefs().SetInt("PrivacyOk", 1);
-    engine.prefs().SetInt("PrivacyPolicy", 1);
-    engine.resources().SetRoots({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
-    rv::ClipSynth::SynthesizeAll(engine.clips());
-    rv::scene::RegisterScenes(engine);
-    engine.LoadSceneNow(rv::scene::kGameScene);
+    rv::testing::LoadAnsweredGameScene(engine, std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources");
     Frames(2);
     game = engine.FindIncludingInactive("BottleFlipGame")->GetComponent<BottleFlipGame>();
   }

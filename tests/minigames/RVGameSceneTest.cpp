@@ -28,6 +28,7 @@
 #include "services/TuvoCadeBtn.h"
 #include "services/ZTuvoCade.h"
 #include "shell/GameScene.h"
+#include "tests/support/AnsweredGameScene.h"
 #include "tests/support/RunBinary.h"
 
 namespace {
@@ -42,12 +43,7 @@ struct Battery : ::testing::Test {
   void SetUp() override { Start(SourceResources()); }
   void Start(const std::filesystem::path& resources, bool open = true) {
     ASSERT_TRUE(engine.prefs().Open(dir.path));
-    engine.prefs().SetInt("PrivacyOk", 1);
-    engine.prefs().SetInt("PrivacyPolicy", 1);
-    engine.resources().SetRoots({resources});
-    rv::ClipSynth::SynthesizeAll(engine.clips());
-    rv::scene::RegisterScenes(engine);
-    engine.LoadSceneNow(rv::scene::kGameScene);
+    rv::testing::LoadAnsweredGameScene(engine, resources);
     Frames(2);
     rv::GameObject* screen = engine.FindIncludingInactive("RVGameScene");
     ASSERT_NE(screen, nullptr);

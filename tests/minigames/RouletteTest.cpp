@@ -21,9 +21,10 @@
 #include "scene/Scenes.h"
 #include "shell/GameScene.h"
 #include "shell/shop/ShopScene.h"
+#include "tests/support/AnsweredGameScene.h"
 #include "tests/support/RunBinary.h"
-#include "tests/support/Taps.h"
 #include "tests/support/ScriptedRun.h"
+#include "tests/support/Taps.h"
 
 namespace {
 
@@ -37,14 +38,9 @@ struct Roulette : ::testing::Test {
 
   void Load(int coins, const std::vector<int>& owned = {}) {
     ASSERT_TRUE(engine.prefs().Open(dir.path));
-    engine.prefs().SetInt("PrivacyOk", 1);
-    engine.prefs().SetInt("PrivacyPolicy", 1);
     engine.prefs().SetInt("Hit", coins);
     for (int i : owned) engine.prefs().SetInt(Owned(i), 1);
-    engine.resources().SetRoots({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
-    rv::ClipSynth::SynthesizeAll(engine.clips());
-    rv::scene::RegisterScenes(engine);
-    engine.LoadSceneNow(rv::scene::kGameScene);
+    rv::testing::LoadAnsweredGameScene(engine, std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources");
     Frames(3);
     game = GameScene::instance;
     casino = CasinoShop::instance;

@@ -10,20 +10,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/ui/ScreenRectOf.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScreenRectOf.h"
 #include "foundation/HomeScene.h"
 #include "foundation/PauseScene.h"
 #include "foundation/ResultsScene.h"
+#include "foundation/ZButton.h"
 #include "foundation/ZGameMgr.h"
 #include "scene/Scenes.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
 #include "shell/LevelStepper.h"
 #include "shell/shop/ShopScene.h"
+#include "tests/support/AnsweredGameScene.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/Taps.h"
-#include "foundation/ZButton.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ struct GameScreens : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(engine.prefs().Open(dir.path));
-    engine.prefs().SetInt("PrivacyOk", 1);
-    engine.prefs().SetInt("PrivacyPolicy", 1);
-    engine.resources().SetRoots({std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources"});
-    rv::ClipSynth::SynthesizeAll(engine.clips());
-    rv::scene::RegisterScenes(engine);
-    engine.LoadSceneNow(rv::scene::kGameScene);
+    rv::testing::LoadAnsweredGameScene(engine, std::filesystem::path(RIMVALE_TEST_SOURCE_DIR) / "resources");
     mgr = ZGameMgr::instance;
     ASSERT_NE(mgr, nullptr);
     Frames(3);

@@ -12,6 +12,7 @@
 #include "minigames/crowd/CrowdGameScene.h"
 #include "scene/Scenes.h"
 #include "scene/minigames/MiniGamesScene.h"
+#include "tests/support/AnsweredGameScene.h"
 #include "tests/support/Taps.h"
 
 namespace rv::testing {
@@ -23,12 +24,7 @@ struct CrowdWave {
   /// Loads the game scene and opens the crowd game's start screen; `variant` >= 0 also taps
   /// its button there.
   explicit CrowdWave(const std::filesystem::path& resources, int32_t variant = -1) {
-    engine.prefs().SetInt("PrivacyOk", 1);
-    engine.prefs().SetInt("PrivacyPolicy", 1);
-    engine.resources().SetRoots({resources});
-    ClipSynth::SynthesizeAll(engine.clips());
-    scene::RegisterScenes(engine);
-    engine.LoadSceneNow(scene::kGameScene);
+    LoadAnsweredGameScene(engine, resources);
     scene::minigames::OpenMiniGame(engine, "crowd", std::nullopt);
     Frames(3);
     game = engine.FindIncludingInactive("CrowdGameScene")->GetComponent<CrowdGameScene>();
