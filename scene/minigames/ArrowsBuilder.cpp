@@ -296,10 +296,7 @@ ArrowGameScene* BuildArrowGame(Engine& engine) {
   game->m_textWave->alignment = TextAlign::Left;
   game->m_textBanner = kit::ShadowText(root, At("ArrowBanner", kCentre, {0, 120}, {680, 100}), "", 50.f, kAccent);
   game->m_textBanner->gameObject()->SetActive(false);
-  BuildMiniGameFrame(root, game, {"ARROWS", kAccent, "DRAG BACK TO AIM,\nLET GO TO SHOOT", false});
-  // The hint sits over the sky, clear of the bow it explains.
-  if (GameObject* bubble = root->FindChild("MiniGameHint/HintBubble"))
-    if (auto* rect = bubble->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0.f, kHintAbove});
+  BuildMiniGameFrame(root, game, {"ARROWS", kAccent, "DRAG BACK TO AIM,\nLET GO TO SHOOT", false, kHintAbove});
 
   ClipLibrary& clips = engine.clips();
   game->m_audioWhoosh = clips.Get("whoosh");

@@ -145,7 +145,7 @@ RVGameScene* BuildBatteryGame(Engine& engine) {
   skip->gameObject()->SetActive(false);
   game->m_objectSkip = skip->gameObject();
 
-  BuildMiniGameFrame(root, game, {"BATTERY", kAccent, "HOLD, THEN LET GO ON THE TARGET", true});
+  BuildMiniGameFrame(root, game, {"BATTERY", kAccent, "HOLD, THEN LET GO ON THE TARGET", true, 230.f});
   game->m_rootTutorial = game->m_rootHint;
 
   game->m_colorNormal = kNormal;

@@ -341,7 +341,7 @@ BottleFlipGame* BuildBottleGame(Engine& engine) {
 
   // The chooser under the frame, so the top bar's home stays in reach.
   BuildChooser(root, game);
-  BuildMiniGameFrame(root, game, {"BOTTLE FLIP", kAccent, "HOLD TO CHARGE, LET GO TO FLIP", false});
+  BuildMiniGameFrame(root, game, {"BOTTLE FLIP", kAccent, "HOLD TO CHARGE, LET GO TO FLIP", false, 230.f});
   // The course chooser, from the top bar.
   GameObject* bar = nullptr;
   for (GameObject* c : root->children())

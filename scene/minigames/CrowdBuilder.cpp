@@ -201,10 +201,7 @@ CrowdGameScene* BuildCrowdGame(Engine& engine) {
 
   game->m_rootChooser = BuildChooser(root, game);
 
-  BuildMiniGameFrame(root, game, {"CROWD", kAccent, "TAP THE SKY: SWOOP FOR POINTS\nDROP: STOP A RUNNER", false});
-  // The hint sits in the sky, clear of the controls.
-  if (GameObject* bubble = game->m_rootHint ? game->m_rootHint->FindChild("HintBubble") : nullptr)
-    bubble->GetComponent<RectTransform>()->SetAnchoredPosition({0, 960});
+  BuildMiniGameFrame(root, game, {"CROWD", kAccent, "TAP THE SKY: SWOOP FOR POINTS\nDROP: STOP A RUNNER", false, 960.f});
   // The top bar's right end: back to the start screen.
   if (GameObject* bar = root->FindChild("MiniGameTopBar")) {
     Button* modes = kit::LabelButton(bar, At("btn_crowd_modes", {1.f, 0.5f}, {-20, 0}, {150, 70}), kit::color::kNeutral,

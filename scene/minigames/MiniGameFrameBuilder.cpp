@@ -39,7 +39,7 @@ void BuildMiniGameFrame(GameObject* root, MiniGameScene* scene, const FrameDef& 
 
   // The first-run hint: until the player first uses the control.
   GameObject* hint = kit::Group(root, "MiniGameHint", false);
-  Image* bubble = ui::CreateImage(hint, At("HintBubble", kBottom, {0, 230}, {560, 96}), Color(0.f, 0.f, 0.f, 0.55f),
+  Image* bubble = ui::CreateImage(hint, At("HintBubble", kBottom, {0, def.hintAbove}, {560, 96}), Color(0.f, 0.f, 0.f, 0.55f),
                                   Sprite::Rounded(Color::White(), 0.4f, 560, 96));
   bubble->raycastTarget = false;
   ui::CreateText(bubble->gameObject(), At("HintText", kCentre, {}, {530, 80}), def.hint, 27.f)->bold = true;

@@ -21,6 +21,7 @@ struct FrameDef {
   Color accent;               ///< the bar's and the card's highlight
   std::string hint;           ///< the first-run hint's text
   bool pauseButton = false;   ///< a "btn_pause" in the top bar, handled by the game
+  float hintAbove = 230.f;    ///< the hint's centre, canvas units above the screen's bottom
 };
 
 /// Fills the frame every mini-game shares into its screen `root` (the canvas object that
