@@ -5,13 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextLabel.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -20,10 +18,7 @@
 #include "foundation/ZButton.h"
 #include "minigames/bottle/BottleThrow.h"
 #include "minigames/bottle/CameraLavaMode.h"
-#include "minigames/bottle/DroneController.h"
-#include "minigames/bottle/FidgetSpinnerPlatform.h"
 #include "minigames/bottle/PlatformObject.h"
-#include "minigames/bottle/PlatformSpinning.h"
 #include "minigames/bottle/WaterBottle.h"
 #include "minigames/bottle/WindManager.h"
 
@@ -42,22 +37,12 @@ constexpr float kRecentre = 40.f;        // play units: the floor and lava are 2
 constexpr float kRestSpeed = 0.05f;      // play units/s: slower is lying still
 constexpr float kRestSpin = 3.f;         // degrees/s
 constexpr float kArcRadius = 1.5f;       // play units around the bottle
-constexpr float kShelfHalfThickness = 0.18f;
 constexpr float kLeafSpan = 7.f;         // play units each side of the camera
 const char* const kStateNames[] = {"CHOOSE", "READY", "HOLD", "FLIGHT", "OVER"};
-constexpr const char* kShelfNames[3] = {"Shelf1", "Shelf2", "Shelf3"};
-// The shelves' places on the spinner, degrees at spinner angle 0.
-constexpr float kShelfAngles[3] = {270.f, 30.f, 150.f};
 
 float Mod360(float a) {
   a = std::fmod(a, 360.f);
   return a < 0.f ? a + 360.f : a;
-}
-// 0 → 1 → 0 over two legs of `leg` seconds.
-float PingPong(double t, float leg) {
-  if (leg <= 0.f) return 0.f;
-  const double u = std::fmod(std::max(t, 0.0) / leg, 2.0);
-  return static_cast<float>(u <= 1.0 ? u : 2.0 - u);
 }
 }  // namespace
 
@@ -173,7 +158,7 @@ void BottleFlipGame::NewRun() {
   HideRunEnd();
   if (m_rootChooser) m_rootChooser->SetActive(false);
   m_keeper.StartRun();
-  if (m_drone) m_drone->Die();
+  m_placer.NewRun();
   runSeed_ = (static_cast<uint64_t>(engine().random().NextU32()) << 32) | engine().random().NextU32();
   LayOut(runSeed_);
   ShowHintIfNew();
@@ -186,114 +171,13 @@ void BottleFlipGame::Retry() {
 
 // ---- the course ----------------------------------------------------------------------------
 
-PlatformObject* BottleFlipGame::PlatformFor(int32_t number) const {
-  if (m_listPlatforms.empty()) return nullptr;
-  return m_listPlatforms[static_cast<size_t>(number) % m_listPlatforms.size()];
-}
-
-void BottleFlipGame::PlacePlatform(PlatformObject* p, const PlatformSpec& s) {
-  if (!p) return;
-  const size_t i = static_cast<size_t>(s.number) % m_listPlatforms.size();
-  specs_[i] = s;
-  rv::GameObject* o = p->gameObject();
-  engine().tweens().CancelAll(o);
-  if (auto* spin = o->GetComponent<PlatformSpinning>()) spin->Stop();
-  // The drone stands in for this one.
-  o->SetActive(!s.drone);
-  if (s.drone) {
-    PlaceDrone(s);
-    return;
-  }
-  p->currentNumber = s.number;
-  p->isMoving = s.moving || s.stepped ? 1 : 0;
-  p->defaultHeight = s.topY;
-  const float x = s.moving ? s.x - s.moveRange : s.x;
-  o->transform().SetLocalPosition({x, s.topY - BottleCourse::kThickness * 0.5f, 0.f});
-  o->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
-  if (auto* box = o->GetComponent<rv::BoxCollider2D>()) box->SetSize({s.width, BottleCourse::kThickness});
-  if (i < m_listSlabs.size() && m_listSlabs[i]) m_listSlabs[i]->size = {s.width, BottleCourse::kThickness};
-  if (i < m_listPillars.size() && m_listPillars[i]) m_listPillars[i]->size.x = s.width * 0.62f;
-  if (i < m_listLabels.size() && m_listLabels[i]) m_listLabels[i]->SetText(std::to_string(s.number));
-  if (i < m_listCoins.size() && m_listCoins[i]) m_listCoins[i]->SetActive(s.coin);
-  glideStart_[i] = engine().time().time;
-  if (s.moving) engine().tweens().MoveLocalX(o, s.x + s.moveRange, s.moveSeconds).SetLoopPingPong();
-  if (s.stepped)
-    if (auto* spin = o->GetComponent<PlatformSpinning>()) spin->MakeSpin();
-}
-
-void BottleFlipGame::PlaceDrone(const PlatformSpec& s) {
-  if (!m_drone || !m_objectDroneAnchor) return;
-  m_objectDroneAnchor->SetActive(true);
-  // It starts one unit over its anchor, level with the platform's place, and wanders from two
-  // below it to two above.
-  const float start = 1.f;
-  m_objectDroneAnchor->transform().SetLocalPosition({s.x, s.topY - kDroneSize.y * 0.5f - start, 0.f});
-  rv::GameObject* d = m_drone->gameObject();
-  if (auto* body = d->GetComponent<rv::Rigidbody2D>()) {
-    body->SetBodyType(rv::BodyType::Kinematic);
-    body->SetVelocity({0.f, 0.f});
-    body->SetAngularVelocity(0.f);
-  }
-  d->transform().SetLocalPosition({0.f, start / m_droneAnchorScale, 0.f});
-  d->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
-  m_drone->m_curDirection = BallDirection::LEFT;
-  m_drone->m_droneXMoveSpeed = 5.f;
-  m_drone->m_droneYMoveSpeed = -5.f;
-  if (auto* p = d->GetComponent<PlatformObject>()) {
-    p->currentNumber = s.number;
-    p->isMoving = 1;
-  }
-  if (m_textDroneNumber) m_textDroneNumber->SetText(std::to_string(s.number));
-}
-
-void BottleFlipGame::PatrolDrone() {
-  if (!m_drone || !m_objectDroneAnchor || !m_objectDroneAnchor->activeSelf()) return;
-  // It turns at the ends of its beat, as if it had bumped into something there.
-  const float x = m_drone->gameObject()->transform().localPosition().x * m_droneAnchorScale;
-  if (x > kDronePatrol && m_drone->m_curDirection == BallDirection::RIGHT) m_drone->m_curDirection = BallDirection::LEFT;
-  if (x < -kDronePatrol && m_drone->m_curDirection == BallDirection::LEFT) m_drone->m_curDirection = BallDirection::RIGHT;
-}
-
-rv::Vec2 BottleFlipGame::DroneTop() const {
-  if (!m_drone || !m_objectCourse) return {};
-  const rv::Vec3 p = m_objectCourse->transform().InverseTransformPoint(m_drone->gameObject()->transform().position());
-  return {p.x, p.y + kDroneSize.y * 0.5f};
-}
-
 void BottleFlipGame::LayOut(uint64_t seed) {
   const int32_t v = Variant();
   const bool spinner = v == WaterBottle::kModeSpinner;
   if (m_bottle) engine().tweens().CancelAll(m_bottle->gameObject());
-  for (PlatformObject* p : m_listPlatforms) p->gameObject()->SetActive(!spinner);
-  if (m_objectDroneAnchor) m_objectDroneAnchor->SetActive(false);
-  if (m_spinner) m_spinner->gameObject()->SetActive(spinner);
-  if (m_objectSpinnerHub) m_objectSpinnerHub->SetActive(spinner);
-  PlatformSpec prev = BottleCourse::Start();
-  const int32_t from = std::max(0, m_keeper.GetScore());
-  // The platforms up to the current one are laid out from the start (the same every time for
-  // a seed); the pool holds the current one and those after it.
-  for (int32_t n = 1; n <= from; ++n) prev = BottleCourse::Next(v, n, seed, prev);
-  current_ = prev;
-  if (!spinner) {
-    PlacePlatform(PlatformFor(from), current_);
-    PlatformSpec s = current_;
-    for (int32_t n = from + 1; n < from + kPlatformPool; ++n) {
-      s = BottleCourse::Next(v, n, seed, s);
-      PlacePlatform(PlatformFor(n), s);
-    }
-    generated_ = from + kPlatformPool - 1;
-    target_ = specs_[static_cast<size_t>(from + 1) % m_listPlatforms.size()];
-  } else {
-    current_ = {};
-    current_.number = from;
-    target_ = current_;
-    target_.number = from + 1;
-    if (m_spinner) {
-      m_spinner->MoveVertical(false);
-      m_spinner->gameObject()->transform().SetLocalPosition({0.f, 0.f, 0.f});
-    }
-    spinnerPending_ = true;
-  }
+  const CourseStep step = m_placer.LayOut(v, std::max(0, m_keeper.GetScore()), seed);
+  current_ = step.current;
+  target_ = step.target;
   if (m_cameraLava) {
     m_cameraLava->StopLava();
     m_cameraLava->Reset();
@@ -309,7 +193,7 @@ void BottleFlipGame::LayOut(uint64_t seed) {
   settleTime_ = 0.f;
   runEndShown_ = false;
   restTime_ = flightTime_ = overTime_ = 0.f;
-  if (spinnerPending_ && FidgetSpinnerPlatform::instance() == m_spinner) PlaceSpinnerLevel();
+  if (m_placer.SpinnerDue()) PlaceSpinnerLevel();
   FollowCamera(0.f, true);
 }
 
@@ -336,64 +220,16 @@ void BottleFlipGame::RestBottleOn(const PlatformSpec& s) {
   b->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
 }
 
-rv::GameObject* BottleFlipGame::ShelfObject(int n) const {
-  if (!m_spinner) return nullptr;
-  return n == 1 ? m_spinner->m_Platform1 : n == 2 ? m_spinner->m_Platform2 : m_spinner->m_Platform3;
-}
-
-rv::GameObject* BottleFlipGame::CurrentShelf() const {
-  if (!m_spinner) return nullptr;
-  for (int n = 1; n <= 3; ++n)
-    if (m_spinner->GetCurrentPlatformName() == kShelfNames[n - 1]) return ShelfObject(n);
-  return nullptr;
-}
-
-rv::GameObject* BottleFlipGame::TargetShelf() const {
-  rv::GameObject* current = CurrentShelf();
-  for (int n = 1; n <= 3; ++n) {
-    rv::GameObject* s = ShelfObject(n);
-    if (!s || s == current || !s->activeSelf()) continue;
-    if (!s->children().empty() && s->children().front()->activeSelf()) return s;
-  }
-  return nullptr;
-}
-
+// The bottle on its shelf, once the spinner stands with its two shelves level.
 void BottleFlipGame::PlaceSpinnerLevel() {
-  spinnerPending_ = false;
-  rv::GameObject* current = CurrentShelf();
-  rv::GameObject* target = TargetShelf();
-  if (!m_spinner || !current || !target) return;
-  int c = 0, t = 0;
-  for (int n = 1; n <= 3; ++n) {
-    if (ShelfObject(n) == current) c = n - 1;
-    if (ShelfObject(n) == target) t = n - 1;
-  }
-  // The two shelves side by side at the bottom: the current one on the left when the target
-  // comes next counter-clockwise, else on the right.
-  const bool ccw = Mod360(kShelfAngles[t] - kShelfAngles[c]) < 180.f;
-  const float phi = (ccw ? 210.f : 330.f) - kShelfAngles[c];
-  m_spinner->gameObject()->transform().SetLocalEulerAngles({0.f, 0.f, Mod360(phi)});
-  NumberShelves();
-  // The shelves follow their arms at once (the spinner keeps them level every frame).
-  for (int n = 1; n <= 3; ++n)
-    if (rv::GameObject* s = ShelfObject(n)) s->transform().SetRotation(rv::Quat{});
-  if (!m_bottle) return;
+  rv::GameObject* shelf = m_placer.PlaceSpinnerLevel(m_keeper.GetScore());
+  if (!shelf || !m_bottle) return;
   m_bottle->Reset();
   m_bottle->m_lastTouched = nullptr;
   rv::GameObject* b = m_bottle->gameObject();
-  b->SetParent(current, false);
-  b->transform().SetLocalPosition({0.f, kShelfHalfThickness + BottleThrow::kSize.y * 0.5f, 0.f});
+  b->SetParent(shelf, false);
+  b->transform().SetLocalPosition({0.f, BottleCoursePlacer::kShelfHalfThickness + BottleThrow::kSize.y * 0.5f, 0.f});
   b->transform().SetEulerAngles({0.f, 0.f, 0.f});
-}
-
-void BottleFlipGame::NumberShelves() {
-  rv::GameObject* current = CurrentShelf();
-  const int32_t score = m_keeper.GetScore();
-  for (int n = 1; n <= 3; ++n) {
-    rv::GameObject* s = ShelfObject(n);
-    if (!s) continue;
-    if (auto* p = s->GetComponent<PlatformObject>()) p->currentNumber = s == current ? score : score + 1;
-  }
 }
 
 // ---- what the run is -----------------------------------------------------------------------
@@ -411,13 +247,8 @@ rv::Vec2 BottleFlipGame::BottlePosition() const {
 rv::Vec2 BottleFlipGame::LaunchPoint() const { return BottlePosition(); }
 
 rv::Vec2 BottleFlipGame::TargetPoint() const {
-  if (Variant() == WaterBottle::kModeSpinner) {
-    rv::GameObject* t = TargetShelf();
-    if (!t || !m_objectCourse) return {};
-    const rv::Vec3 p = m_objectCourse->transform().InverseTransformPoint(t->transform().position());
-    return {p.x, p.y + kShelfHalfThickness};
-  }
-  if (target_.drone) return DroneTop();
+  if (Variant() == WaterBottle::kModeSpinner) return m_placer.TargetShelfTop();
+  if (target_.drone) return m_placer.DroneTop();
   return {target_.x, target_.topY};
 }
 
@@ -433,14 +264,14 @@ float BottleFlipGame::LavaTop() const {
 
 bool BottleFlipGame::SpinnerReady() const {
   if (Variant() != WaterBottle::kModeSpinner) return true;
-  if (!TargetShelf()) return false;
+  if (!m_placer.TargetShelf()) return false;
   const rv::Vec2 l = LaunchPoint(), t = TargetPoint();
-  const float dy = t.y - (l.y - BottleThrow::kSize.y * 0.5f - kShelfHalfThickness);
+  const float dy = t.y - (l.y - BottleThrow::kSize.y * 0.5f - BottleCoursePlacer::kShelfHalfThickness);
   return std::fabs(dy) < 0.8f && std::fabs(t.x - l.x) > 3.f;
 }
 
 bool BottleFlipGame::ReadyToThrow() const {
-  return state_ == K::READY && settleTime_ <= 0.f && !spinnerPending_ && !m_keeper.IsResults();
+  return state_ == K::READY && settleTime_ <= 0.f && !m_placer.SpinnerPending() && !m_keeper.IsResults();
 }
 
 std::optional<float> BottleFlipGame::AimHold() const {
@@ -511,35 +342,13 @@ void BottleFlipGame::Landed() {
   const int32_t score = m_keeper.GetScore();
   PlayClip(m_audioSplash);
   if (!spinner) {
-    const size_t i = static_cast<size_t>(score) % m_listPlatforms.size();
-    current_ = specs_[i];
-    rv::GameObject* o = m_listPlatforms[i]->gameObject();
-    engine().tweens().CancelAll(o);
-    if (auto* spin = o->GetComponent<PlatformSpinning>()) spin->Stop();
-    m_listPlatforms[i]->isMoving = 0;
-    // Where it stopped under the bottle.
-    current_.x = o->transform().localPosition().x;
-    if (current_.drone) {
-      const rv::Vec2 top = DroneTop();
-      current_.x = top.x;
-      current_.topY = top.y;
-    }
-    current_.moving = current_.stepped = false;
-    specs_[i] = current_;
-    PlatformSpec s = specs_[static_cast<size_t>(generated_) % m_listPlatforms.size()];
-    while (generated_ < score + kPlatformPool - 1) {
-      s = BottleCourse::Next(Variant(), ++generated_, runSeed_, s);
-      PlacePlatform(PlatformFor(generated_), s);
-    }
-    target_ = specs_[static_cast<size_t>(score + 1) % m_listPlatforms.size()];
+    const CourseStep step = m_placer.Landed(Variant(), score, runSeed_);
+    current_ = step.current;
+    target_ = step.target;
   } else {
     current_.number = score;
     target_.number = score + 1;
-    NumberShelves();
-    if (m_spinner) {
-      m_spinner->UpdateRotSpeed(static_cast<float>(score));
-      if (score >= 12) m_spinner->MoveVertical(true);
-    }
+    m_placer.SpinnerLanded(score);
   }
   windPush_ = target_.wind;
   if (Variant() == WaterBottle::kModeLava && m_cameraLava) m_cameraLava->StartLava(score);
@@ -565,14 +374,14 @@ void BottleFlipGame::FixedUpdate() {
 void BottleFlipGame::Update() {
   const float dt = engine().time().deltaTime;
   HideScreensBeneath();
-  PatrolDrone();
-  if (spinnerPending_ && FidgetSpinnerPlatform::instance() == m_spinner) PlaceSpinnerLevel();
+  m_placer.PatrolDrone();
+  if (m_placer.SpinnerDue()) PlaceSpinnerLevel();
   switch (state_) {
     case K::CHOOSE: break;
     case K::READY:
     case K::HOLD:
       settleTime_ = std::max(0.f, settleTime_ - dt);
-      if (Variant() == WaterBottle::kModeSpinner) NumberShelves();
+      if (Variant() == WaterBottle::kModeSpinner) m_placer.NumberShelves(m_keeper.GetScore());
       if (m_keeper.IsResults()) Missed();  // the lava reached the bottle
       break;
     case K::FLIGHT: {
@@ -613,7 +422,7 @@ void BottleFlipGame::FollowCamera(float dt, bool snap) {
   rv::Vec2 aim;
   if (Variant() == WaterBottle::kModeSpinner) {
     aim = {0.f, 1.f};
-    if (m_spinner) aim.y += m_spinner->gameObject()->transform().localPosition().y;
+    aim.y += m_placer.SpinnerHeight();
   } else {
     // A little nearer the bottle than the target, so the power arc stays in view.
     // On the lava course the bottle stands higher in the view, so the lava shows below it.
@@ -747,11 +556,9 @@ MiniGameBotMove BottleFlipGame::BotMove() const {
       // A gliding platform: throw when it will be back in the middle of its glide as the
       // bottle comes down on it.
       if (target_.moving && Variant() != WaterBottle::kModeSpinner) {
-        const size_t i = static_cast<size_t>(target_.number) % m_listPlatforms.size();
         const rv::Vec2 v = BottleThrow::Velocity(BottleThrow::Strength(*AimHold()), 1.f);
         const float flight = BottleThrow::FallTime(v.y, LaunchPoint().y - (target_.topY + BottleThrow::kSize.y * 0.5f));
-        const double at = engine().time().time + *AimHold() + flight - glideStart_[i];
-        const float x = target_.x - target_.moveRange + 2.f * target_.moveRange * PingPong(at, target_.moveSeconds);
+        const float x = m_placer.GlideXAt(target_, engine().time().time + *AimHold() + flight);
         if (std::fabs(x - target_.x) > 0.25f) return {};
       }
       return {BK::Press, "btn_game"};

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/bottle/BottleCourse.h"
+#include "minigames/bottle/BottleCoursePlacer.h"
 
 namespace rv {
 struct AudioClip;
@@ -15,12 +16,8 @@ class Camera;
 class GameObject;
 class SpriteRenderer;
 class Text;
-class TextLabel;
 }  // namespace rv
 class CameraLavaMode;
-class DroneController;
-class FidgetSpinnerPlatform;
-class PlatformObject;
 class WaterBottle;
 class WindManager;
 
@@ -36,12 +33,10 @@ class WindManager;
 ///
 /// Placed once on the root of its screen; the course (a root scaled to play units, its
 /// platforms, bottle, camera, lava, spinner, wind and floor) and the interface are scene data
-/// owned by the engine.
+/// owned by the engine. Where the platforms, spinner and drone stand is m_placer's part.
 class BottleFlipGame : public MiniGameScene {
  public:
   static constexpr std::array<int32_t, 7> kVariants = {7, 10, 11, 12, 13, 14, 15};
-  /// Platforms laid out at once (the pool the course reuses).
-  static constexpr int32_t kPlatformPool = 6;
   /// A throw whose bottle lies still this long without counting is a miss (s).
   static constexpr float kRestMissSeconds = 0.8f;
   /// A throw still going after this long is a miss (s).
@@ -49,11 +44,6 @@ class BottleFlipGame : public MiniGameScene {
   /// After a landing, the bottle turns upright before the next throw (s).
   static constexpr float kSettleSeconds = 0.3f;
   static constexpr float kRunEndDelay = 1.f;
-  /// The spinner's arm, play units.
-  static constexpr float kSpinnerRadius = 2.6f;
-  /// The drone: its size and how far it patrols each side of its place, play units.
-  static constexpr rv::Vec2 kDroneSize{2.2f, 0.4f};
-  static constexpr float kDronePatrol = 1.2f;
 
   enum class BOTTLE_STATE { CHOOSE, READY, HOLD, FLIGHT, OVER };
 
@@ -66,18 +56,8 @@ class BottleFlipGame : public MiniGameScene {
   float m_lavaHalfHeight = 10.f;              ///< play units
   rv::GameObject* m_objectFloor = nullptr;    ///< tagged "Die"
   rv::GameObject* m_objectGlow = nullptr;     ///< the lava's glow
-  std::vector<PlatformObject*> m_listPlatforms;  ///< kPlatformPool platforms
-  std::vector<rv::GameObject*> m_listCoins;      ///< each platform's "Coin" trigger
-  std::vector<rv::TextLabel*> m_listLabels;      ///< each platform's number
-  std::vector<rv::SpriteRenderer*> m_listSlabs;  ///< each platform's top
-  std::vector<rv::SpriteRenderer*> m_listPillars;
-  FidgetSpinnerPlatform* m_spinner = nullptr;
-  /// The drone and the anchor it flies about (scaled so its flight fits the course).
-  DroneController* m_drone = nullptr;
-  rv::GameObject* m_objectDroneAnchor = nullptr;
-  rv::TextLabel* m_textDroneNumber = nullptr;
-  float m_droneAnchorScale = 0.1f;
-  rv::GameObject* m_objectSpinnerHub = nullptr;
+  /// The platform pool, the spinner and the drone, and where they stand.
+  BottleCoursePlacer m_placer;
   WindManager* m_wind = nullptr;
   std::vector<rv::SpriteRenderer*> m_listLeaves;
   std::vector<rv::SpriteRenderer*> m_listArcDots;  ///< the power arc, in the order they light
@@ -159,14 +139,7 @@ class BottleFlipGame : public MiniGameScene {
   void NewRun();
   void ShowChooser();
   void LayOut(uint64_t seed);
-  void PlacePlatform(PlatformObject* p, const PlatformSpec& s);
-  PlatformObject* PlatformFor(int32_t number) const;
   void PlaceSpinnerLevel();
-  void PlaceDrone(const PlatformSpec& s);
-  void PatrolDrone();
-  /// The drone's top in play units.
-  rv::Vec2 DroneTop() const;
-  void NumberShelves();
   void RestBottleOn(const PlatformSpec& s);
   void Landed();
   void Missed();
@@ -174,15 +147,11 @@ class BottleFlipGame : public MiniGameScene {
   void UpdateArc();
   void UpdateWind(float dt);
   void UpdateHud();
-  rv::GameObject* ShelfObject(int n) const;
-  rv::GameObject* TargetShelf() const;
-  rv::GameObject* CurrentShelf() const;
   float PlayScale() const;
 
   BOTTLE_STATE state_ = BOTTLE_STATE::CHOOSE;
   PlatformSpec current_;
   PlatformSpec target_;
-  std::array<PlatformSpec, kPlatformPool> specs_{};
   uint64_t runSeed_ = 1;
   double pressTime_ = 0.0;
   float flightTime_ = 0.f;
@@ -190,9 +159,6 @@ class BottleFlipGame : public MiniGameScene {
   float settleTime_ = 0.f;
   float overTime_ = 0.f;
   bool runEndShown_ = false;
-  bool spinnerPending_ = false;
-  int32_t generated_ = 0;  ///< the highest platform number laid out
-  std::array<double, kPlatformPool> glideStart_{};
   int32_t shownScore_ = -1, shownBest_ = -1;
   float shownWind_ = 1e9f;
   float windPush_ = 0.f;

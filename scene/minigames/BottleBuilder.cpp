@@ -105,7 +105,7 @@ WaterBottle* BuildBottle(Engine& e, GameObject* course, BottleFlipGame* game) {
 }
 
 // One numbered platform of the pool: slab, pillar, number, coin, the stepped cycle.
-PlatformObject* BuildPlatform(Engine& e, GameObject* course, BottleFlipGame* game, int i) {
+PlatformObject* BuildPlatform(Engine& e, GameObject* course, BottleCoursePlacer& placer) {
   GameObject* o = Child(e, "Platform", course);
   BoxCollider2DDef box;
   box.size = {BottleCourse::kStartWidth, BottleCourse::kThickness};
@@ -136,20 +136,19 @@ PlatformObject* BuildPlatform(Engine& e, GameObject* course, BottleFlipGame* gam
   Draw(coin, Sprite::Glow(Color::Hex(0xFFE58A)), {0.9f, 0.9f}, 12, Color(1.f, 1.f, 1.f, 0.6f));
   Draw(coin, Sprite::Disc(Color::Hex(0xFFC928)), {0.42f, 0.42f}, 13);
   Draw(Child(e, "CoinMark", coin), Sprite::RingOf(Color::Hex(0xE59E0B), 0.25f), {0.3f, 0.3f}, 14);
-  game->m_listCoins.push_back(coin);
-  game->m_listLabels.push_back(label);
-  game->m_listSlabs.push_back(slab);
-  game->m_listPillars.push_back(column);
-  (void)i;
+  placer.m_listCoins.push_back(coin);
+  placer.m_listLabels.push_back(label);
+  placer.m_listSlabs.push_back(slab);
+  placer.m_listPillars.push_back(column);
   return p;
 }
 
 // The three-shelf spinner: a hub with three arms, the shelves kept level at their ends, each
 // with its marker as its first child.
-FidgetSpinnerPlatform* BuildSpinner(Engine& e, GameObject* course, BottleFlipGame* game) {
+FidgetSpinnerPlatform* BuildSpinner(Engine& e, GameObject* course, BottleCoursePlacer& placer) {
   GameObject* hub = Child(e, "SpinnerStand", course, {0.f, 0.f, 0.f});
   Draw(hub, Sprite::VerticalGradient(kPillar, kPillar.WithAlpha(0.f)), {0.5f, 9.f}, 7)->pivot = {0.5f, 1.f};
-  game->m_objectSpinnerHub = hub;
+  placer.m_objectSpinnerHub = hub;
   GameObject* o = Child(e, "FidgetSpinner", course);
   auto* spinner = o->AddComponent<FidgetSpinnerPlatform>();
   const float angles[3] = {270.f, 30.f, 150.f};
@@ -158,11 +157,11 @@ FidgetSpinnerPlatform* BuildSpinner(Engine& e, GameObject* course, BottleFlipGam
   for (int n = 0; n < 3; ++n) {
     GameObject* arm = Child(e, "SpinnerArm", o);
     arm->transform().SetLocalEulerAngles({0.f, 0.f, angles[n]});
-    Draw(Child(e, "SpinnerArmBar", arm, {BottleFlipGame::kSpinnerRadius * 0.5f, 0.f, 0.f}),
-         Sprite::Rounded(Color::White(), 0.5f, 128, 16), {BottleFlipGame::kSpinnerRadius, 0.22f}, 14, Color::Hex(0x94A3B8));
+    Draw(Child(e, "SpinnerArmBar", arm, {BottleCoursePlacer::kSpinnerRadius * 0.5f, 0.f, 0.f}),
+         Sprite::Rounded(Color::White(), 0.5f, 128, 16), {BottleCoursePlacer::kSpinnerRadius, 0.22f}, 14, Color::Hex(0x94A3B8));
     const float a = angles[n] * 3.14159265f / 180.f;
     GameObject* shelf = Child(e, names[n], o,
-                              {std::cos(a) * BottleFlipGame::kSpinnerRadius, std::sin(a) * BottleFlipGame::kSpinnerRadius, 0.f});
+                              {std::cos(a) * BottleCoursePlacer::kSpinnerRadius, std::sin(a) * BottleCoursePlacer::kSpinnerRadius, 0.f});
     GameObject* marker = Child(e, "ShelfMarker", shelf, {0.f, 0.55f, 0.f});
     Draw(marker, Sprite::Glow(Color::Hex(0xFFE066)), {2.6f, 1.2f}, 15, Color(1.f, 1.f, 1.f, 0.8f));
     BoxCollider2DDef box;
@@ -183,10 +182,10 @@ FidgetSpinnerPlatform* BuildSpinner(Engine& e, GameObject* course, BottleFlipGam
 
 // The drone: a flying platform with two rotors and its number, under an anchor that scales
 // its flight (its own units, heights −10 to 31) down to the course's.
-void BuildDrone(Engine& e, GameObject* course, BottleFlipGame* game) {
+void BuildDrone(Engine& e, GameObject* course, BottleCoursePlacer& placer) {
   constexpr float kAnchorScale = 0.1f;
   const float k = 1.f / kAnchorScale;  // drone units per play unit
-  const Vec2 size = BottleFlipGame::kDroneSize;
+  const Vec2 size = BottleCoursePlacer::kDroneSize;
   GameObject* anchor = Child(e, "DroneAnchor", course);
   anchor->transform().SetLocalScale({kAnchorScale, kAnchorScale, 1.f});
   anchor->SetActive(false);
@@ -212,11 +211,11 @@ void BuildDrone(Engine& e, GameObject* course, BottleFlipGame* game) {
   }
   GameObject* number = Child(e, "DroneNumber", o, {0.f, -0.55f * k, 0.f});
   number->transform().SetLocalScale({1.f / (kAnchorScale * kBottlePlayScale) , 1.f / (kAnchorScale * kBottlePlayScale), 1.f});
-  game->m_textDroneNumber = number->AddComponent<TextLabel>("0", 0.45f * kBottlePlayScale, Color(1.f, 1.f, 1.f, 0.9f), 11);
-  game->m_textDroneNumber->bold = true;
-  game->m_drone = drone;
-  game->m_objectDroneAnchor = anchor;
-  game->m_droneAnchorScale = kAnchorScale;
+  placer.m_textDroneNumber = number->AddComponent<TextLabel>("0", 0.45f * kBottlePlayScale, Color(1.f, 1.f, 1.f, 0.9f), 11);
+  placer.m_textDroneNumber->bold = true;
+  placer.m_drone = drone;
+  placer.m_objectDroneAnchor = anchor;
+  placer.m_droneAnchorScale = kAnchorScale;
 }
 
 void BuildCourse(Engine& e, BottleFlipGame* game) {
@@ -266,9 +265,11 @@ void BuildCourse(Engine& e, BottleFlipGame* game) {
   lavaCam->m_floorObject = lava;
   game->m_cameraLava = lavaCam;
 
-  for (int i = 0; i < BottleFlipGame::kPlatformPool; ++i) game->m_listPlatforms.push_back(BuildPlatform(e, course, game, i));
-  game->m_spinner = BuildSpinner(e, course, game);
-  BuildDrone(e, course, game);
+  BottleCoursePlacer& placer = game->m_placer;
+  placer.m_objectCourse = course;
+  for (int i = 0; i < BottleCoursePlacer::kPlatformPool; ++i) placer.m_listPlatforms.push_back(BuildPlatform(e, course, placer));
+  placer.m_spinner = BuildSpinner(e, course, placer);
+  BuildDrone(e, course, placer);
 
   GameObject* wind = Child(e, "Wind", course);
   game->m_wind = wind->AddComponent<WindManager>();

@@ -172,8 +172,8 @@ TEST(BottleFlip, ARunPastTheWarmUpScoresOnMovingPlatformsAndTheDroneWithTheBotsA
   // Platform 7 of the easy course is the drone: it stopped under the bottle and carries it.
   EXPECT_EQ(f.game->CurrentPlatform(), 7);
   EXPECT_TRUE(f.game->CurrentSpec().drone);
-  EXPECT_EQ(f.game->m_drone->m_curDirection, BallDirection::STOP);
-  EXPECT_FLOAT_EQ(f.game->m_drone->m_droneMoveProgression, 0.5f);
+  EXPECT_EQ(f.game->m_placer.m_drone->m_curDirection, BallDirection::STOP);
+  EXPECT_FLOAT_EQ(f.game->m_placer.m_drone->m_droneMoveProgression, 0.5f);
 }
 
 // ---- the screen in the game scene ------------------------------------------------------------
