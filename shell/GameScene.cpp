@@ -109,7 +109,7 @@ void GameScene::Start() {
                              std::pair{m_prefabShadow, kShadowPoolSize}})
     if (tmpl) pool->AddNewObject(tmpl, count, tmpl->name());
 
-  if (!prefs.HasKey("Level")) prefs.SetInt("Level", 1);
+  if (!prefs.HasKey(keys::kBatteryLevel)) prefs.SetInt(keys::kBatteryLevel, 1);
   ZAdsMgr::Instance()->ShowBanner(BANNER_TYPE::BOTTOM_BANNER);
   for (size_t i = 0; i < m_listModes.size(); ++i) {
     std::string key = keys::kAttemptsPrefix + std::to_string(i);
