@@ -55,6 +55,23 @@ constexpr int32_t kTutorialBannerMode = rv::game::kLevelMode;
 GameScene::GameScene() = default;
 GameScene::~GameScene() = default;
 
+// ---- wiring ---------------------------------------------------------------------------
+
+void GameScene::SetCourt(CourtDirector* court, std::function<void()> onModeChanged) {
+  wiring_.court = court;
+  wiring_.onModeChanged = std::move(onModeChanged);
+}
+
+void GameScene::SetShopCameras(const CameraStats& shop, const CameraStats& unlock) {
+  wiring_.shopCamera = shop;
+  wiring_.unlockCamera = unlock;
+}
+
+void GameScene::SetRunControls(rv::GameObject* pauseButton, rv::GameObject* demoBanner) {
+  pauseButton_ = pauseButton;
+  demoBanner_ = demoBanner;
+}
+
 // ---- lifecycle ------------------------------------------------------------------------
 
 void GameScene::Awake() {
@@ -138,7 +155,7 @@ void GameScene::Start() {
   ZPlatformCenterMgr::Instance()->Login();
 
   m_eState = GAME_STATE::START;
-  if (m_court) m_court->SetupCourt(m_currentMode);
+  if (wiring_.court) wiring_.court->SetupCourt(m_currentMode);
   ShowScore(GetBestScore());
   if (m_textLevel) m_textLevel->text = GetGameTag();
   m_currentScore = m_currentLevel;
@@ -150,7 +167,7 @@ void GameScene::Start() {
   // this one) hides with every other registered screen.
   SetShown(m_objTitleButtons, true);
   // The title's own framing from the first frame, as after a run.
-  PlaceCamera(m_cameraTitle);
+  PlaceCamera(wiring_.titleCamera);
   RefreshBestText();
 }
 
@@ -227,13 +244,13 @@ void GameScene::Score(int32_t score, bool p_initialScore) {
     audio->PlaySFXVolume(m_audioScore, kScoreVolume);
   }
 
-  if (m_court) m_court->AnimateCrowd(kCrowdCheer);
+  if (wiring_.court) wiring_.court->AnimateCrowd(kCrowdCheer);
   if (m_textScore) {
     // The calm-down is a timer on the score text, restarted by every score.
     rv::GameObject* t = m_textScore->gameObject();
     engine().tweens().CancelAll(t);
     engine().tweens().Scale(t, t->transform().localScale(), kCrowdCalmDelay).SetOnComplete([this] {
-      if (m_court) m_court->AnimateCrowd(kCrowdRest);
+      if (wiring_.court) wiring_.court->AnimateCrowd(kCrowdRest);
     });
   }
   if (IsLevelBased()) Success();
@@ -287,7 +304,7 @@ void GameScene::SetupLevel() {
 
   FDGamesceneInstance* mode = m_scriptGamesceneInstance;
   if (mode) mode->gameObject()->SetActive(true);
-  if (m_court) m_court->SetupCourt(m_currentMode);
+  if (wiring_.court) wiring_.court->SetupCourt(m_currentMode);
   if (m_textModes && mode) m_textModes->text = mode->GameName;
   RefreshMode();
 
@@ -322,7 +339,7 @@ void GameScene::SetupLevel() {
     SetShown(m_objCreditsBtn, true);
     ShowRunButtons(false);
     // A mode changed on the title keeps the title's framing, not the one its set-up chose.
-    PlaceCamera(m_cameraTitle);
+    PlaceCamera(wiring_.titleCamera);
     SetShown(tries, false);
   } else {
     const int32_t best = GetBestScore();
@@ -419,7 +436,7 @@ void GameScene::ShowTitleScreen() {
   if (ZGameMgr* mgr = ZGameMgr::instance; mgr && mgr->isPause) mgr->Resume();
   // The whole title pose, not its size alone: a run's framing left in place moves the hoop
   // under the mode arrows and the banners over the logo.
-  PlaceCamera(m_cameraTitle);
+  PlaceCamera(wiring_.titleCamera);
   PlayButtonSound();
   SetShown(m_objTitleGroup, true);
   SwitchScreen("HomeScene", m_objTitleButtons, true);
@@ -447,12 +464,12 @@ void GameScene::ShowTitleScreen() {
 void GameScene::ShowRunButtons(bool on) {
   // A demo is not the player's run: nothing in it to go home from or to pause.
   SetShown(m_objHomeBtn, on && !flow_.demo);
-  SetShown(m_objPauseBtn, on && !flow_.demo);
+  SetShown(pauseButton_, on && !flow_.demo);
 }
 
 void GameScene::BeginDemo() {
   flow_.demo = true;
-  SetShown(m_objDemoBanner, true);
+  SetShown(demoBanner_, true);
   ShowRunButtons(false);
 }
 

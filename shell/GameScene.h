@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@
 #include "shell/RunReport.h"
 #include "shell/RunFlow.h"
 #include "shell/RunResultsCard.h"
+#include "shell/SceneWiring.h"
 #include "shell/ScoreBoard.h"
 
 namespace rv {
@@ -48,6 +50,7 @@ struct ShopBird;
 /// clips owned by the engine (or its ClipLibrary), referenced here without ownership.
 class GameScene : public rv::Component, public GameLink, public RunReport {
   // The parts behind the façade, declared first: some fields below name their state.
+  SceneWiring wiring_;
   RunFlow flow_{[this](TransitionStep step) { RunTransition(step); }};
   CoinWallet wallet_;
   InterstitialPacer pacer_;
@@ -73,8 +76,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   float& m_currentAdsTime = pacer_.wait;    ///< seconds until an interstitial may be shown again
   int32_t& m_currentAttempts = flow_.attempts;
   bool m_isUnlocking = false;      ///< a gift unlock is announced or running
-  rv::GameObject* m_objDemoBanner = nullptr;  ///< "DEMO — press any key", shown while it plays
-  rv::GameObject* m_objPauseBtn = nullptr;    ///< pauses the run; shown with the home button
   int32_t& m_currentHits = wallet_.balance;             ///< coin balance; persisted as "Hit"
   int32_t& m_currentPurchaseCount = wallet_.purchases;  ///< index into the price ladder
   int32_t m_currentItem = 0;       ///< the selected ball item; persisted as "currentBird"
@@ -165,18 +166,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   std::vector<rv::GameObject*> m_listBirds;
   rv::GameObject* m_objectBall = nullptr;
 
-  // Camera poses of the title, the shop and the gift unlock (scene data).
-  CameraStats m_cameraTitle;
-  CameraStats m_cameraShop;
-  CameraStats m_cameraUnlock;
-
-  // Wiring to the basketball parts (scene data; either may be unset in scenes without a court).
-  CourtDirector* m_court = nullptr;
-  /// Tells the level-table mode to rebuild its layout after a mode change, when it exists.
-  std::function<void()> m_onModeChanged;
-  /// Collection achievement unlocked when more than kCollectionAchievementItems are owned.
-  std::string m_collectionAchievementId;
-
   // ---- constants -----------------------------------------------------------------------
   static constexpr int32_t kBallPrice = 250;          ///< coins, the fixed-price ball
   static constexpr int32_t kCollectionAchievementItems = 14;
@@ -189,6 +178,20 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
 
   /// What a rewarded video reported.
   enum class VideoResult : int32_t { Failed = 0, Skipped = 1, Finished = 2 };
+
+  // ---- wiring (the scene builders') -----------------------------------------------------
+  /// The court and the level-table mode's rebuild after a mode change (either may be unset).
+  void SetCourt(CourtDirector* court, std::function<void()> onModeChanged);
+  /// The camera pose of the title (and of a mode changed on it).
+  void SetTitleCamera(const CameraStats& pose) { wiring_.titleCamera = pose; }
+  const CameraStats& TitleCamera() const { return wiring_.titleCamera; }
+  /// The camera poses of the shop and of the gift unlock.
+  void SetShopCameras(const CameraStats& shop, const CameraStats& unlock);
+  /// The run's pause button and the demo's banner ("DEMO — press any key"): scene objects,
+  /// not owned; either may be unset.
+  void SetRunControls(rv::GameObject* pauseButton, rv::GameObject* demoBanner);
+  /// The achievement unlocked when more than kCollectionAchievementItems are owned.
+  void SetCollectionAchievement(std::string id) { wiring_.collectionAchievementId = std::move(id); }
 
   /// The card a lost run of an endless mode shows (its scene objects are the scene's data).
   RunResultsCard& resultsCard() { return card_; }
@@ -229,7 +232,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   int32_t GetTotalAttempts() const override;
   GAME_STATE State() const override { return m_eState; }
   std::string BallTemplateName(const std::string& fallback) const override;
-  CourtDirector* Court() const override { return m_court; }
+  CourtDirector* Court() const override { return wiring_.court; }
   int32_t GetBirdType() const override { return m_birdType; }
   const ShopBird* CurrentShopBird() const override { return &GetCurrentShopBird(); }
   rv::GameObject* CharacterRoot() const override { return m_objectCharacterRoot; }
@@ -384,6 +387,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   // The run's home and pause buttons (never in a demo).
   void ShowRunButtons(bool on);
 
+  rv::GameObject* pauseButton_ = nullptr;
+  rv::GameObject* demoBanner_ = nullptr;
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
   mutable bool warnedItem_ = false;
 };

@@ -164,7 +164,7 @@ bool GameScene::ConfirmBirdPurchase(int32_t count) {
   int32_t owned = 0;
   for (int32_t i = 0; i < ItemCount(); ++i) owned += prefs.GetInt(BirdKey(i), 0) == 1;
   if (owned > kCollectionAchievementItems)
-    ZPlatformCenterMgr::Instance()->PostUnlockAchievement(m_collectionAchievementId);
+    ZPlatformCenterMgr::Instance()->PostUnlockAchievement(wiring_.collectionAchievementId);
   return true;
 }
 
@@ -217,7 +217,7 @@ void GameScene::ShowUnlock() {
     t.SetLocalPosition({p.x, restY + kBoxRaise, p.z});
     engine().tweens().MoveLocalY(m_objectBox, restY, kBoxDropSeconds).SetEase(rv::Ease::OutCubic);
   }
-  PlaceCamera(m_cameraUnlock);
+  PlaceCamera(wiring_.unlockCamera);
   PlayClip(m_audioThrow);
   m_eState = GAME_STATE::UNLOCK;
 }
@@ -244,7 +244,7 @@ void GameScene::ShowShop(bool p_isUnlock) {
   SetShown(m_objHomeBtn, false);
   SetShown(m_objCreditsBtn, false);
   if (p_isUnlock && m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Unloadlevel();
-  PlaceCamera(m_cameraShop);
+  PlaceCamera(wiring_.shopCamera);
   SetShown(m_groupScore, false);
   SetShown(m_rootUIBestScore, false);
   SetShown(m_rootMain, false);

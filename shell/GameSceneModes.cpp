@@ -23,7 +23,7 @@ void GameScene::ChangeModeTo(int32_t next) {
   if (!modes_.Holds(next)) return;
   CancelTransition();
   modes_.ActivateOnly(next);
-  if (m_court) m_court->SetupCourt(next);
+  if (wiring_.court) wiring_.court->SetupCourt(next);
   ZAnalytics::Instance()->SendModesButton();
   engine().prefs().SetInt(keys::kMode, next);
 
@@ -37,7 +37,7 @@ void GameScene::ChangeModeTo(int32_t next) {
     m_scriptGamesceneInstance->Gamescene_Setuplevel(false);
     if (m_textModes) m_textModes->text = m_scriptGamesceneInstance->GameName;
   }
-  if (m_onModeChanged) m_onModeChanged();
+  if (wiring_.onModeChanged) wiring_.onModeChanged();
   PlayButtonSound();
   SetupLevel();
   // The open list's highlight follows the mode.

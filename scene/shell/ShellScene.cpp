@@ -142,11 +142,10 @@ void BuildTopBar(GameObject* main, GameScene* game) {
   Button* pause = LabelButton(main, At("btn_pause", kTopRight, {-22, -104}, {150, 64}), col::kNeutral, "PAUSE", 26.f,
                               [game] { game->PauseRun(); });
   pause->gameObject()->SetActive(false);
-  game->m_objPauseBtn = pause->gameObject();
   Text* demo = kit::ShadowText(main, At("DemoBanner", kBottom, {0, kBannerSpace + 40}, {680, 60}), "DEMO \u2014 press any key", 40.f,
                                col::kGold);
   demo->gameObject()->SetActive(false);
-  game->m_objDemoBanner = demo->gameObject();
+  game->SetRunControls(pause->gameObject(), demo->gameObject());
 }
 
 void BuildTitle(GameObject* main, GameObject* home, GameScene* game, SettingsMenu* settings) {
@@ -310,13 +309,11 @@ void SetLists(GameScene* game, const ShellDef& def) {
   game->m_listPrices = PriceLadder();
   game->m_listToRandomUnlock = UnlockOrder();
   game->m_listMessageColors = MessageColors();
-  game->m_court = def.court;
-  game->m_onModeChanged = def.onModeChanged;
-  game->m_collectionAchievementId = kCollectionAchievementId;
+  game->SetCourt(def.court, def.onModeChanged);
+  game->SetCollectionAchievement(kCollectionAchievementId);
   game->m_colorTextCorrect = Color::White();
-  game->m_cameraTitle = def.titleCamera;
-  game->m_cameraShop = def.shopCamera;
-  game->m_cameraUnlock = def.unlockCamera;
+  game->SetTitleCamera(def.titleCamera);
+  game->SetShopCameras(def.shopCamera, def.unlockCamera);
   game->m_prefabBall = def.prefabBall;
   game->m_prefabHitParticle = def.prefabHitParticle;
   game->m_prefabShadow = def.prefabShadow;

@@ -209,9 +209,9 @@ TEST_F(GameScreens, TheTitleAfterARunIsFramedAsTheTitleWithItsBanners) {
   Frames(1);
   EXPECT_TRUE(banners->activeSelf());
   const rv::Vec3 at = cam->transform().localPosition();
-  EXPECT_FLOAT_EQ(at.x, game->m_cameraTitle.Position.x);
-  EXPECT_FLOAT_EQ(at.y, game->m_cameraTitle.Position.y);
-  EXPECT_FLOAT_EQ(cam->orthographicSize, game->m_cameraTitle.CameraSize);
+  EXPECT_FLOAT_EQ(at.x, game->TitleCamera().Position.x);
+  EXPECT_FLOAT_EQ(at.y, game->TitleCamera().Position.y);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, game->TitleCamera().CameraSize);
 }
 
 TEST_F(GameScreens, ThePauseScreenResumesThroughItsButton) {

@@ -303,8 +303,7 @@ ShopParts BuildShop(Engine& engine, GameScene* game) {
     game->m_objectShop = root;
     game->m_objectBox = parts.stage.box;
     game->m_listShopBirds = ShopBirds();
-    game->m_cameraShop = ShopCamera();
-    game->m_cameraUnlock = ShopCamera();
+    game->SetShopCameras(ShopCamera(), ShopCamera());
   }
   root->SetActive(false);  // hides the stage too
   return parts;
