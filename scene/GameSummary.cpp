@@ -5,7 +5,7 @@
 #include "minigames/MiniGameScene.h"
 #include "scene/arcade/ArcadeDump.h"
 #include "shell/FDGamesceneInstance.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace rv::scene {
 
@@ -17,17 +17,18 @@ GameSummary SummarizeGame(Engine& engine) {
     s.paused = mgr->isPause;
     s.online = mgr->isOnline;
   }
-  if (GameScene* g = GameScene::instance) {
-    const FDGamesceneInstance* mode = g->m_scriptGamesceneInstance;
-    s.fields.emplace_back("state", std::string(GameStateName(g->m_eState)));
-    s.fields.emplace_back("mode", int64_t{g->m_currentMode});
+  // The game scene's run, as its modes see it.
+  if (const RunReport* g = RunReport::Current()) {
+    const FDGamesceneInstance* mode = g->CurrentModeInstance();
+    s.fields.emplace_back("state", std::string(GameStateName(g->State())));
+    s.fields.emplace_back("mode", int64_t{g->GetCurrentMode()});
     s.fields.emplace_back("mode_name", mode ? mode->GameName : std::string());
-    s.fields.emplace_back("score", int64_t{g->m_currentScore});
-    s.fields.emplace_back("level", int64_t{g->m_currentLevel});
-    s.fields.emplace_back("coins", int64_t{g->m_currentHits});
+    s.fields.emplace_back("score", int64_t{g->GetScore()});
+    s.fields.emplace_back("level", int64_t{g->RunLevel()});
+    s.fields.emplace_back("coins", int64_t{g->GetCurrentCoins()});
     s.fields.emplace_back("best", int64_t{g->GetBestScore()});
     s.fields.emplace_back("attempts", int64_t{g->GetTotalAttempts()});
-    s.fields.emplace_back("ball", int64_t{g->m_currentItem});
+    s.fields.emplace_back("ball", int64_t{g->GetCurrentSelectedBird()});
     s.fields.emplace_back("demo", g->IsAttractRun());
     s.mode = DescribeArcadeMode(mode);
   }

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
 #include "services/GameLink.h"
+#include "shell/BallWallet.h"
 #include "shell/CameraStats.h"
 #include "shell/CoinWallet.h"
 #include "shell/ContinueOffer.h"
@@ -23,6 +24,7 @@
 #include "shell/RunResultsCard.h"
 #include "shell/SceneWiring.h"
 #include "shell/ScoreBoard.h"
+#include "shell/ShopHost.h"
 
 namespace rv {
 struct AudioClip;
@@ -44,11 +46,12 @@ struct ShopBird;
 ///
 /// Placed in the scene once and never created by code; it publishes itself in `instance`
 /// at creation, registers itself as the scene's RunReport and GameLink, and hands itself to
-/// every mode of its list as the mode's report. Add it to an inactive object, fill the scene
+/// every mode of its list as the mode's report. The scene builder hands it to the screens
+/// that sell balls as their BallWallet and ShopHost. Add it to an inactive object, fill the scene
 /// data, then activate the object: creation (Awake) reads the privacy panel and the first
 /// frame (Start) reads the rest. Every pointer field is scene data: objects, components and
 /// clips owned by the engine (or its ClipLibrary), referenced here without ownership.
-class GameScene : public rv::Component, public GameLink, public RunReport {
+class GameScene : public rv::Component, public GameLink, public RunReport, public BallWallet, public ShopHost {
   // The parts behind the façade, declared first: some fields below name their state.
   SceneWiring wiring_;
   RunFlow flow_{[this](TransitionStep step) { RunTransition(step); }};
@@ -224,6 +227,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   int32_t GetScore() const override { return m_currentScore; }
   int32_t LastScoreAdded() const override { return m_scoreAdded; }
   int32_t GetLevel() const override;
+  int32_t RunLevel() const override { return m_currentLevel; }
   int32_t GetMode() const { return m_currentMode; }
   int32_t GetCurrentMode() const override { return m_currentMode; }
   FDGamesceneInstance* CurrentModeInstance() const override { return m_scriptGamesceneInstance; }
@@ -255,10 +259,10 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   void ChangeMode(bool p_changeByReverse) override;
   /// The attract demo takes over: its runs are a demo (IsAttractRun), the banner says so and
   /// the run's home and pause buttons stay hidden. It ends with a scene reload.
-  void BeginDemo();
+  void BeginDemo() override;
   /// The title's attract mode is playing: its runs post no scores and show no interstitials
   /// (what it stores is put back by the preference store's trial).
-  bool IsAttractRun() const { return flow_.demo; }
+  bool IsAttractRun() const override { return flow_.demo; }
   /// The run's pause button.
   void PauseRun();
   /// Switches to the mode at `position` (as the arrows do, but directly); a position out of
@@ -284,20 +288,20 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   void AddCoins(int32_t index, bool playSound) override;  // GameLink and RunReport
   void AddCoin(int32_t index) { AddCoins(index, false); }
   /// Pays `index` coins and advances the ladder; refused when the balance is lower.
-  void SpendCoins(int32_t index);
+  void SpendCoins(int32_t index) override;
   /// Redraws the bar's length.
   void ResetCoins();
   /// Pays the current price without advancing the ladder; refused (false) above the balance.
-  bool PurchaseItem();
-  void UseBird(int32_t count);
-  void BuyBird(int32_t count);
+  bool PurchaseItem() override;
+  void UseBird(int32_t count) override;
+  void BuyBird(int32_t count) override;
   /// Completes a purchase paid with PurchaseItem (the roulette): the ladder moves on, `count`
   /// is owned and selected as a gift's ball is (BuyBird, stored and flushed), and the coin
   /// counters show the new balance and price.
-  void CompletePurchase(int32_t count);
+  void CompletePurchase(int32_t count) override;
   /// Pays the current price for `count` from the unlock screen; refused (false) above the
   /// balance.
-  bool ConfirmBirdPurchase(int32_t count);
+  bool ConfirmBirdPurchase(int32_t count) override;
   void BuyBall(int32_t count);
   /// Opens the random unlock screen; with every item owned it only logs and stays put.
   void UnlockNewItem() override;
@@ -305,16 +309,25 @@ class GameScene : public rv::Component, public GameLink, public RunReport {
   /// The end-of-run unlock check; true when it started the gift unlock.
   bool CheckForUnlock();
   /// Whether item `count` is owned ("birdbought" + count positive).
-  bool IsBirdBought(int32_t count) const;
+  bool IsBirdBought(int32_t count) const override;
+  const std::vector<int32_t>& Prices() const override { return m_listPrices; }
+  int32_t PurchaseCount() const override { return m_currentPurchaseCount; }
+  const std::vector<int32_t>& UnlockOrder() const override { return m_listToRandomUnlock; }
   /// Number of ball types of the ball template (0 without a title ball).
   int32_t BallTypeCount() const;
   /// Number of item ids: the ball types, or the shop records when no ball is known.
-  int32_t ItemCount() const;
+  int32_t ItemCount() const override;
 
   // ---- shop ------------------------------------------------------------------------------
   const ShopBird& GetCurrentShopBird() const;
   /// Opens the shop: browse view (true) or gift view (false).
-  void ShowShop(bool p_isUnlock);
+  void ShowShop(bool p_isUnlock) override;
+  // The rest of what the shop screens ask (ShopHost).
+  rv::GameObject* GiftBox() const override { return m_objectBox; }
+  void CoverForShop(bool p_isUnlock) override;
+  void LeaveShopToTitle() override;
+  void LeaveUnlockScreen() override;
+  void MarkInShop(bool inShop) override;
 
   // ---- results, messages, continue, sharing ---------------------------------------------
   void ShowResultsScreen() override;

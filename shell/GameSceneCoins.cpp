@@ -275,3 +275,30 @@ void GameScene::PlaceCamera(const CameraStats& pose) {
   obj->transform().SetLocalPosition(pose.Position);
   obj->transform().SetLocalEulerAngles(pose.Rotation);
 }
+
+void GameScene::CoverForShop(bool p_isUnlock) {
+  if (m_textModes) {
+    m_textModes->text = p_isUnlock ? "SHOP" : "UNLOCK";
+    m_textModes->color = rv::Color::White();
+  }
+  SetShown(m_rootUIBestScore, false);
+  SetShown(m_rootMain, false);
+}
+
+void GameScene::LeaveShopToTitle() {
+  SetShown(m_rootUIBestScore, true);
+  SetShown(m_rootMain, true);
+  m_eState = GAME_STATE::IDLE;
+  SetupLevel();
+  ShowTitleScreen();
+}
+
+void GameScene::LeaveUnlockScreen() {
+  SetShown(m_rootUIScore, true);
+  SetShown(m_rootUIBestScore, true);
+  SetShown(m_rootMain, true);
+  SetShown(m_objectChangeModeBtn, true);
+  m_eState = GAME_STATE::IDLE;
+}
+
+void GameScene::MarkInShop(bool inShop) { m_eState = inShop ? GAME_STATE::SHOP : GAME_STATE::IDLE; }

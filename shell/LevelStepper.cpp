@@ -6,38 +6,37 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "shell/FDGamesceneInstance.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 #include "shell/Shown.h"
 
 using shell::SetShown;
 
-int32_t LevelStepper::Reached(GameScene& game) const {
-  FDGamesceneInstance* mode = game.m_scriptGamesceneInstance;
-  if (!mode || !game.IsLevelBased()) return 0;
+int32_t LevelStepper::Reached(const RunReport& run) const {
+  const FDGamesceneInstance* mode = run.CurrentModeInstance();
+  if (!mode || !run.IsLevelBased()) return 0;
   rv::PrefStore& prefs = engine().prefs();
   const std::string key = ReachedKey(mode->GameName);
-  const int32_t level = game.GetLevel();
+  const int32_t level = run.GetLevel();
   const int32_t stored = prefs.GetInt(key, 0);
   if (level > stored) prefs.SetInt(key, level);
   return std::max(stored, level);
 }
 
 void LevelStepper::Prev() {
-  if (GameScene* game = GameScene::instance; game && game->IsLevelBased() && game->GetLevel() > 1) game->PrevLevel();
+  if (m_run && m_onPrev && m_run->IsLevelBased() && m_run->GetLevel() > 1) m_onPrev();
 }
 
 void LevelStepper::Next() {
-  GameScene* game = GameScene::instance;
-  if (game && game->IsLevelBased() && game->GetLevel() < Reached(*game)) game->NextLevel();
+  if (m_run && m_onNext && m_run->IsLevelBased() && m_run->GetLevel() < Reached(*m_run)) m_onNext();
 }
 
 void LevelStepper::Update() {
-  GameScene* game = GameScene::instance;
+  const RunReport* run = m_run;
   // Only while a level run waits for its first shot: a skip mid-shot or on the title would
   // set a run up under the player's hand.
-  const bool waiting = game && game->m_eState == GAME_STATE::IDLE && game->IsLevelBased() && !game->IsAttractRun() &&
-                       !(game->m_objTitleGroup && game->m_objTitleGroup->activeSelf());
-  const int32_t reached = waiting ? Reached(*game) : 0;
-  SetShown(m_objectPrev, waiting && game->GetLevel() > 1);
-  SetShown(m_objectNext, waiting && game->GetLevel() < reached);
+  const bool waiting = run && run->State() == GAME_STATE::IDLE && run->IsLevelBased() && !run->IsAttractRun() &&
+                       !(m_objectTitle && m_objectTitle->activeSelf());
+  const int32_t reached = waiting ? Reached(*run) : 0;
+  SetShown(m_objectPrev, waiting && run->GetLevel() > 1);
+  SetShown(m_objectNext, waiting && run->GetLevel() < reached);
 }

@@ -4,12 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
-#include "shell/GameScene.h"
 #include "shell/ModesEntry.h"
 
 void ModeSelectManager::Refresh() {
   m_idx = -1;
-  const int32_t current = GameScene::instance ? GameScene::instance->ModeIndex() : 0;
+  const int32_t current = m_currentMode ? m_currentMode() : 0;
   rv::log::Debug("mode list: {} entries", m_listOfModeEntries.size());
   for (ModesEntry* entry : m_listOfModeEntries) {
     ++m_idx;

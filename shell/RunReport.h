@@ -20,9 +20,9 @@ class ParticleEmitter;
 /// Whoever implements it also registers itself for the loaded scene (Register), so that
 /// objects that are not modes find it with Current(). Nobody that holds one owns it.
 ///
-/// The first block is what every implementation answers; the second block is the basketball
-/// court's dressing and the third the flying modes' (arcade/), and an implementation without
-/// a court or a flyer keeps their defaults.
+/// The first blocks are what every implementation answers; the attract demo's block is the
+/// title's, the next block is the basketball court's dressing and the last the flying modes'
+/// (arcade/), and an implementation without a demo, a court or a flyer keeps their defaults.
 class RunReport {
  public:
   /// The report registered for the loaded scene, or nullptr (none, or it went with its scene).
@@ -73,6 +73,15 @@ class RunReport {
   /// the transitional state (start-up, the open mode list, right after a continue).
   virtual GAME_STATE State() const = 0;
   bool InResults() const { return State() == GAME_STATE::RESULTS; }
+  /// The level this run has reached; a level mode's GetLevel answers the mode's stored level,
+  /// which a run can be below.
+  virtual int32_t RunLevel() const { return GetLevel(); }
+
+  // ---- the title's attract demo (defaults: no demo) ------------------------------------
+  /// The runs are the attract demo's: no scores posted, no interstitials.
+  virtual bool IsAttractRun() const { return false; }
+  /// The attract demo takes over the runs (the bot plays them) until the scene is loaded again.
+  virtual void BeginDemo() {}
 
   // ---- the court's dressing (defaults: no court, no ball choice) -----------------------
   /// The ball item as stored ("currentBird"), which may lie outside the ball types.

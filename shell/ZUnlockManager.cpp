@@ -13,7 +13,8 @@
 #include "foundation/PanelScene.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/ZAudioMgr.h"
-#include "shell/GameScene.h"
+#include "shell/BallWallet.h"
+#include "shell/ShopHost.h"
 
 namespace keys = rv::game::keys;
 
@@ -66,7 +67,7 @@ void ZUnlockManager::ShowUnlock(int32_t p_itemId, int32_t p_price) {
   if (m_textItemUnlocked) m_textItemUnlocked->text.clear();
   Show(m_objectPanindaButton, true);
   // A price above the balance is shown but cannot be paid.
-  const bool affordable = GameScene::instance && GameScene::instance->GetCurrentCoins() >= p_price;
+  const bool affordable = m_wallet && m_wallet->GetCurrentCoins() >= p_price;
   if (m_objectPanindaButton)
     if (auto* b = m_objectPanindaButton->GetComponent<rv::Button>()) b->SetInteractable(affordable);
 
@@ -84,8 +85,7 @@ void ZUnlockManager::BuyBirdFromScreen(int32_t p_itemId) {
 }
 
 void ZUnlockManager::UnlockBirdAnim() {
-  GameScene* scene = GameScene::instance;
-  if (!scene || !scene->ConfirmBirdPurchase(m_itemId)) {
+  if (!m_wallet || !m_wallet->ConfirmBirdPurchase(m_itemId)) {
     PlayButtonSound();
     return;
   }
@@ -138,24 +138,16 @@ void ZUnlockManager::PlayFromUnlock() {
   Show(m_rootUnlockObject, false);
   PanelScene::Show(m_rootUnlock, false);
   Show(m_objectCelebrationParticle, false);
-  if (GameScene* scene = GameScene::instance) {
-    Show(scene->m_rootUIScore, true);
-    Show(scene->m_rootUIBestScore, true);
-    Show(scene->m_rootMain, true);
-  }
   if (m_unlockBackgroundImage) engine().tweens().Alpha(m_unlockBackgroundImage->gameObject(), 0.f, kBackgroundFadeSeconds);
   // Only the stored selection changes; the ball in play stays until the next start.
   engine().prefs().SetInt(keys::kCurrentBall, m_itemId);
   PlayButtonSound();
-  if (GameScene* scene = GameScene::instance) {
-    Show(scene->m_objectChangeModeBtn, true);
-    scene->m_eState = GAME_STATE::IDLE;
-  }
+  if (m_host) m_host->LeaveUnlockScreen();
 }
 
 void ZUnlockManager::CloseButton() {
   Show(m_rootUnlockObject, false);
   PanelScene::Show(m_rootUnlock, false);
-  if (GameScene::instance) GameScene::instance->ShowShop(false);
+  if (m_host) m_host->ShowShop(false);
   PlayButtonSound();
 }

@@ -3,6 +3,9 @@
 
 #include "foundation/ZSingleton.h"
 
+class BallWallet;
+class ShopHost;
+
 namespace rv {
 struct AudioClip;
 class Image;
@@ -10,9 +13,14 @@ class Text;
 }  // namespace rv
 
 /// The random unlock screen: offers one missing ball for the current price, unlocks it with
-/// a gift animation and returns to play. Scene-data references are not owned.
+/// a gift animation and returns to play. Scene-data references are not owned; the manager
+/// outlives its scene, and the scene builder sets them again for every scene it builds.
 class ZUnlockManager : public ZSingleton<ZUnlockManager> {
  public:
+  /// What it sells from and the play screen it returns to (the game scene; not owned).
+  /// Without them the unlock button pays nothing and the close and play buttons only close.
+  BallWallet* m_wallet = nullptr;
+  ShopHost* m_host = nullptr;
   rv::GameObject* m_rootUnlock = nullptr;        ///< the screen (a panel screen)
   rv::GameObject* m_rootUnlockObject = nullptr;  ///< one child per item id
   rv::GameObject* m_objectPanindaButton = nullptr;  ///< the unlock button

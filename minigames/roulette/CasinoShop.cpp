@@ -12,7 +12,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZGameMgr.h"
-#include "shell/GameScene.h"
+#include "shell/BallWallet.h"
+#include "shell/ShopHost.h"
 #include "shell/shop/ShopScene.h"
 #include "ui/animators/ZRotator.h"
 
@@ -76,15 +77,14 @@ void CasinoShop::Paint(int32_t position, rv::Color c) const {
 }
 
 void CasinoShop::ShowBalance() const {
-  if (const GameScene* game = GameScene::instance; game && m_textCoins)
-    m_textCoins->text = "BALANCE " + std::to_string(game->GetCurrentCoins());
+  if (m_wallet && m_textCoins) m_textCoins->text = "BALANCE " + std::to_string(m_wallet->GetCurrentCoins());
 }
 
-bool CasinoShop::CanOpen() {
-  const GameScene* game = GameScene::instance;
-  if (!game || game->GetCurrentCoins() < game->GetCurrentShopPrice()) return false;
-  for (int32_t i = 0, n = game->ItemCount(); i < n; ++i)
-    if (!game->IsBirdBought(i)) return true;
+bool CasinoShop::CanOpen() const {
+  const BallWallet* wallet = m_wallet;
+  if (!wallet || !m_host || wallet->GetCurrentCoins() < wallet->GetCurrentShopPrice()) return false;
+  for (int32_t i = 0, n = wallet->ItemCount(); i < n; ++i)
+    if (!wallet->IsBirdBought(i)) return true;
   return false;
 }
 
@@ -101,7 +101,7 @@ bool CasinoShop::Open() {
 
 void CasinoShop::SetupScene(bool isNormal, bool p_isInitialOpen) {
   (void)isNormal;
-  const GameScene* game = GameScene::instance;
+  const BallWallet* wallet = m_wallet;
   step_.Cancel();
   spinning_ = false;
   paid_ = false;
@@ -111,13 +111,13 @@ void CasinoShop::SetupScene(bool isNormal, bool p_isInitialOpen) {
   m_currentIndex = 0;
   m_itemToPurchase = -1;
 
-  if (!p_isInitialOpen && game) {
+  if (!p_isInitialOpen && wallet) {
     m_listOfBottlesToIterate.clear();
     m_listOfButtonsToIterate.clear();
     m_listOfBottlesToIterate.reserve(m_objectBottles.size());
     m_listOfButtonsToIterate.reserve(m_objectBottles.size());
     for (size_t i = 0; i < m_objectBottles.size(); ++i) {
-      const bool owned = game->IsBirdBought(static_cast<int32_t>(i));
+      const bool owned = wallet->IsBirdBought(static_cast<int32_t>(i));
       ShowBall(m_objectBottles[i], owned);
       if (i < m_listOfButtons.size() && m_listOfButtons[i])
         if (rv::Graphic* g = m_listOfButtons[i]->graphic()) g->color = m_colorNotSelected;
@@ -132,15 +132,14 @@ void CasinoShop::SetupScene(bool isNormal, bool p_isInitialOpen) {
   SetShown(m_casinoCam, false);
   SetShown(m_casinoButtons, false);
   SetShown(m_objectBackButton, true);
-  if (m_textPrice && game) m_textPrice->text = std::to_string(game->GetCurrentShopPrice()) + " COINS";
+  if (m_textPrice && wallet) m_textPrice->text = std::to_string(wallet->GetCurrentShopPrice()) + " COINS";
   ShowBalance();
 }
 
 bool CasinoShop::StartRoullete() {
-  GameScene* game = GameScene::instance;
-  if (!game || paid_ || m_listOfBottlesToIterate.empty()) return false;
+  if (!m_wallet || paid_ || m_listOfBottlesToIterate.empty()) return false;
   // The price is paid now, and only from coins the player has.
-  if (!game->PurchaseItem()) {
+  if (!m_wallet->PurchaseItem()) {
     PlayClip(m_audioButton);
     return false;
   }
@@ -252,8 +251,7 @@ void CasinoShop::Reroll() {
 }
 
 void CasinoShop::Accept() {
-  GameScene* game = GameScene::instance;
-  if (!game || !paid_ || m_itemToPurchase < 0) return;
+  if (!m_wallet || !paid_ || m_itemToPurchase < 0) return;
   SetShown(m_casinoCam, false);
   SetShown(m_casinoButtons, false);
   SetShown(m_objectUnlockButton, true);
@@ -261,7 +259,7 @@ void CasinoShop::Accept() {
   m_itemToPurchase = -1;
   paid_ = false;
   // Paid at the start; the ball becomes the player's as a ladder purchase does.
-  game->CompletePurchase(item);
+  m_wallet->CompletePurchase(item);
   Back();
 }
 
@@ -284,13 +282,8 @@ void CasinoShop::Back() {
   PlayClip(m_audioButton);
   m_listOfBottlesToIterate.clear();
   m_listOfButtonsToIterate.clear();
-  GameScene* game = GameScene::instance;
-  if (!game) return;
+  if (!m_host) return;
   // Back to the ball shop it was opened from, which shows the new ball and balance.
-  if (shop) {
-    shop->SetupScene(true);
-    game->m_eState = GAME_STATE::SHOP;
-  } else {
-    game->m_eState = GAME_STATE::IDLE;
-  }
+  if (shop) shop->SetupScene(true);
+  m_host->MarkInShop(shop != nullptr);
 }

@@ -7,6 +7,9 @@
 #include "engine/tween/Tween.h"
 #include "foundation/ZGameScene.h"
 
+class BallWallet;
+class ShopHost;
+
 namespace rv {
 struct AudioClip;
 class Button;
@@ -24,10 +27,16 @@ class Text;
 /// Placed in the scene once (on its screen's root, a canvas) and never created by code; it
 /// publishes itself in `instance` when created. Every pointer field is scene data owned by
 /// the engine (or its ClipLibrary); the lists hold one entry per item id, in item order.
-/// Needs GameScene::instance for every operation but OnButtonUp / OnButtonDown.
+/// Every operation but OnButtonUp / OnButtonDown needs m_wallet and m_host; without them it
+/// cannot be opened and pays nothing.
 class CasinoShop : public ZGameScene {
  public:
   static inline rv::InstanceSlot<CasinoShop> instance;
+
+  /// The coins and balls it sells, and the play screen under the shop (the game scene, set
+  /// by the scene builder; not owned).
+  BallWallet* m_wallet = nullptr;
+  ShopHost* m_host = nullptr;
 
   static constexpr float kFreeStep = 0.1f;      ///< seconds between steps while spinning freely
   static constexpr int32_t kMinTarget = 20;     ///< further steps after a stop: from this
@@ -79,7 +88,7 @@ class CasinoShop : public ZGameScene {
   /// owned.
   bool Open();
   /// Whether the player may open the roulette now (the rule of Open).
-  static bool CanOpen();
+  bool CanOpen() const;
   /// Pays the current price and starts the free spin; refused (false, nothing paid) when the
   /// balance is lower, no ball is left or a round is already running.
   bool StartRoullete();

@@ -214,6 +214,11 @@ RouletteParts BuildRoulette(Engine& engine, ShopScene* shop) {
   BuildControls(casino, root);
   BuildLargeView(casino, root);
 
+  // It sells from the shop's wallet and returns to the shop's host.
+  if (shop) {
+    casino->m_wallet = shop->m_wallet;
+    casino->m_host = shop->m_host;
+  }
   if (shop && shop->m_objectButton) {
     Button* spin = Control(shop->m_objectButton, At("btn_roulette", kTopRight, {-136, -20}, {200, 96}), col::kPrimary,
                            "SPIN", [casino] { casino->Open(); });

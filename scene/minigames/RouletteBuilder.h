@@ -40,8 +40,8 @@ struct RouletteParts {
 };
 
 /// Builds the roulette's screen on its own canvas (hidden; the back key closes it through
-/// CasinoShop::Back) and the SPIN button that opens it in `shop`'s browse view (`shop` may be
-/// null: then there is no button). Registering the screen with the game manager is the
+/// CasinoShop::Back) and the SPIN button that opens it in `shop`'s browse view; it sells from
+/// `shop`'s wallet and host (`shop` may be null: then there is no button and nothing to sell). Registering the screen with the game manager is the
 /// caller's.
 RouletteParts BuildRoulette(Engine& engine, ShopScene* shop);
 

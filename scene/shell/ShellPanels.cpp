@@ -72,6 +72,7 @@ void BuildModeList(Engine& engine, GameScene* game, const std::vector<FDGamescen
   limiter->m_widthLimit = kModeCardWidth;
   limiter->m_Margins = kModeCardMargins;
   auto* manager = root->AddComponent<ModeSelectManager>();
+  manager->m_currentMode = [game] { return game->ModeIndex(); };
 
   kit::ShadowText(card, At("Title", kTop, {0, -50}, {600, 70}), "MODES", 52.f, col::kGold);
   for (size_t i = 0; i < modes.size(); ++i) {
@@ -159,6 +160,8 @@ void BuildPrivacyPanel(Engine& engine, GameScene* game) {
 
 void BuildUnlockScreen(Engine& engine, GameScene* game) {
   ZUnlockManager* u = ZUnlockManager::Instance();
+  u->m_wallet = game;
+  u->m_host = game;
   PanelScene* screen = kit::PanelScreen(engine, "UnlockScene", kUnlockCanvasOrder);
   GameObject* root = screen->gameObject();
   u->m_rootUnlock = root;

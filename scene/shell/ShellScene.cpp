@@ -69,7 +69,7 @@ void BuildPlayArea(GameObject* canvas, GameScene* game) {
   trigger->onPointerUp.AddListener([game] { game->ButtonUp(); });
 }
 
-void BuildScoreBoard(GameObject* canvas, GameScene* game) {
+LevelStepper* BuildScoreBoard(GameObject* canvas, GameScene* game) {
   GameObject* root = Group(canvas, "RootUIScore");
   game->m_rootUIScore = root;
   GameObject* group = ui::CreateRect(root, At("GroupScore", kTopLeft, {184.f, -178.f}, {10, 10}))->gameObject();
@@ -88,6 +88,9 @@ void BuildScoreBoard(GameObject* canvas, GameScene* game) {
 
   // Either side of the level: back to a level already passed, and forward again.
   auto* stepper = canvas->engine().CreateObject("LevelStepper")->AddComponent<LevelStepper>();
+  stepper->m_run = game;
+  stepper->m_onPrev = [game] { game->PrevLevel(); };
+  stepper->m_onNext = [game] { game->NextLevel(); };
   Button* prev = LabelButton(group, At("btn_level_prev", kCentre, {-108, 0}, {64, 64}), col::kNeutral, "<", 36.f,
                              [stepper] { stepper->Prev(); });
   Button* next = LabelButton(group, At("btn_level_next", kCentre, {108, 0}, {64, 64}), col::kNeutral, ">", 36.f,
@@ -96,6 +99,7 @@ void BuildScoreBoard(GameObject* canvas, GameScene* game) {
   stepper->m_objectNext = next->gameObject();
   prev->gameObject()->SetActive(false);
   next->gameObject()->SetActive(false);
+  return stepper;
 }
 
 void BuildBestAndTries(GameObject* canvas, GameScene* game) {
@@ -352,13 +356,14 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   parts.home = home;
   parts.panels = panels;
   BuildPlayArea(root, game);
-  BuildScoreBoard(root, game);
+  LevelStepper* stepper = BuildScoreBoard(root, game);
   BuildBestAndTries(root, game);
   GameObject* main = Group(root, "RootMain");
   game->m_rootMain = main;
   SettingsMenu* settings = BuildSettingsPanel(engine);
   parts.settings = settings;
   BuildTitle(main, home, game, settings);
+  stepper->m_objectTitle = game->m_objTitleGroup;
   BuildTopBar(main, game);
   BuildPlayTexts(main, game);
   BuildReadyUnlock(root, game);

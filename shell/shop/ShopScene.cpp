@@ -16,7 +16,8 @@
 #include "foundation/ZAudioMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "shell/BallDisplay.h"
-#include "shell/GameScene.h"
+#include "shell/BallWallet.h"
+#include "shell/ShopHost.h"
 #include "shell/shop/ShopCaptions.h"
 #include "ui/ZShopButton.h"
 
@@ -67,7 +68,7 @@ void ShopScene::OnDisable() {
 
 BallDisplay* ShopScene::Display() const { return m_objItem ? m_objItem->GetComponent<BallDisplay>() : nullptr; }
 
-int32_t ShopScene::SelectedItem() const { return GameScene::instance ? GameScene::instance->SafeItem() : 0; }
+int32_t ShopScene::SelectedItem() const { return m_wallet ? m_wallet->SafeItem() : 0; }
 
 void ShopScene::PlayClip(const rv::AudioClip* clip) const {
   if (clip)
@@ -90,12 +91,12 @@ void ShopScene::ShowRarity(int32_t item) {
 
 // A locked ball shows the coins its gift will cost; the next gift's ball stands out.
 void ShopScene::ShowLockedButton(ZShopButton& b, int32_t item) {
-  GameScene* game = GameScene::instance;
+  const BallWallet& wallet = *m_wallet;
   const int32_t unlocked = engine().prefs().GetInt(kUnlockedKey, 0);
-  const auto& order = game->m_listToRandomUnlock;
-  const shop_captions::OwnedTest owned = [game](int32_t i) { return game->IsBirdBought(i); };
+  const auto& order = wallet.UnlockOrder();
+  const shop_captions::OwnedTest owned = [&wallet](int32_t i) { return wallet.IsBirdBought(i); };
   const int32_t price =
-      shop_captions::GiftPrice(order, game->m_listPrices, unlocked, game->m_currentPurchaseCount, item, owned);
+      shop_captions::GiftPrice(order, wallet.Prices(), unlocked, wallet.PurchaseCount(), item, owned);
   const bool next = shop_captions::GiftsUntil(order, unlocked, item, owned) == 1;
   if (b.m_textLabel) {
     b.m_textLabel->gameObject()->SetActive(true);
@@ -109,13 +110,13 @@ void ShopScene::ShowLockedButton(ZShopButton& b, int32_t item) {
 }
 
 void ShopScene::ShowCaptions() {
-  GameScene* game = GameScene::instance;
-  const int32_t balance = game->GetCurrentCoins();
+  const BallWallet& wallet = *m_wallet;
+  const int32_t balance = wallet.GetCurrentCoins();
   SetText(m_textCoins, std::to_string(balance));
   bool allOwned = true;
-  for (int32_t i = 0, n = game->ItemCount(); i < n && allOwned; ++i) allOwned = game->IsBirdBought(i);
-  SetText(m_textHowTo, shop_captions::HowToCaption(game->GetCurrentShopPrice(), balance, allOwned));
-  if (m_buttonRoulette) m_buttonRoulette->SetInteractable(!allOwned && balance >= game->GetCurrentShopPrice());
+  for (int32_t i = 0, n = wallet.ItemCount(); i < n && allOwned; ++i) allOwned = wallet.IsBirdBought(i);
+  SetText(m_textHowTo, shop_captions::HowToCaption(wallet.GetCurrentShopPrice(), balance, allOwned));
+  if (m_buttonRoulette) m_buttonRoulette->SetInteractable(!allOwned && balance >= wallet.GetCurrentShopPrice());
 }
 
 void ShopScene::ShowReveal(int32_t item) {
@@ -141,27 +142,20 @@ void ShopScene::HideReveal() {
 }
 
 void ShopScene::SetupScene(bool p_isUnlock) {
-  GameScene* game = GameScene::instance;
-  if (!game) return;
+  if (!m_wallet || !m_host) return;
   const int32_t selected = SelectedItem();
   ScrollToItem(selected);
 
   m_isUnlocking = p_isUnlock;
-  if (game->m_textModes) {
-    game->m_textModes->text = p_isUnlock ? "SHOP" : "UNLOCK";
-    game->m_textModes->color = rv::Color::White();
-  }
-  ShowNameAndPrice(selected, game->GetCurrentShopPrice());
+  ShowNameAndPrice(selected, m_wallet->GetCurrentShopPrice());
   ShowButtons(selected);
   ShowCaptions();
   if (p_isUnlock) {
     ShowBrowseView();
   } else {
-    ShowGiftView(game->m_objectBox);
+    ShowGiftView(m_host->GiftBox());
   }
-
-  SetShown(game->m_rootUIBestScore, false);
-  SetShown(game->m_rootMain, false);
+  m_host->CoverForShop(p_isUnlock);
 }
 
 void ShopScene::ScrollToItem(int32_t item) {
@@ -191,14 +185,13 @@ void ShopScene::ShowNameAndPrice(int32_t selected, int32_t price) {
 }
 
 void ShopScene::ShowButtons(int32_t selected) {
-  GameScene* game = GameScene::instance;
   const BallDisplay* display = Display();
   const auto buttons = static_cast<int32_t>(m_listButtons.size());
   const int32_t types = display ? display->BallTypeCount() : buttons;
   for (int32_t i = 0; i < types && i < buttons; ++i) {
     ZShopButton* b = m_listButtons[static_cast<size_t>(i)];
     if (!b) continue;
-    if (!game->IsBirdBought(i)) {
+    if (!m_wallet->IsBirdBought(i)) {
       ShowLockedButton(*b, i);
       continue;
     }
@@ -259,15 +252,14 @@ void ShopScene::ShowGiftView(rv::GameObject* box) {
 }
 
 void ShopScene::SelectBird() {
-  GameScene* game = GameScene::instance;
-  if (!game) return;
+  if (!m_wallet) return;
   const int32_t selected = SelectedItem();
   const auto buttons = static_cast<int32_t>(m_listButtons.size());
   const BallDisplay* display = Display();
   const int32_t types = display ? display->BallTypeCount() : buttons;
   for (int32_t i = 0; i < types && i < buttons; ++i) {
     ZShopButton* b = m_listButtons[static_cast<size_t>(i)];
-    if (!b || !game->IsBirdBought(i)) continue;
+    if (!b || !m_wallet->IsBirdBought(i)) continue;
     if (i == selected) {
       rv::log::Debug("Current Shop Item: {}", i);
       if (b->m_imageButtonImage) b->m_imageButtonImage->sprite = m_selected;
@@ -292,35 +284,35 @@ void ShopScene::ShowItem() {
 }
 
 void ShopScene::UnlockNow() {
-  GameScene* game = GameScene::instance;
-  if (!game) return;
+  if (!m_wallet || !m_host) return;
+  BallWallet& wallet = *m_wallet;
   ZObjectMgr::Instance()->ResetAll();
-  boxObject = game->m_objectBox;
+  boxObject = m_host->GiftBox();
 
   rv::PrefStore& prefs = engine().prefs();
-  const auto& order = game->m_listToRandomUnlock;
+  const auto& order = wallet.UnlockOrder();
   // A ball the roulette gave already is passed over: the gift brings the next one not owned.
   const int32_t k = shop_captions::NextGiftPosition(order, prefs.GetInt(kUnlockedKey, 0),
-                                                    [game](int32_t i) { return game->IsBirdBought(i); });
+                                                    [&wallet](int32_t i) { return wallet.IsBirdBought(i); });
   // A gift view opened with the whole unlock order done (BuyBall can do that) has nothing to
   // give: no payment, back to the list.
   if (k < 1 || k >= static_cast<int32_t>(order.size())) {
     rv::log::Warn("unlock order finished ({} entries); nothing to unlock", order.size());
-    game->ShowShop(true);
+    m_host->ShowShop(true);
     return;
   }
 
   // The ball is paid for or not given: progress never goes below zero coins for free.
-  const int32_t price = game->GetCurrentShopPrice();
-  if (game->GetCurrentCoins() < price) {
-    rv::log::Warn("unlock refused: {} coins, the next ball costs {}", game->GetCurrentCoins(), price);
-    game->ShowShop(true);
+  const int32_t price = wallet.GetCurrentShopPrice();
+  if (wallet.GetCurrentCoins() < price) {
+    rv::log::Warn("unlock refused: {} coins, the next ball costs {}", wallet.GetCurrentCoins(), price);
+    m_host->ShowShop(true);
     return;
   }
-  game->SpendCoins(price);
+  wallet.SpendCoins(price);
   currentUnlockedBird = k;
   const int32_t item = order[static_cast<size_t>(k)];
-  game->BuyBird(item);
+  wallet.BuyBird(item);
   prefs.SetInt(kUnlockedKey, k);
   prefs.Flush();
 
@@ -403,19 +395,18 @@ void ShopScene::Reveal() {
 }
 
 void ShopScene::FinishUnlock() {
-  GameScene* game = GameScene::instance;
   SetShown(boxObject, false);
   SelectBird();
   rv::log::Debug("Unlock Next Bird");
-  if (game) {
-    const auto& order = game->m_listToRandomUnlock;
+  if (m_wallet && m_host) {
+    const auto& order = m_wallet->UnlockOrder();
     const int32_t pos = currentUnlockedBird - 1;
     if (pos >= 0 && pos < static_cast<int32_t>(order.size())) {
       const int32_t item = order[static_cast<size_t>(pos)];
       if (item >= 0 && item < static_cast<int32_t>(m_listButtons.size()) && m_listButtons[static_cast<size_t>(item)])
         engine().input().SetSelected(m_listButtons[static_cast<size_t>(item)]->gameObject());
     }
-    game->ShowShop(true);
+    m_host->ShowShop(true);
   }
   SetShown(m_objectFlash, false);
   PlayClip(m_audioCelebrate);
@@ -424,18 +415,10 @@ void ShopScene::FinishUnlock() {
 
 void ShopScene::Back() {
   if (!m_isUnlocking) return;
-  GameScene* game = GameScene::instance;
   gameObject()->SetActive(false);
   PlayClip(m_audioButton);
-  if (game) {
-    SetShown(game->m_rootUIBestScore, true);
-    SetShown(game->m_rootMain, true);
-  }
   SetShown(m_objCloseButton, false);
   HideReveal();
-  if (!game) return;
-  game->m_eState = GAME_STATE::IDLE;
-  game->SetupLevel();
   // The shop is left for the title, where it was opened (or where a gift run ended).
-  game->ShowTitleScreen();
+  if (m_host) m_host->LeaveShopToTitle();
 }

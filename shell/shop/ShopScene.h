@@ -17,6 +17,8 @@ class Text;
 }  // namespace rv
 
 class BallDisplay;
+class BallWallet;
+class ShopHost;
 class ZShopButton;
 
 /// The ball shop. The browse view lists every ball, shows the selected one large with its
@@ -28,11 +30,16 @@ class ZShopButton;
 ///
 /// Placed in the scene once (on the game scene's m_objectShop) and never created by code; it
 /// publishes itself in `instance` when created. Every pointer field is scene data owned by
-/// the engine (or its ClipLibrary). Needs GameScene::instance for every operation but
-/// OnButtonUp / OnButtonDown.
+/// the engine (or its ClipLibrary). Every operation but OnButtonUp / OnButtonDown needs
+/// m_wallet and m_host and does nothing without them.
 class ShopScene : public ZGameScene {
  public:
   static inline rv::InstanceSlot<ShopScene> instance;
+
+  /// The coins and balls it sells, and the play screen it opens over (the game scene, set by
+  /// the scene builder; not owned).
+  BallWallet* m_wallet = nullptr;
+  ShopHost* m_host = nullptr;
 
   // ---- scene data, in declaration order --------------------------------------------------
   rv::Color m_colorNotbought = rv::Color::White();  ///< item buttons other than the selected one

@@ -18,7 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "minigames/MiniGameScene.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace keys = rv::game::keys;
 
@@ -85,7 +85,7 @@ void Autoplay::BeginAttract(Engine& engine) {
     log::Warn("autoplay: attract mode skipped, the progress could not be saved first");
     return;
   }
-  if (GameScene* game = GameScene::instance) game->BeginDemo();
+  if (RunReport* game = RunReport::Current()) game->BeginDemo();
   playing_ = true;
   log::Info("autoplay: attract mode starts");
 }
@@ -154,7 +154,8 @@ bool Autoplay::Dismiss(Engine& engine) {
 void Autoplay::BeforeFrame(Engine& engine) {
   if (!loaded_) LoadHolds(engine);
   Input& in = engine.input();
-  GameScene* game = GameScene::instance;
+  // The scene's run: looked up every frame, since the attract mode's end loads the scene again.
+  RunReport* game = RunReport::Current();
   if (stopRequested_) {
     // The player took over: let go of the finger and hand back the title screen.
     stopRequested_ = false;
@@ -199,7 +200,7 @@ void Autoplay::BeforeFrame(Engine& engine) {
   if (!playing_) {
     // Consent is the person's to give: the privacy panel holds the attract mode back.
     // A mini-game on screen is being played by the person, not idling on the title.
-    const bool onTitle = game && game->m_eState == GAME_STATE::TITLE_SCREEN && !engine.Find("toggle_privacy") &&
+    const bool onTitle = game && game->State() == GAME_STATE::TITLE_SCREEN && !engine.Find("toggle_privacy") &&
                          engine.prefs().HasKey(keys::kPrivacyOk) && !MiniGameScene::Shown(engine);
     idleSeconds_ = onTitle ? idleSeconds_ + engine.time().unscaledDeltaTime : 0;
     if (idleSeconds_ < def_.startAfterIdleSeconds) return;
@@ -216,12 +217,13 @@ void Autoplay::BeforeFrame(Engine& engine) {
     PlayMiniGame(engine, *mini);
     return;
   }
-  if (game->m_eState == GAME_STATE::TITLE_SCREEN) {
+  if (game->State() == GAME_STATE::TITLE_SCREEN) {
     Tap(engine, "btn_play");
     return;
   }
-  const bool inRun = game->m_eState == GAME_STATE::IDLE || game->m_eState == GAME_STATE::SHOOT;
-  if (auto* lander = dynamic_cast<FDRocketLander*>(game->m_scriptGamesceneInstance)) {
+  const bool inRun = game->State() == GAME_STATE::IDLE || game->State() == GAME_STATE::SHOOT;
+  FDGamesceneInstance* mode = game->CurrentModeInstance();
+  if (auto* lander = dynamic_cast<FDRocketLander*>(mode)) {
     if (inRun) {
       lander_.BeforeFrame(engine, *lander, in.playAreaPoint());
     } else if (lander_.pressed()) {
@@ -231,19 +233,19 @@ void Autoplay::BeforeFrame(Engine& engine) {
     return;
   }
   if (!inRun) return;
-  if (auto* level = dynamic_cast<FDGamesceneLevel*>(game->m_scriptGamesceneInstance)) {
+  if (auto* level = dynamic_cast<FDGamesceneLevel*>(mode)) {
     if (level_.BeforeFrame(engine, *level, in.playAreaPoint())) ++shots_;
     return;
   }
   // An arcade mode is flown by its pilot, frame by frame.
-  if (ArcadePilot* pilot = PilotOf(game->m_scriptGamesceneInstance)) {
-    if (std::optional<PilotPress> press = pilot->Next(engine, *game->m_scriptGamesceneInstance)) {
+  if (ArcadePilot* pilot = PilotOf(mode)) {
+    if (std::optional<PilotPress> press = pilot->Next(engine, *mode)) {
       Press(engine, press->at.value_or(in.playAreaPoint()), press->holdFrames);
       pilotPress_ = true;
     }
     return;
   }
-  if (!ReadyForPress(game->m_scriptGamesceneInstance)) return;
+  if (!ReadyForPress(mode)) return;
   std::optional<ShotLine> line = CurrentShotLine(*game);
   std::optional<int> hold = line ? HoldFramesFor(*line) : std::nullopt;
   if (!hold) {

@@ -42,7 +42,8 @@ struct AutoplayDef {
 /// starts runs from the title, restarts after a shoot-out's scoreboard, and throws each ball
 /// with the hold the shot checker found best for the line being played: the middle of the
 /// widest window of the checker's report (`rimvale --check-shots`, kept as the text resource
-/// "shot_windows"). Holds a copy of that table; reaches the game through GameScene::instance.
+/// "shot_windows"). Holds a copy of that table; reaches the game through the scene's
+/// RunReport (RunReport::Current()), looked up every frame.
 class Autoplay {
  public:
   explicit Autoplay(AutoplayDef def = {});

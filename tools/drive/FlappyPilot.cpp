@@ -12,7 +12,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 
 namespace rv::basketball {
 
@@ -73,7 +73,7 @@ std::optional<PilotPress> FlappyPilot::Next(Engine& engine, FDGamesceneInstance&
   const PoleObject* pole = NextPole(flappy, p.x, radius);
   // Without a pole ahead, hold the height of the last gap.
   const Vec2 band = pole ? SafeBand(*pole, radius) : Vec2{p.y - 20.f, p.y + 20.f};
-  const FlightProfile& profile = FlightProfiles::Of(GameScene::instance ? GameScene::instance->m_birdType : 0);
+  const FlightProfile& profile = FlightProfiles::Of(mode.report() ? mode.report()->GetBirdType() : 0);
   const float rise = FlapRise(profile.flapVelocity.y, gravity);
   const bool low = ahead < band.x;
   const bool roomToClimb = ahead + rise < band.y;

@@ -78,7 +78,7 @@ void SetTileSprites(ShopScene* shop) {
 }
 
 ZShopButton* BuildItemButton(GameObject* grid, const ShopScene* shop, int id, const BallRecord& record,
-                             GameScene* game) {
+                             BallWallet* wallet) {
   Button* b = ui::CreateButton(grid, At("btn_shop_item" + std::to_string(id), {0, 1}, {}, shop::kCellSize),
                                Color::White(), shop->m_spriteLocked);
   GameObject* g = b->gameObject();
@@ -108,12 +108,12 @@ ZShopButton* BuildItemButton(GameObject* grid, const ShopScene* shop, int id, co
   gem->gameObject()->SetActive(record.rarity != Rarity::COMMON);
   item->m_imageButtonOverlay = gem;
 
-  if (game) b->onClick.AddListener([game, id] { game->UseBird(id); });
+  if (wallet) b->onClick.AddListener([wallet, id] { wallet->UseBird(id); });
   g->AddComponent<ZButton>();
   return item;
 }
 
-void BuildList(ShopScene* shop, GameObject* root, GameScene* game, ShopParts& parts) {
+void BuildList(ShopScene* shop, GameObject* root, BallWallet* wallet, ShopParts& parts) {
   Image* panel = ui::CreateImage(root, At("ShopContainer", kCentre, {ShopScene::kListRest.x, ShopScene::kListRest.y},
                                           shop::kPanelSize),
                                  col::kPanel, Sprite::Rounded(Color::White(), 0.06f, 140, 118));
@@ -157,7 +157,7 @@ void BuildList(ShopScene* shop, GameObject* root, GameScene* game, ShopParts& pa
 
   const auto& records = BallRecords();
   for (size_t i = 0; i < records.size(); ++i)
-    shop->m_listButtons.push_back(BuildItemButton(gridRect->gameObject(), shop, static_cast<int>(i), records[i], game));
+    shop->m_listButtons.push_back(BuildItemButton(gridRect->gameObject(), shop, static_cast<int>(i), records[i], wallet));
 }
 
 void BuildBrowseControls(ShopScene* shop, GameObject* root, ShopParts& parts) {
@@ -300,6 +300,8 @@ ShopParts BuildShop(Engine& engine, GameScene* game) {
   shop->m_objectStage = parts.stage.root;
 
   if (game) {
+    shop->m_wallet = game;
+    shop->m_host = game;
     game->m_objectShop = root;
     game->m_objectBox = parts.stage.box;
     game->m_listShopBirds = ShopBirds();

@@ -41,10 +41,10 @@ struct ShopParts {
 
 /// Builds the shop's screen on its own canvas (over the game's canvases, so it blocks the
 /// pointer from the play area while open; its ZButtons report to the ShopScene on it) and its
-/// world stage, then hides both. With `game`, wires the shop into it: m_objectShop,
-/// m_objectBox, m_listShopBirds and the shop and gift camera poses; item buttons call
-/// game->UseBird. Call after the game scene exists (GameScene::instance is read when buttons
-/// are pressed). Registering the screen with the game manager is the caller's.
+/// world stage, then hides both. With `game`, wires the shop and the game scene together:
+/// the game scene is the shop's wallet and host, and gets m_objectShop, m_objectBox,
+/// m_listShopBirds and the shop and gift camera poses; item buttons call its UseBird.
+/// Registering the screen with the game manager is the caller's.
 ShopParts BuildShop(Engine& engine, GameScene* game);
 
 }  // namespace rv::scene
