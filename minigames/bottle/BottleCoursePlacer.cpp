@@ -95,8 +95,10 @@ CourseStep BottleCoursePlacer::LayOut(int32_t variant, int32_t from, uint64_t se
   // a seed); the pool holds the current one and those after it.
   PlatformSpec s = BottleCourse::Start();
   for (int32_t n = 1; n <= from; ++n) s = BottleCourse::Next(variant, n, seed, s);
+  // The bottle stands on the current one: it stays still at the middle of its glide.
   step.current = s;
-  PlacePlatform(PlatformFor(from), s);
+  step.current.moving = step.current.stepped = false;
+  PlacePlatform(PlatformFor(from), step.current);
   for (int32_t n = from + 1; n < from + kPlatformPool; ++n) {
     s = BottleCourse::Next(variant, n, seed, s);
     PlacePlatform(PlatformFor(n), s);
@@ -180,6 +182,30 @@ rv::Vec2 BottleCoursePlacer::DroneTop() const {
   if (!m_drone || !m_objectCourse) return {};
   const rv::Vec3 p = m_objectCourse->transform().InverseTransformPoint(m_drone->gameObject()->transform().position());
   return {p.x, p.y + kDroneSize.y * 0.5f};
+}
+
+rv::Vec2 BottleCoursePlacer::DroneTopIn(float seconds) const {
+  const rv::Vec2 now = DroneTop();
+  if (!m_drone || seconds <= 0.f) return now;
+  // The drone's own flight, frame by frame in its anchor's units (DroneController::Update and
+  // PatrolDrone's turns).
+  constexpr float kStep = 1.f / 60.f;  // s
+  const rv::Vec3 start = m_drone->gameObject()->transform().localPosition();
+  rv::Vec2 p{start.x, start.y};
+  BallDirection dir = m_drone->m_curDirection;
+  float vy = m_drone->m_droneYMoveSpeed;
+  const float climb = 0.5f * (DroneController::MIN_DRONE_SPEED + DroneController::MAX_DRONE_SPEED) + m_drone->m_droneMoveProgression;
+  const float patrol = kDronePatrol / m_droneAnchorScale;
+  for (float t = 0.f; t < seconds && dir != BallDirection::STOP; t += kStep) {
+    if (p.x > patrol && dir == BallDirection::RIGHT) dir = BallDirection::LEFT;
+    if (p.x < -patrol && dir == BallDirection::LEFT) dir = BallDirection::RIGHT;
+    if (p.y > DroneController::kTopY) vy = -climb;
+    else if (p.y < DroneController::kBottomY) vy = climb;
+    const float h = std::min(kStep, seconds - t);
+    p.x += (dir == BallDirection::RIGHT ? m_drone->m_droneXMoveSpeed : -m_drone->m_droneXMoveSpeed) * h;
+    p.y += vy * h;
+  }
+  return {now.x + (p.x - start.x) * m_droneAnchorScale, now.y + (p.y - start.y) * m_droneAnchorScale};
 }
 
 // ---- the spinner ---------------------------------------------------------------------------

@@ -67,8 +67,11 @@ class BottleCoursePlacer {
   /// Once a frame: the drone turns at the ends of its beat.
   void PatrolDrone();
 
-  /// The drone's top now.
+  /// The drone's top now, and `seconds` ahead if it flies on as it does: turning at the ends
+  /// of its beat and of its heights (where it draws a new climb speed: the mean draw is taken),
+  /// still when it has stopped. Play units.
   rv::Vec2 DroneTop() const;
+  rv::Vec2 DroneTopIn(float seconds) const;
   /// Where gliding platform `s` (laid out by this placer) is at engine time `time`, play units.
   float GlideXAt(const PlatformSpec& s, double time) const;
 

@@ -26,6 +26,9 @@ namespace keys = rv::game::keys;
 
 namespace {
 using K = BottleFlipGame::BOTTLE_STATE;
+// s: below it a throw rises too little for its turn and the bottle's top clips the platform it
+// leaves (the checker's windows all start above 0.38 s).
+constexpr float kBotMinDroneHold = 0.42f;
 constexpr float kPi = 3.14159265f;
 constexpr float kCameraRate = 4.f;       // 1/s: how fast the camera closes in on its target
 constexpr float kCameraAbove = 2.2f;     // play units above the middle of the two tops
@@ -206,6 +209,7 @@ void BottleFlipGame::PlaceAt(int32_t variant, int32_t platform, uint64_t seed) {
   HideRunEnd();
   if (m_rootChooser) m_rootChooser->SetActive(false);
   m_keeper.RestartScore(platform);
+  m_placer.NewRun();
   runSeed_ = seed;
   LayOut(seed);
 }
@@ -274,8 +278,32 @@ bool BottleFlipGame::ReadyToThrow() const {
   return state_ == K::READY && settleTime_ <= 0.f && !m_placer.SpinnerPending() && !m_keeper.IsResults();
 }
 
-std::optional<float> BottleFlipGame::AimHold() const {
-  const rv::Vec2 l = LaunchPoint(), t = TargetPoint();
+std::optional<float> BottleFlipGame::AimHold(bool predictDrift) const {
+  rv::Vec2 unused;
+  return AimHold(predictDrift, unused);
+}
+
+std::optional<float> BottleFlipGame::AimHold(bool predictDrift, rv::Vec2& landing) const {
+  landing = TargetPoint();
+  std::optional<float> hold = AimHoldAt(landing);
+  if (!predictDrift || !target_.drone || Variant() == WaterBottle::kModeSpinner) return hold;
+  // Where the drone will be depends on the hold, and the hold on where it will be: a few
+  // rounds settle it (the drift is slow against the throw).
+  for (int round = 0; round < 4 && hold; ++round) {
+    landing = m_placer.DroneTopIn(SecondsToLanding(*hold, landing));
+    hold = AimHoldAt(landing);
+  }
+  return hold;
+}
+
+float BottleFlipGame::SecondsToLanding(float hold, rv::Vec2 target) const {
+  const rv::Vec2 v = BottleThrow::Velocity(BottleThrow::Strength(hold), Direction());
+  const float flight = BottleThrow::FallTime(v.y, LaunchPoint().y - (target.y + BottleThrow::kSize.y * 0.5f));
+  return std::max(0.f, hold - HoldSeconds()) + flight;
+}
+
+std::optional<float> BottleFlipGame::AimHoldAt(rv::Vec2 t) const {
+  const rv::Vec2 l = LaunchPoint();
   const float dir = Direction();
   const float dx = (t.x - l.x) * dir;
   const float drop = l.y - (t.y + BottleThrow::kSize.y * 0.5f);
@@ -308,7 +336,11 @@ void BottleFlipGame::Release() {
   if (state_ != K::HOLD || !m_bottle) return;
   const float strength = BottleThrow::Strength(HoldSeconds());
   const float dir = Direction();
-  const rv::Vec2 l = LaunchPoint(), t = TargetPoint();
+  const rv::Vec2 l = LaunchPoint();
+  rv::Vec2 t = TargetPoint();
+  // The turn is timed to the height the drone will be at when the bottle comes down.
+  if (target_.drone && Variant() != WaterBottle::kModeSpinner)
+    for (int round = 0; round < 3; ++round) t = m_placer.DroneTopIn(SecondsToLanding(HoldSeconds(), t));
   const rv::Vec2 v = BottleThrow::Velocity(strength, dir);
   const float spin = BottleThrow::Spin(v, l.y - (t.y + BottleThrow::kSize.y * 0.5f), dir);
   rv::GameObject* b = m_bottle->gameObject();
@@ -561,6 +593,9 @@ MiniGameBotMove BottleFlipGame::BotMove() const {
         const float x = m_placer.GlideXAt(target_, engine().time().time + *AimHold() + flight);
         if (std::fabs(x - target_.x) > 0.25f) return {};
       }
+      // The drone: throw when it will have drifted where a throw firm enough to clear its own
+      // platform while it turns comes down on it.
+      if (target_.drone && Variant() != WaterBottle::kModeSpinner && *AimHold() < kBotMinDroneHold) return {};
       return {BK::Press, "btn_game"};
     }
     case K::HOLD: {

@@ -105,9 +105,11 @@ class BottleFlipGame : public MiniGameScene {
   rv::Vec2 BottlePosition() const;
   /// The lava's top in play units (variant 14; else where it waits).
   float LavaTop() const;
-  /// Hold seconds that throw the bottle onto the middle of the target as it stands now
-  /// (the ballistics of BottleThrow, no bounce); nothing when no strength reaches it.
-  std::optional<float> AimHold() const;
+  /// Hold seconds (of the whole hold, the time held so far included) that throw the bottle
+  /// onto the middle of the target (the ballistics of BottleThrow, no bounce): for the drone
+  /// where it will have drifted to when the bottle comes down, unless `predictDrift` is false
+  /// (where it is now); nothing when no strength reaches it.
+  std::optional<float> AimHold(bool predictDrift = true) const;
   /// For the spinner: the current and target shelves are about level (a throw now plays well).
   bool SpinnerReady() const;
   /// Launch point and target top, play units, and the direction of the throw.
@@ -148,6 +150,11 @@ class BottleFlipGame : public MiniGameScene {
   void UpdateWind(float dt);
   void UpdateHud();
   float PlayScale() const;
+  std::optional<float> AimHoldAt(rv::Vec2 target) const;
+  /// AimHold, and where the throw comes down (play units).
+  std::optional<float> AimHold(bool predictDrift, rv::Vec2& landing) const;
+  /// Seconds from now until a throw of `hold` seconds' hold at `target` comes down on it.
+  float SecondsToLanding(float hold, rv::Vec2 target) const;
 
   BOTTLE_STATE state_ = BOTTLE_STATE::CHOOSE;
   PlatformSpec current_;

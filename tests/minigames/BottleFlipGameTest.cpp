@@ -176,6 +176,45 @@ TEST(BottleFlip, ARunPastTheWarmUpScoresOnMovingPlatformsAndTheDroneWithTheBotsA
   EXPECT_FLOAT_EQ(f.game->m_placer.m_drone->m_droneMoveProgression, 0.5f);
 }
 
+// From platform `from` onto the drone: waits `wait` frames and then for the bot's moment,
+// holds to AimHold(predict) and lets go. Whether it landed, and how far the drone drifted
+// between the press and the landing (play units).
+std::pair<bool, float> ThrowAtTheDrone(rv::testing::BottleFlight& f, int32_t from, int wait, bool predict) {
+  f.game->PlaceAt(WaterBottle::kModeLoose, from, rv::bottle::kCheckSeed);
+  f.Frames(wait);
+  for (int i = 0; i < 600 && f.game->BotMove().kind != MiniGameBotMove::Kind::Press; ++i) f.Frames(1);
+  const rv::Vec2 atPress = f.game->TargetPoint();
+  f.game->Press();
+  for (int i = 0; i < 120 && f.game->State() == K::HOLD; ++i) {
+    const std::optional<float> aim = f.game->AimHold(predict);
+    if (!aim || f.game->HoldSeconds() + 0.5f / 60.f >= *aim)
+      f.game->Release();
+    else
+      f.Frames(1);
+  }
+  const bool landed = rv::bottle::FinishThrow(f.engine, *f.game, from);
+  const rv::Vec2 d = f.game->m_placer.DroneTop() - atPress;
+  return {landed, std::sqrt(d.x * d.x + d.y * d.y)};
+}
+
+TEST(BottleFlip, TheBotLandsOnTheDriftingDroneWhereAimingAtItsPresentPlaceMisses) {
+  rv::testing::BottleFlight f;
+  int presentMisses = 0, throws = 0;
+  for (int32_t from : {6, 13}) {
+    ASSERT_TRUE(BottleCourse::Next(WaterBottle::kModeLoose, from + 1, rv::bottle::kCheckSeed, {}).drone);
+    for (int wait = 0; wait < 120; wait += 20) {
+      SCOPED_TRACE(::testing::Message() << "from " << from << " wait " << wait);
+      const auto [landed, drift] = ThrowAtTheDrone(f, from, wait, true);
+      EXPECT_TRUE(landed);
+      EXPECT_GT(drift, 0.25f) << "the drone moved while the bottle flew";
+      EXPECT_EQ(f.game->m_placer.m_drone->m_curDirection, BallDirection::STOP);
+      presentMisses += !ThrowAtTheDrone(f, from, wait, false).first;
+      ++throws;
+    }
+  }
+  EXPECT_GE(presentMisses, throws / 3) << "aimed where the drone is at the press, most throws still land";
+}
+
 // ---- the screen in the game scene ------------------------------------------------------------
 
 struct BottleScreen : ::testing::Test {
