@@ -5,7 +5,7 @@
 namespace rv {
 
 ObjectPose ObjectPose::Compose(const ObjectPose& parent, const Transform& local) {
-  return {parent.position + parent.rotation.Rotate(Vec3::Scale(parent.scale, local.localPosition())),
+  return {FromLocal(parent, local.localPosition()),
           (parent.rotation * local.localRotation()).Normalized(),
           Vec3::Scale(parent.scale, local.localScale())};
 }

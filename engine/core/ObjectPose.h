@@ -22,6 +22,11 @@ struct ObjectPose {
   static ObjectPose Compose(const ObjectPose& parent, const Transform& local);
   /// A world point in the frame of an object at `frame` (0 on an axis scaled to 0).
   static Vec3 ToLocal(const ObjectPose& frame, Vec3 world);
+  /// A point given in the frame of an object at `frame`, in the world: the position Compose
+  /// gives a child at `local`, without its rotation and scale.
+  static Vec3 FromLocal(const ObjectPose& frame, Vec3 local) {
+    return frame.position + frame.rotation.Rotate(Vec3::Scale(frame.scale, local));
+  }
   /// The pose of `obj` in the local frame of `ancestor` (its scale not applied). Returns false
   /// when `ancestor` is not a proper ancestor of `obj`.
   static bool Relative(const GameObject& obj, const GameObject& ancestor, ObjectPose& out);

@@ -24,7 +24,8 @@ Transform* Transform::parent() const {
 // The world accessors compose the chain in one walk (ObjectPose::Of), with the same arithmetic
 // as composing each ancestor's accessors in turn, which would redo the walk at every level.
 Vec3 Transform::position() const {
-  return owner_.parent() ? ObjectPose::Of(owner_).position : localPosition_;
+  const GameObject* p = owner_.parent();
+  return p ? ObjectPose::FromLocal(ObjectPose::Of(*p), localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
