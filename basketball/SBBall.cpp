@@ -166,16 +166,26 @@ void SBBall::FixedUpdate() {
 
 void SBBall::FollowPath(rv::Vec2 from, rv::Vec2 to) {
   if (m_tag != "EXIT") {
+    // A rising path can only cross a line upwards and a falling one only downwards, so each
+    // step reads only the lines it can cross.
+    const bool rising = to.y > from.y, falling = to.y < from.y;
     for (BoardManager* hoop : BoardManager::Live()) {
-      const std::optional<BasketLine> entrance = BasketLine::Of(hoop->m_objEnterNet);
-      const std::optional<BasketLine> exit = BasketLine::Of(hoop->m_objExitNet);
-      if (m_tag.empty() && exit && exit->CrossedUp(from, to)) fromBelow_ = true;
-      if (fromBelow_) continue;
+      if (rising && m_tag.empty()) {
+        const std::optional<BasketLine> exit = BasketLine::Of(hoop->m_objExitNet);
+        if (exit && exit->CrossedUp(from, to)) fromBelow_ = true;
+      }
+      if (fromBelow_ || !falling) continue;
       // Entrance then exit, on the same path if the ball is fast enough to cross both.
-      if (m_tag.empty() && entrance && entrance->CrossedDown(from, to)) m_tag = "Entrance";
-      if (m_tag == "Entrance" && m_IsStillAlive && exit && exit->CrossedDown(from, to)) {
-        Score();
-        break;
+      if (m_tag.empty()) {
+        const std::optional<BasketLine> entrance = BasketLine::Of(hoop->m_objEnterNet);
+        if (entrance && entrance->CrossedDown(from, to)) m_tag = "Entrance";
+      }
+      if (m_tag == "Entrance" && m_IsStillAlive) {
+        const std::optional<BasketLine> exit = BasketLine::Of(hoop->m_objExitNet);
+        if (exit && exit->CrossedDown(from, to)) {
+          Score();
+          break;
+        }
       }
     }
   }
