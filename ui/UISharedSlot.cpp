@@ -1,5 +1,7 @@
 #include "ui/UISharedSlot.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -10,6 +12,7 @@ void UISharedSlot::Add(rv::GameObject* member, int rank) {
   auto* group = member->GetComponent<rv::CanvasGroup>();
   if (!group) group = member->AddComponent<rv::CanvasGroup>();
   members_.push_back({member, group, rank, false, group->alpha, group->interactable, group->blocksRaycasts});
+  applied_.reset();
 }
 
 int UISharedSlot::OwnerRank() const {
@@ -25,10 +28,30 @@ bool UISharedSlot::IsDisplaced(const rv::GameObject* member) const {
   return false;
 }
 
+UISharedSlot::Seen UISharedSlot::Look() const {
+  Seen seen;
+  const size_t n = std::min<size_t>(members_.size(), 64);
+  for (size_t i = 0; i < n; ++i) {
+    const rv::GameObject& o = *members_[i].object;
+    if (o.destroyed()) continue;
+    seen.live |= uint64_t{1} << i;
+    if (o.activeInHierarchy()) seen.wanting |= uint64_t{1} << i;
+  }
+  return seen;
+}
+
 void UISharedSlot::Apply() {
   const int owner = OwnerRank();
   for (Member& m : members_)
     if (!m.object->destroyed()) Displace(m, owner >= 0 && m.rank != owner);
+  if (members_.size() <= 64) applied_ = Look();
+}
+
+void UISharedSlot::LateUpdate() {
+  // The ranking depends only on which members exist and want the place: while that stays as
+  // the last ranking saw it, ranking again would change nothing.
+  if (applied_ && *applied_ == Look()) return;
+  Apply();
 }
 
 void UISharedSlot::Displace(Member& m, bool on) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,12 +29,19 @@ class UISharedSlot : public rv::Component {
   int OwnerRank() const;
   /// Whether `member` is kept out of sight by a better-ranked one.
   bool IsDisplaced(const rv::GameObject* member) const;
-  /// Ranks the members now (also done every frame).
+  /// Ranks the members now (also done every frame in which a member was shown, hidden,
+  /// added or destroyed).
   void Apply();
 
-  void LateUpdate() override { Apply(); }
+  void LateUpdate() override;
 
  private:
+  // Which members exist and which want the place, one bit per member (the first 64).
+  struct Seen {
+    uint64_t live = 0, wanting = 0;
+    bool operator==(const Seen&) const = default;
+  };
+  Seen Look() const;
   struct Member {
     rv::GameObject* object;
     rv::CanvasGroup* group;
@@ -44,4 +53,5 @@ class UISharedSlot : public rv::Component {
   };
   void Displace(Member& m, bool on);
   std::vector<Member> members_;
+  std::optional<Seen> applied_;  // what the last ranking saw; none: rank at the next frame
 };

@@ -61,6 +61,19 @@ TEST(UISharedSlot, TheBestRankShownOwnsThePlaceAndTheOthersWaitUnseen) {
   words->SetActive(true);
   slot->Apply();
   EXPECT_TRUE(slot->IsDisplaced(offer));
+
+  // After frames in which nothing changed, a member that comes or goes is ranked at once.
+  engine.Frame(1.f / 60);
+  engine.Frame(1.f / 60);
+  rv::GameObject* late = engine.CreateObject("Late");
+  slot->Add(late, 0);
+  engine.Frame(1.f / 60);
+  EXPECT_TRUE(slot->IsDisplaced(words));
+  engine.Destroy(late);
+  engine.Frame(1.f / 60);
+  engine.Frame(1.f / 60);
+  EXPECT_FALSE(slot->IsDisplaced(words)) << "the better member is gone";
+  EXPECT_TRUE(slot->IsDisplaced(offer));
 }
 
 std::string Where(const rv::Rect& r) {
