@@ -14,7 +14,7 @@
 #include "services/GameLink.h"
 #include "shell/BallWallet.h"
 #include "shell/CameraStats.h"
-#include "shell/CoinWallet.h"
+#include "shell/CoinPurse.h"
 #include "shell/ContinueOffer.h"
 #include "shell/GameState.h"
 #include "shell/InterstitialPacer.h"
@@ -55,7 +55,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   // The parts behind the façade, declared first: some fields below name their state.
   SceneWiring wiring_;
   RunFlow flow_{[this](TransitionStep step) { RunTransition(step); }};
-  CoinWallet wallet_;
+  CoinPurse purse_;
+  CoinWallet& wallet_ = purse_.wallet;  // the purse's balance and ladder
   InterstitialPacer pacer_;
   ModeCarousel modes_;
   ContinueOffer offer_;
@@ -79,42 +80,42 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   float& m_currentAdsTime = pacer_.wait;    ///< seconds until an interstitial may be shown again
   int32_t& m_currentAttempts = flow_.attempts;
   bool m_isUnlocking = false;      ///< a gift unlock is announced or running
-  int32_t& m_currentHits = wallet_.balance;             ///< coin balance; persisted as "Hit"
-  int32_t& m_currentPurchaseCount = wallet_.purchases;  ///< index into the price ladder
-  int32_t m_currentItem = 0;       ///< the selected ball item; persisted as "currentBird"
+  int32_t& m_currentHits = purse_.wallet.balance;             ///< coin balance; persisted as "Hit"
+  int32_t& m_currentPurchaseCount = purse_.wallet.purchases;  ///< index into the price ladder
+  int32_t& m_currentItem = purse_.item;  ///< the selected ball item; persisted as "currentBird"
 
   // ---- settings (scene data) -----------------------------------------------------------
   std::vector<FDGamesceneInstance*>& m_listGamesceneInstance = modes_.modes;  ///< the modes, in index order
   std::vector<std::string> m_listModes;      ///< only its length is used
-  std::vector<int32_t>& m_listPrices = wallet_.prices;  ///< the price ladder
+  std::vector<int32_t>& m_listPrices = purse_.wallet.prices;  ///< the price ladder
   std::vector<ShopBird> m_listShopBirds;     ///< one record per item id
-  std::vector<int32_t> m_listToRandomUnlock; ///< the unlock order (entry 0: the starting item)
-  std::vector<int32_t> m_listItemsToUnlock;  ///< working list of the random unlock
+  std::vector<int32_t>& m_listToRandomUnlock = purse_.unlockOrder;  ///< the unlock order (entry 0: the starting item)
+  std::vector<int32_t>& m_listItemsToUnlock = purse_.missing;       ///< working list of the random unlock
   std::vector<rv::Color> m_listMessageColors;  ///< entry 0: the miss colour
   int32_t m_birdType = 0;
   bool m_hasNotch = false;
   float m_NotchOffset = 25.f;
-  std::string m_stringSuffix;                ///< appended to the coin counter
+  std::string& m_stringSuffix = purse_.bar.suffix;  ///< appended to the coin counter
   std::string ScreenshotName = "rimvale_screenshot.png";
   std::string m_screenshotText, m_screenshotPath;
 
   rv::Color m_colorTextCorrect = rv::Color::White();
   rv::Color m_colorTextMiss = rv::Color::White();     ///< not used
   rv::Color m_colorTextSuccess = rv::Color::White();  ///< not used
-  rv::Color m_colorFullBarYellow = rv::Color::Hex(0xffc928);
-  rv::Color m_colorFullBarGain = rv::Color::Hex(0x7cf25a);
-  rv::Color m_colorFullBarFull = rv::Color::Hex(0xff7a1a);
-  rv::Color m_colorCOinYellow = rv::Color::Hex(0xfff07a);
+  rv::Color& m_colorFullBarYellow = purse_.bar.filling;
+  rv::Color& m_colorFullBarGain = purse_.bar.gain;
+  rv::Color& m_colorFullBarFull = purse_.bar.full;
+  rv::Color& m_colorCOinYellow = purse_.bar.spent;
 
   // Sounds played through ZAudioMgr.
   const rv::AudioClip* m_audioButton = nullptr;
   const rv::AudioClip* m_audioScore = nullptr;
   const rv::AudioClip* m_audioSpecialScore = nullptr;
-  const rv::AudioClip* m_audioCoin = nullptr;
+  const rv::AudioClip*& m_audioCoin = purse_.bar.coinClip;
   const rv::AudioClip* m_audioReward = nullptr;
   const rv::AudioClip* m_audioThrow = nullptr;
-  const rv::AudioClip* m_audioAddCoinGain = nullptr;
-  const rv::AudioClip* m_audioAddCoinFull = nullptr;
+  const rv::AudioClip*& m_audioAddCoinGain = purse_.bar.gainClip;
+  const rv::AudioClip*& m_audioAddCoinFull = purse_.bar.fullClip;
 
   // Templates of the object pools (the objects give the pool names).
   rv::GameObject* m_prefabBall = nullptr;
@@ -134,7 +135,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   rv::GameObject* m_objectTutorialBanner = nullptr;
   rv::GameObject* m_objectNoInternet = nullptr;
   rv::GameObject* m_objectReadyUnlock = nullptr;
-  rv::GameObject* m_objectFullBar = nullptr;      ///< carries the bar's Image
+  rv::GameObject*& m_objectFullBar = purse_.bar.bar;  ///< carries the bar's Image
   rv::GameObject* m_objCreditsScreen = nullptr;
   rv::GameObject* m_objCreditsBtn = nullptr;
   rv::GameObject* m_objHomeBtn = nullptr;
@@ -154,8 +155,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   rv::Text*& m_textScore = board_.score;
   rv::Text*& m_textScoreShadow = board_.shadow;
   rv::Text* m_textLevel = nullptr;
-  rv::Text* m_textHit = nullptr;
-  rv::Text* m_textHit2 = nullptr;
+  rv::Text*& m_textHit = purse_.bar.counter;
+  rv::Text*& m_textHit2 = purse_.bar.counter2;
   rv::Text* m_textMiss = nullptr;
   rv::Text* m_textModes = nullptr;
   rv::Text* m_textTries2 = nullptr;
@@ -170,9 +171,9 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   rv::GameObject* m_objectBall = nullptr;
 
   // ---- constants -----------------------------------------------------------------------
-  static constexpr int32_t kBallPrice = 250;          ///< coins, the fixed-price ball
-  static constexpr int32_t kCollectionAchievementItems = 14;
-  static constexpr float kBarHeightScale = 5.38f;     ///< the bar's fixed y scale
+  static constexpr int32_t kBallPrice = CoinPurse::kBallPrice;          ///< coins, the fixed-price ball
+  static constexpr int32_t kCollectionAchievementItems = CoinPurse::kCollectionItems;
+  static constexpr float kBarHeightScale = CoinBar::kHeightScale;     ///< the bar's fixed y scale
   static constexpr float kDeathPause = 1.f;           ///< seconds from a death to the results
   static constexpr float kSuccessPause = 3.f;         ///< seconds from a success to the next run
   static constexpr float kInterstitialPause = InterstitialPacer::kPause;  ///< seconds between interstitials
@@ -384,7 +385,6 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   void RefreshBestText();
   void RefreshCoinText(bool both);
   void SetBarLength();
-  void SetBarColor(rv::Color c);
   void SetBarColorByBalance();
   void PlayButtonSound() const;
   void PlayClip(const rv::AudioClip* clip) const;

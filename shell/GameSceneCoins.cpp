@@ -1,4 +1,4 @@
-// Coins, the price ladder, ball ownership and the unlocks of the game scene.
+// The coin operations of the game scene (the purse does the buying), the unlocks and the shop screens.
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -8,33 +8,22 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/PrefKeys.h"
-#include "foundation/ZAudioMgr.h"
 #include "foundation/ZCameraMgr.h"
 #include "foundation/ZObjectMgr.h"
 #include "services/ZAnalytics.h"
-#include "services/ZPlatformCenterMgr.h"
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
 #include "shell/ZUnlockManager.h"
 #include "shell/shop/ShopBird.h"
 #include "shell/shop/ShopScene.h"
 
-namespace keys = rv::game::keys;
-
 namespace {
-constexpr int32_t kBigGain = 6;            // coins from which the bar animates
-constexpr float kBarGrowSeconds = 0.6f;
-constexpr float kGainColorSeconds = 0.2f;  // the gain colour stays this long on small gains
 constexpr float kAnnouncePulse = 0.1f;     // added to the gift announcement's scale
 constexpr float kAnnouncePulseSeconds = 0.2f;
 constexpr float kAnnounceSeconds = 2.f;    // from the gift announcement to the gift unlock
 constexpr float kBoxRaise = 30.f;          // the gift box drops in from this high
 constexpr float kBoxDropSeconds = 0.3f;
-
-std::string BirdKey(int32_t item) { return keys::kBallOwnedPrefix + std::to_string(item); }
 }  // namespace
 
 int32_t GameScene::GetCurrentShopPrice() const { return wallet_.Price(); }
@@ -44,82 +33,27 @@ int32_t GameScene::ItemCount() const {
   return types > 0 ? types : static_cast<int32_t>(m_listShopBirds.size());
 }
 
-bool GameScene::IsBirdBought(int32_t count) const { return engine().prefs().GetInt(BirdKey(count), 0) > 0; }
+bool GameScene::IsBirdBought(int32_t count) const { return CoinPurse::Owns(engine().prefs(), count); }
 
-void GameScene::RefreshCoinText(bool both) {
-  const std::string s = std::to_string(m_currentHits) + "/" + std::to_string(GetCurrentShopPrice()) + m_stringSuffix;
-  if (m_textHit) m_textHit->text = s;
-  if (both && m_textHit2) m_textHit2->text = s;
-}
+void GameScene::RefreshCoinText(bool both) { purse_.bar.ShowCount(both); }
 
-void GameScene::SetBarLength() {
-  if (!m_objectFullBar) return;
-  m_objectFullBar->transform().SetLocalScale({wallet_.Fill(), kBarHeightScale, 1.f});
-}
+void GameScene::SetBarLength() { purse_.bar.SetLength(); }
 
-void GameScene::SetBarColor(rv::Color c) {
-  if (!m_objectFullBar) return;
-  if (auto* img = m_objectFullBar->GetComponent<rv::Image>()) img->color = c;
-}
-
-void GameScene::SetBarColorByBalance() {
-  SetBarColor(wallet_.CanAfford(wallet_.Price()) ? m_colorFullBarFull : m_colorFullBarYellow);
-}
+void GameScene::SetBarColorByBalance() { purse_.bar.ColorByBalance(); }
 
 void GameScene::ResetCoins() { SetBarLength(); }
 
 void GameScene::AddCoins(int32_t index, bool playSound) {
   (void)playSound;  // every gain sounds the same
-  wallet_.Earn(engine().prefs(), index);
-  RefreshCoinText(false);
-  PlayClip(m_audioCoin);
-  if (!m_objectFullBar) return;
-
-  rv::TweenSystem& tweens = engine().tweens();
-  if (index >= kBigGain) {
-    tweens.Scale(m_objectFullBar, {wallet_.Fill(), kBarHeightScale, 1.f}, kBarGrowSeconds)
-        .SetEase(rv::Ease::InCubic)
-        .SetOnComplete([this] {
-          PlayClip(m_audioAddCoinFull);
-          SetBarColorByBalance();
-        });
-    PlayClip(m_audioAddCoinGain);
-    SetBarColor(m_colorFullBarGain);
-  } else {
-    SetBarLength();
-    SetBarColor(m_colorFullBarGain);
-    // A plain delayed call on the bar: transitions of the scene do not cancel it.
-    tweens.DelayedCall(kGainColorSeconds, [this] { SetBarColorByBalance(); }, m_objectFullBar);
-  }
+  purse_.Earn(engine().prefs(), index);
 }
 
-void GameScene::SpendCoins(int32_t index) {
-  if (!wallet_.Pay(engine().prefs(), index)) return;
-  ++wallet_.purchases;  // stored by BuyBird
-  RefreshCoinText(false);
-  PlayClip(m_audioCoin);
-  SetBarLength();
-  SetBarColor(m_colorCOinYellow);
-}
+void GameScene::SpendCoins(int32_t index) { purse_.Spend(engine().prefs(), index); }
 
-bool GameScene::PurchaseItem() {
-  const int32_t price = wallet_.Price();
-  if (!wallet_.Pay(engine().prefs(), price)) {
-    rv::log::Info("purchase of {} refused: the balance is {}", price, wallet_.balance);
-    return false;
-  }
-  return true;
-}
+bool GameScene::PurchaseItem() { return purse_.PayPrice(engine().prefs()); }
 
 void GameScene::UseBird(int32_t count) {
-  if (!IsBirdBought(count)) return;
-  const int32_t types = BallTypeCount();
-  if (count < 0 || (types > 0 && count >= types)) {
-    rv::log::Warn("ball {} is owned but is not one of the {} balls", count, types);
-    return;
-  }
-  m_currentItem = count;
-  engine().prefs().SetInt(keys::kCurrentBall, count);
+  if (!purse_.Select(engine().prefs(), count, BallTypeCount())) return;
   PlayButtonSound();
   ZAnalytics::Instance()->SendUseChar(count);
   ShowTitleBall(count);
@@ -128,18 +62,13 @@ void GameScene::UseBird(int32_t count) {
 
 void GameScene::BuyBird(int32_t count) {
   m_eState = GAME_STATE::SHOP;
-  rv::PrefStore& prefs = engine().prefs();
-  prefs.SetInt(BirdKey(count), 1);
-  wallet_.StorePurchases(prefs);
-  prefs.Flush();
+  purse_.MarkOwned(engine().prefs(), count);
   UseBird(count);
   SetBarLength();
 }
 
 void GameScene::CompletePurchase(int32_t count) {
-  ZAnalytics::Instance()->SendSpendShopItemEvent(BirdKey(count), wallet_.Price());
-  ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
-  ++m_currentPurchaseCount;
+  purse_.RecordPurchase(count);
   BuyBird(count);
   engine().prefs().Flush();  // BuyBird flushes before it selects: the selection too
   RefreshCoinText(true);
@@ -147,43 +76,16 @@ void GameScene::CompletePurchase(int32_t count) {
 }
 
 bool GameScene::ConfirmBirdPurchase(int32_t count) {
-  const int32_t price = wallet_.Price();
-  rv::PrefStore& prefs = engine().prefs();
-  if (!wallet_.Pay(prefs, price)) {
-    rv::log::Info("unlock of ball {} for {} refused: the balance is {}", count, price, wallet_.balance);
-    return false;
-  }
-  prefs.SetInt(BirdKey(count), 1);
-  ZAnalytics::Instance()->SendSpendShopItemEvent(BirdKey(count), price);
-  ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
-  ++wallet_.purchases;
-  wallet_.StorePurchases(prefs);
-  prefs.Flush();
-  RefreshCoinText(true);
-
-  int32_t owned = 0;
-  for (int32_t i = 0; i < ItemCount(); ++i) owned += prefs.GetInt(BirdKey(i), 0) == 1;
-  if (owned > kCollectionAchievementItems)
-    ZPlatformCenterMgr::Instance()->PostUnlockAchievement(wiring_.collectionAchievementId);
-  return true;
+  return purse_.Confirm(engine().prefs(), count, ItemCount(), wiring_.collectionAchievementId);
 }
 
 void GameScene::BuyBall(int32_t count) {
-  rv::PrefStore& prefs = engine().prefs();
-  const std::string key = keys::kBallPaidPrefix + std::to_string(count);
-  if (prefs.GetInt(key, 0) == 0 && wallet_.Pay(prefs, kBallPrice)) {
-    prefs.SetInt(key, 1);
-    ZAnalytics::Instance()->SendSpendShopItemEvent(key, GetCurrentShopPrice());
-    ZAnalytics::Instance()->SendCharComplete("ball", m_currentPurchaseCount);
-    RefreshCoinText(true);
-    if (ShopScene::instance) ShopScene::instance->SetupScene(false);
-  }
+  if (purse_.BuyBall(engine().prefs(), count) && ShopScene::instance) ShopScene::instance->SetupScene(false);
   PlayButtonSound();
 }
 
 bool GameScene::CheckForUnlock() {
-  const int32_t stored = engine().prefs().GetInt(keys::kPurchaseCount, 0);
-  if (!wallet_.CanAfford(wallet_.Price()) || stored >= BallTypeCount() - 1) return false;
+  if (!purse_.GiftDue(engine().prefs(), BallTypeCount())) return false;
   m_isUnlocking = true;
   PlayClip(m_audioReward);
   SetShown(m_objectReadyUnlock, true);
@@ -223,12 +125,8 @@ void GameScene::ShowUnlock() {
 }
 
 void GameScene::UnlockNewItem() {
-  const int32_t n = ItemCount();
-  m_listItemsToUnlock.clear();
-  for (int32_t i = 0; i < n; ++i)
-    if (!IsBirdBought(i)) m_listItemsToUnlock.push_back(i);
   // With every ball owned there is nothing to offer: the screen stays as it is.
-  if (m_listItemsToUnlock.empty()) {
+  if (!purse_.ListMissing(engine().prefs(), ItemCount())) {
     rv::log::Info("every ball is owned; nothing to unlock");
     return;
   }
