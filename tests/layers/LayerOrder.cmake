@@ -20,6 +20,11 @@ set(LAYERS
 # Within the engine, only these may be reached from platform code: the engine's interface
 # layer belongs to the overlays.
 set(PLATFORM_NO_ENGINE_UI platform/interfaces platform/desktop)
+# The game scene's façade is included by its own files and by the scene that wires it; the
+# rest reach the game through the interfaces it implements (RunReport, GameLink, BallWallet,
+# ShopHost), handed to them when the scene is built.
+set(FACADE shell/GameScene.h)
+set(FACADE_OWN "^shell/GameScene[A-Za-z]*\\.(h|cpp)$")
 
 set(folders)
 foreach(entry ${LAYERS})
@@ -67,6 +72,11 @@ foreach(folder ${folders})
     foreach(line ${lines})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
       layer_of("${target}" to to_rank)
+      if(target STREQUAL FACADE AND NOT from STREQUAL "scene" AND NOT source MATCHES "${FACADE_OWN}")
+        message("${source}: includes \"${target}\": only the game scene's own files and the scene include its façade; use RunReport, GameLink, BallWallet or ShopHost")
+        math(EXPR errors "${errors} + 1")
+        continue()
+      endif()
       if(NOT to OR to STREQUAL from)
         continue()
       endif()

@@ -1,4 +1,4 @@
 #pragma once
 // Peers: one play subsystem reaching into another.
-#include "shell/GameScene.h"
+#include "shell/RunReport.h"
 #include "arcade/Peer.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The game scene's own files include its façade.
+#include "shell/GameScene.h"
