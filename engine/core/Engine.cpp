@@ -48,7 +48,13 @@ Engine::~Engine() {
   CollectDestroyed();
   objects_.clear();
   sceneState_.clear();
-  runState_.clear();
+  // A run state going may still ask for another (a service's run drops its overlay host): the
+  // last made goes first, and each is off the list before it is destroyed.
+  while (!runState_.empty()) {
+    std::shared_ptr<void> last = std::move(runState_.back().second);
+    runState_.pop_back();
+    last.reset();
+  }
   tweens_.reset();
   physics_.reset();
   current_ = previous_;

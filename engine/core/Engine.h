@@ -138,8 +138,8 @@ class Engine {
     return StateIn<T>(sceneState_);
   }
   /// State that belongs to this engine's run (class-wide lists and slots of the engine and the
-  /// game that are not tied to one scene): made on first use, owned by the engine and dropped
-  /// with it, after its objects. Two engines never share it.
+  /// game that are not tied to one scene): made on first use, owned by the engine and dropped with
+  /// it, after its objects, the last made first (it may use those made before). Two engines never share it.
   template <class T>
   T& RunState() {
     return StateIn<T>(runState_);

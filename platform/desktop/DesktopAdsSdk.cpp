@@ -9,7 +9,10 @@
 #include "platform/desktop/DesktopNetwork.h"
 #include "platform/interfaces/OutsideRecord.h"
 #include "platform/interfaces/ServiceSlot.h"
+#include "platform/overlays/BannerStrip.h"
 #include "platform/overlays/HouseAd.h"
+#include "platform/overlays/InterstitialOverlay.h"
+#include "platform/overlays/OverlayHost.h"
 
 namespace rv::platform {
 namespace {
@@ -20,6 +23,8 @@ constexpr const char* kNoNetwork = "no network";
 const char* PositionName(AdPosition p) { return p == AdPosition::Top ? "top" : "bottom"; }
 
 void Record(std::string_view call) { OutsideRecord::Get().Add(call); }
+
+uint64_t g_runs = 0;  // names each run of any SDK, so a view knows the run it was made in
 
 }  // namespace
 
@@ -36,11 +41,38 @@ struct DesktopAdsSdk::Slot {
   uint32_t serial = 0;  // names the load in flight
   uint32_t ad = 0;      // index into the house ads
   bool testAd = false;
+  uint64_t run = 0;  // the run the view was made in; 0: none (made without an engine)
   BannerView* banner = nullptr;  // the caller's object; nullptr once destroyed
   InterstitialAd* interstitial = nullptr;
 
   const char* kind() const { return isBanner ? "banner" : "interstitial"; }
   bool alive() const { return banner || interstitial; }
+};
+
+// What the SDK has on screen and in flight in one engine's run.
+struct DesktopAdsSdk::Run {
+  explicit Run(DesktopAdsSdk& sdk) {
+    host.SetOnDetached([this] {
+      strip.reset();
+      overlay.reset();
+    });
+    host.SetTick([this, &sdk] { sdk.Tick(*this); });
+  }
+  ~Run() {
+    // The host's objects go with it; nothing of ours may run from them afterwards.
+    strip.reset();
+    overlay.reset();
+  }
+
+  const uint64_t id = ++g_runs;
+  OverlayHost host{"(platform) ads", kSortOrder};
+  std::optional<BannerStrip> strip;
+  std::optional<InterstitialOverlay> overlay;
+  std::vector<std::shared_ptr<Slot>> banners;  // live banner views, oldest first
+  std::shared_ptr<Slot> showing;               // the interstitial on screen
+  double shownAt = 0;
+  int32_t shownCount = 0;
+  uint32_t nextAd = 0;  // rotation of the house ads
 };
 
 class DesktopAdsSdk::DesktopBanner final : public BannerView {
@@ -105,53 +137,50 @@ DesktopAdsSdk& DesktopAdsSdk::Default() {
   return sdk;
 }
 
-DesktopAdsSdk::DesktopAdsSdk() {
-  host_.SetOnNewRun([this] { NewRun(); });
-  host_.SetOnDetached([this] {
-    strip_.reset();
-    overlay_.reset();
-  });
-  host_.SetTick([this] { Tick(); });
-}
+DesktopAdsSdk::DesktopAdsSdk() = default;
+DesktopAdsSdk::~DesktopAdsSdk() = default;
 
-DesktopAdsSdk::~DesktopAdsSdk() {
-  // The host's objects go with it; nothing of ours may run from them afterwards.
-  strip_.reset();
-  overlay_.reset();
-}
-
-void DesktopAdsSdk::NewRun() {
-  banners_.clear();
-  showing_.reset();
-  shownAt_ = 0;
-  shownCount_ = 0;
-  nextAd_ = 0;
+DesktopAdsSdk::Run* DesktopAdsSdk::RunOf(const Slot& slot) {
+  Run* run = runs_.Current();
+  if (!run || run->id != slot.run) return nullptr;
+  run->host.Sync();
+  return run;
 }
 
 std::unique_ptr<BannerView> DesktopAdsSdk::CreateBanner(std::string_view adUnitId, AdSize size,
                                                         AdPosition position) {
-  host_.Sync();
   auto slot = std::make_shared<Slot>();
   slot->isBanner = true;
   slot->unit = std::string(adUnitId);
   slot->size = size;
   slot->position = position;
-  banners_.push_back(slot);
+  if (Run* run = runs_.Current()) {
+    run->host.Sync();
+    slot->run = run->id;
+    run->banners.push_back(slot);
+  }
   Record(fmt::format("ads.banner.create unit={} size={}x{} position={}", slot->unit, size.width,
                      size.height, PositionName(position)));
   return std::make_unique<DesktopBanner>(*this, std::move(slot));
 }
 
 std::unique_ptr<InterstitialAd> DesktopAdsSdk::CreateInterstitial(std::string_view adUnitId) {
-  host_.Sync();
   auto slot = std::make_shared<Slot>();
   slot->unit = std::string(adUnitId);
+  if (Run* run = runs_.Current()) {
+    run->host.Sync();
+    slot->run = run->id;
+  }
   Record(fmt::format("ads.interstitial.create unit={}", slot->unit));
   return std::make_unique<DesktopInterstitial>(*this, std::move(slot));
 }
 
 void DesktopAdsSdk::Load(const std::shared_ptr<Slot>& slot, const AdRequest& request) {
-  host_.Sync();
+  Run* run = RunOf(*slot);
+  if (!run) {
+    Record(fmt::format("ads.{}.load unit={} result=other_run", slot->kind(), slot->unit));
+    return;
+  }
   if (slot->state == Slot::State::Loading || slot->state == Slot::State::Shown) {
     Record(fmt::format("ads.{}.load unit={} result={}", slot->kind(), slot->unit,
                        slot->state == Slot::State::Loading ? "busy" : "used"));
@@ -167,14 +196,14 @@ void DesktopAdsSdk::Load(const std::shared_ptr<Slot>& slot, const AdRequest& req
                                                                                      : nullptr;
   const double delay = slot->isBanner ? bannerLoadSeconds_ : interstitialLoadSeconds_;
   std::weak_ptr<Slot> weak = slot;
-  host_.Post(delay, [this, weak, serial, error] {
+  run->host.Post(delay, [this, run, weak, serial, error] {
     auto s = weak.lock();
     if (!s || s->serial != serial || s->state != Slot::State::Loading) return;
-    FinishLoad(*s, error);
+    FinishLoad(*run, *s, error);
   });
 }
 
-void DesktopAdsSdk::FinishLoad(Slot& s, const char* error) {
+void DesktopAdsSdk::FinishLoad(Run& run, Slot& s, const char* error) {
   const bool fails = error != nullptr;
   if (fails) {
     s.state = Slot::State::Failed;
@@ -182,10 +211,10 @@ void DesktopAdsSdk::FinishLoad(Slot& s, const char* error) {
     log::Debug("ads: {} load failed for {}: {}", s.kind(), s.unit, error);
   } else {
     s.state = Slot::State::Loaded;
-    s.ad = nextAd_++;
+    s.ad = run.nextAd++;
     Record(fmt::format("ads.{}.loaded unit={}", s.kind(), s.unit));
   }
-  if (s.isBanner) Refresh(true);
+  if (s.isBanner) Refresh(run, true);
   // Copies: a notification may destroy the object that holds it.
   if (fails) {
     std::function<void(const std::string&)> fn =
@@ -199,26 +228,30 @@ void DesktopAdsSdk::FinishLoad(Slot& s, const char* error) {
 }
 
 void DesktopAdsSdk::Show(const std::shared_ptr<Slot>& slot) {
-  host_.Sync();
+  Run* run = RunOf(*slot);
+  if (!run) {
+    Record(fmt::format("ads.interstitial.show unit={} result=other_run", slot->unit));
+    return;
+  }
   if (slot->state != Slot::State::Loaded) {
     Record(fmt::format("ads.interstitial.show unit={} result=not_loaded", slot->unit));
     return;
   }
-  if (showing_) {
+  if (run->showing) {
     Record(fmt::format("ads.interstitial.show unit={} result=busy", slot->unit));
     log::Warn("ads: an interstitial is already on screen; {} stays loaded", slot->unit);
     return;
   }
-  BuildOverlays();
+  BuildOverlays(*run);
   slot->state = Slot::State::Shown;
-  showing_ = slot;
-  shownAt_ = OverlayHost::Now();
-  ++shownCount_;
-  overlay_->Show(HouseAd::At(slot->ad), slot->testAd);
-  Tick();
+  run->showing = slot;
+  run->shownAt = OverlayHost::Now();
+  ++run->shownCount;
+  run->overlay->Show(HouseAd::At(slot->ad), slot->testAd);
+  Tick(*run);
   Record(fmt::format("ads.interstitial.show unit={}", slot->unit));
   std::weak_ptr<Slot> weak = slot;
-  host_.Post(0, [weak] {
+  run->host.Post(0, [weak] {
     auto s = weak.lock();
     if (!s || !s->interstitial) return;
     std::function<void()> fn = s->interstitial->onAdOpened;
@@ -226,15 +259,15 @@ void DesktopAdsSdk::Show(const std::shared_ptr<Slot>& slot) {
   });
 }
 
-void DesktopAdsSdk::Close(ClosedBy by) {
-  if (!showing_) return;
-  std::shared_ptr<Slot> slot = std::move(showing_);
-  showing_.reset();
-  if (overlay_) overlay_->Hide();
+void DesktopAdsSdk::Close(Run& run, ClosedBy by) {
+  if (!run.showing) return;
+  std::shared_ptr<Slot> slot = std::move(run.showing);
+  run.showing.reset();
+  if (run.overlay) run.overlay->Hide();
   Record(fmt::format("ads.interstitial.closed unit={} by={}", slot->unit,
                      by == ClosedBy::Button ? "button" : "timer"));
-  if (!host_.attached()) return;
-  host_.Post(0, [slot] {
+  if (!run.host.attached()) return;
+  run.host.Post(0, [slot] {
     if (!slot->interstitial) return;
     std::function<void()> fn = slot->interstitial->onAdClosed;
     if (fn) fn();
@@ -242,70 +275,89 @@ void DesktopAdsSdk::Close(ClosedBy by) {
 }
 
 void DesktopAdsSdk::CloseInterstitial() {
-  host_.Sync();
-  Close(ClosedBy::Button);
+  Run* run = runs_.Current();
+  if (!run) return;
+  run->host.Sync();
+  Close(*run, ClosedBy::Button);
 }
 
 void DesktopAdsSdk::Forget(Slot& slot) {
   Record(fmt::format("ads.{}.destroy unit={}", slot.kind(), slot.unit));
   if (!slot.isBanner) return;  // an interstitial on screen stays until it is closed
-  std::erase_if(banners_, [&slot](const std::shared_ptr<Slot>& s) { return s.get() == &slot; });
-  Refresh(host_.attached());
+  Run* run = RunOf(slot);
+  if (!run) return;  // its run's list keeps it, dead, until that run ends
+  std::erase_if(run->banners, [&slot](const std::shared_ptr<Slot>& s) { return s.get() == &slot; });
+  Refresh(*run, run->host.attached());
 }
 
-void DesktopAdsSdk::BuildOverlays() {
-  if (strip_ && overlay_ && host_.attached()) return;
-  GameObject* root = host_.Root();
+void DesktopAdsSdk::BuildOverlays(Run& run) {
+  if (run.strip && run.overlay && run.host.attached()) return;
+  GameObject* root = run.host.Root();
   // Built in this order so the interstitial draws over the banner.
-  strip_.emplace(root, [this] {
+  run.strip.emplace(root, [this] {
     Record(fmt::format("ads.banner.click unit={}", bannerUnit()));
   });
-  overlay_.emplace(root, [this] { Close(ClosedBy::Button); });
+  run.overlay.emplace(root, [this, &run] { Close(run, ClosedBy::Button); });
 }
 
-void DesktopAdsSdk::Refresh(bool mayBuild) {
+void DesktopAdsSdk::Refresh(Run& run, bool mayBuild) {
   const Slot* shown = nullptr;
-  for (auto it = banners_.rbegin(); it != banners_.rend() && !shown; ++it)
+  for (auto it = run.banners.rbegin(); it != run.banners.rend() && !shown; ++it)
     if ((*it)->banner && (*it)->state == Slot::State::Loaded) shown = it->get();
   if (!shown) {
-    if (strip_ && host_.attached()) strip_->Hide();
+    if (run.strip && run.host.attached()) run.strip->Hide();
     return;
   }
   if (!mayBuild) return;
-  BuildOverlays();
-  strip_->Show(HouseAd::At(shown->ad), shown->size, shown->position, shown->testAd);
+  BuildOverlays(run);
+  run.strip->Show(HouseAd::At(shown->ad), shown->size, shown->position, shown->testAd);
 }
 
-void DesktopAdsSdk::Tick() {
-  if (!showing_ || !overlay_) return;
-  const double shownFor = OverlayHost::Now() - shownAt_;
+void DesktopAdsSdk::Tick(Run& run) {
+  if (!run.showing || !run.overlay) return;
+  const double shownFor = OverlayHost::Now() - run.shownAt;
   // The player closes the ad, once its close button has come.
-  overlay_->SetSecondsUntilClosable(static_cast<int>(std::ceil(closeDelaySeconds_ - shownFor)));
+  run.overlay->SetSecondsUntilClosable(static_cast<int>(std::ceil(closeDelaySeconds_ - shownFor)));
   if (autoCloseSeconds_ <= 0) return;
   const double left = autoCloseSeconds_ - shownFor;
   if (left <= 0) {
-    Close(ClosedBy::Timer);
+    Close(run, ClosedBy::Timer);
     return;
   }
-  if (shownFor >= closeDelaySeconds_) overlay_->SetSecondsLeft(static_cast<int>(std::ceil(left)));
+  if (shownFor >= closeDelaySeconds_) run.overlay->SetSecondsLeft(static_cast<int>(std::ceil(left)));
 }
 
-bool DesktopAdsSdk::bannerShown() const { return strip_ && host_.attached() && strip_->shown(); }
+bool DesktopAdsSdk::bannerShown() const {
+  const Run* run = runs_.Existing();
+  return run && run->strip && run->host.attached() && run->strip->shown();
+}
+
+const DesktopAdsSdk::Slot* DesktopAdsSdk::ShownBanner() const {
+  if (!bannerShown()) return nullptr;
+  const Run& run = *runs_.Existing();
+  for (auto it = run.banners.rbegin(); it != run.banners.rend(); ++it)
+    if ((*it)->banner && (*it)->state == Slot::State::Loaded) return it->get();
+  return nullptr;
+}
 
 std::optional<AdPosition> DesktopAdsSdk::bannerPosition() const {
-  if (!bannerShown()) return std::nullopt;
-  for (auto it = banners_.rbegin(); it != banners_.rend(); ++it)
-    if ((*it)->banner && (*it)->state == Slot::State::Loaded) return (*it)->position;
-  return std::nullopt;
+  const Slot* shown = ShownBanner();
+  return shown ? std::optional(shown->position) : std::nullopt;
 }
 
 std::string DesktopAdsSdk::bannerUnit() const {
-  if (!bannerShown()) return {};
-  for (auto it = banners_.rbegin(); it != banners_.rend(); ++it)
-    if ((*it)->banner && (*it)->state == Slot::State::Loaded) return (*it)->unit;
-  return {};
+  const Slot* shown = ShownBanner();
+  return shown ? shown->unit : std::string();
 }
 
-bool DesktopAdsSdk::interstitialShowing() const { return showing_ && host_.attached(); }
+bool DesktopAdsSdk::interstitialShowing() const {
+  const Run* run = runs_.Existing();
+  return run && run->showing && run->host.attached();
+}
+
+int32_t DesktopAdsSdk::interstitialsShown() const {
+  const Run* run = runs_.Existing();
+  return run ? run->shownCount : 0;
+}
 
 }  // namespace rv::platform

@@ -6,10 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/ServiceRuns.h"
 #include "platform/interfaces/AdsSdk.h"
-#include "platform/overlays/BannerStrip.h"
-#include "platform/overlays/InterstitialOverlay.h"
-#include "platform/overlays/OverlayHost.h"
 
 namespace rv::platform {
 
@@ -23,8 +21,9 @@ namespace rv::platform {
 /// The desktop counts as an emulator: requests naming AdRequest::kTestDeviceEmulator get
 /// test ads, marked as such. Delays and countdowns run on unscaled engine time, so a run is
 /// deterministic for a given frame sequence. Every call and every outcome is written to the
-/// record of outside calls ("ads.banner.*", "ads.interstitial.*"). Main thread only; the
-/// views and ads it makes must not outlive it.
+/// record of outside calls ("ads.banner.*", "ads.interstitial.*"). What is on screen and in
+/// flight belongs to the engine run it was made in (ServiceRuns): a view or ad made in one run
+/// does nothing in another. Main thread only; the views and ads it makes must not outlive it.
 class DesktopAdsSdk final : public AdsSdk {
  public:
   static constexpr double kDefaultBannerLoadSeconds = 1.0;        ///< real seconds
@@ -59,8 +58,8 @@ class DesktopAdsSdk final : public AdsSdk {
   /// The ad unit of the banner on screen; empty when none is.
   std::string bannerUnit() const;
   bool interstitialShowing() const;
-  /// Interstitials opened in this run.
-  int32_t interstitialsShown() const { return shownCount_; }
+  /// Interstitials opened in the running engine's run.
+  int32_t interstitialsShown() const;
   /// Closes the interstitial on screen as its close button does.
   void CloseInterstitial();
 
@@ -70,32 +69,27 @@ class DesktopAdsSdk final : public AdsSdk {
 
  private:
   struct Slot;
+  struct Run;
   class DesktopBanner;
   class DesktopInterstitial;
   enum class ClosedBy { Button, Timer };
 
+  /// The running engine's run when `slot` was made in it; nullptr otherwise.
+  Run* RunOf(const Slot& slot);
   void Load(const std::shared_ptr<Slot>& slot, const AdRequest& request);
   /// The end of a load: `error` null when an ad came. The slot must be alive and loading.
-  void FinishLoad(Slot& slot, const char* error);
+  void FinishLoad(Run& run, Slot& slot, const char* error);
   void Show(const std::shared_ptr<Slot>& slot);
-  void Close(ClosedBy by);
+  void Close(Run& run, ClosedBy by);
   void Forget(Slot& slot);
-  void Tick();
+  void Tick(Run& run);
   /// Puts the latest loaded banner on screen, or none. `mayBuild`: the overlays may be
   /// created (not while the engine tears the host down).
-  void Refresh(bool mayBuild);
-  void NewRun();
+  void Refresh(Run& run, bool mayBuild);
   /// The overlays of this run, built on first use.
-  void BuildOverlays();
-
-  OverlayHost host_{"(platform) ads", kSortOrder};
-  std::optional<BannerStrip> strip_;
-  std::optional<InterstitialOverlay> overlay_;
-  std::vector<std::shared_ptr<Slot>> banners_;  // live banner views, oldest first
-  std::shared_ptr<Slot> showing_;               // the interstitial on screen
-  double shownAt_ = 0;
-  int32_t shownCount_ = 0;
-  uint32_t nextAd_ = 0;  // rotation of the house ads
+  void BuildOverlays(Run& run);
+  /// The loaded banner of the running engine's run that is shown; nullptr when none is.
+  const Slot* ShownBanner() const;
 
   double bannerLoadSeconds_ = kDefaultBannerLoadSeconds;
   double interstitialLoadSeconds_ = kDefaultInterstitialLoadSeconds;
@@ -103,6 +97,7 @@ class DesktopAdsSdk final : public AdsSdk {
   double closeDelaySeconds_ = kDefaultCloseDelaySeconds;
   bool bannerLoadFails_ = false;
   bool interstitialLoadFails_ = false;
+  ServiceRuns<DesktopAdsSdk, Run> runs_{*this};
 };
 
 }  // namespace rv::platform

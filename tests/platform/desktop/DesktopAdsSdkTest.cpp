@@ -251,4 +251,40 @@ TEST(AdsRuns, ANewEngineStartsWithNothingOnScreen) {
   EXPECT_EQ(second.HitAtCentre(), "AdInterstitial");
 }
 
+// An engine made and gone inside another (a tool's lab inside a run) has ads of its own: the
+// outer run's banner stays on screen, its loaded ad stays loaded, and a view made in one run
+// does nothing in the other.
+TEST(AdsRuns, AnEngineMadeInsideAnotherLeavesTheOuterRunsAdsAsTheyWere) {
+  DesktopAdsSdk sdk;
+  sdk.SetAutoCloseSeconds(0);
+  rvtest::GameScreen outer;
+  auto banner = sdk.CreateBanner("b", AdSize::Banner(), AdPosition::Top);
+  banner->LoadAd(AdRequest{});
+  auto ad = sdk.CreateInterstitial("x");
+  ad->LoadAd(AdRequest{});
+  outer.Run(DesktopAdsSdk::kDefaultInterstitialLoadSeconds + 0.1);
+  ASSERT_TRUE(sdk.bannerShown());
+  ASSERT_TRUE(ad->IsLoaded());
+  {
+    rvtest::GameScreen inner;
+    EXPECT_FALSE(sdk.bannerShown());
+    auto innerAd = sdk.CreateInterstitial("y");
+    innerAd->LoadAd(AdRequest{});
+    inner.Run(DesktopAdsSdk::kDefaultInterstitialLoadSeconds + 0.1);
+    innerAd->Show();
+    ad->Show();
+    EXPECT_TRUE(sdk.interstitialShowing());
+    EXPECT_EQ(sdk.interstitialsShown(), 1) << "the outer run's ad shows nothing in the inner run";
+  }
+  EXPECT_TRUE(sdk.bannerShown());
+  EXPECT_EQ(sdk.bannerUnit(), "b");
+  EXPECT_EQ(sdk.bannerPosition(), AdPosition::Top);
+  EXPECT_FALSE(sdk.interstitialShowing());
+  EXPECT_EQ(sdk.interstitialsShown(), 0);
+  EXPECT_TRUE(ad->IsLoaded());
+  ad->Show();
+  EXPECT_TRUE(sdk.interstitialShowing());
+  EXPECT_EQ(outer.HitAtCentre(), "AdInterstitial");
+}
+
 }  // namespace
