@@ -21,10 +21,13 @@
 #include "shell/ModeCarousel.h"
 #include "shell/RunReport.h"
 #include "shell/RunFlow.h"
+#include "shell/RunMessage.h"
 #include "shell/RunResultsCard.h"
+#include "shell/RunShow.h"
 #include "shell/SceneWiring.h"
 #include "shell/ScoreBoard.h"
 #include "shell/ShopHost.h"
+#include "shell/Shown.h"
 
 namespace rv {
 struct AudioClip;
@@ -43,6 +46,7 @@ struct ShopBird;
 /// one, the running score, the coin balance and the selected ball, and the scene's screen
 /// objects. It forwards the play area's press and release and every frame to the current
 /// mode; modes, balls and mini-games report back through Score, Die and the coin operations.
+/// What each run event shows and in which order the mode's hooks run is its RunShow's.
 ///
 /// Placed in the scene once and never created by code; it publishes itself in `instance`
 /// at creation, registers itself as the scene's RunReport and GameLink, and hands itself to
@@ -51,7 +55,12 @@ struct ShopBird;
 /// data, then activate the object: creation (Awake) reads the privacy panel and the first
 /// frame (Start) reads the rest. Every pointer field is scene data: objects, components and
 /// clips owned by the engine (or its ClipLibrary), referenced here without ownership.
-class GameScene : public rv::Component, public GameLink, public RunReport, public BallWallet, public ShopHost {
+class GameScene : public rv::Component,
+                  public GameLink,
+                  public RunReport,
+                  public BallWallet,
+                  public ShopHost,
+                  private RunShow::Stage {
   // The parts behind the façade, declared first: some fields below name their state.
   SceneWiring wiring_;
   RunFlow flow_{[this](TransitionStep step) { RunTransition(step); }};
@@ -62,6 +71,8 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   ContinueOffer offer_;
   RunResultsCard card_;
   ScoreBoard board_;
+  RunMessage message_;
+  RunShow show_{{flow_, modes_, board_, card_, offer_, pacer_, message_, wiring_, *this}};
 
  public:
   static inline rv::InstanceSlot<GameScene> instance;
@@ -79,7 +90,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   int32_t& m_currentAds = pacer_.runs;      ///< runs finished since the last interstitial
   float& m_currentAdsTime = pacer_.wait;    ///< seconds until an interstitial may be shown again
   int32_t& m_currentAttempts = flow_.attempts;
-  bool m_isUnlocking = false;      ///< a gift unlock is announced or running
+  bool& m_isUnlocking = flow_.unlocking;  ///< a gift unlock is announced or running
   int32_t& m_currentHits = purse_.wallet.balance;             ///< coin balance; persisted as "Hit"
   int32_t& m_currentPurchaseCount = purse_.wallet.purchases;  ///< index into the price ladder
   int32_t& m_currentItem = purse_.item;  ///< the selected ball item; persisted as "currentBird"
@@ -91,7 +102,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   std::vector<ShopBird> m_listShopBirds;     ///< one record per item id
   std::vector<int32_t>& m_listToRandomUnlock = purse_.unlockOrder;  ///< the unlock order (entry 0: the starting item)
   std::vector<int32_t>& m_listItemsToUnlock = purse_.missing;       ///< working list of the random unlock
-  std::vector<rv::Color> m_listMessageColors;  ///< entry 0: the miss colour
+  std::vector<rv::Color>& m_listMessageColors = message_.colors;  ///< entry 0: the miss colour
   int32_t m_birdType = 0;
   bool m_hasNotch = false;
   float m_NotchOffset = 25.f;
@@ -108,9 +119,9 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   rv::Color& m_colorCOinYellow = purse_.bar.spent;
 
   // Sounds played through ZAudioMgr.
-  const rv::AudioClip* m_audioButton = nullptr;
-  const rv::AudioClip* m_audioScore = nullptr;
-  const rv::AudioClip* m_audioSpecialScore = nullptr;
+  const rv::AudioClip*& m_audioButton = show_.buttonSound;
+  const rv::AudioClip*& m_audioScore = show_.scoreSound;
+  const rv::AudioClip*& m_audioSpecialScore = show_.specialScoreSound;
   const rv::AudioClip*& m_audioCoin = purse_.bar.coinClip;
   const rv::AudioClip* m_audioReward = nullptr;
   const rv::AudioClip* m_audioThrow = nullptr;
@@ -128,39 +139,39 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   rv::GameObject* m_rootMain = nullptr;
   rv::GameObject*& m_objectWatchVideo = offer_.watchVideo;
   rv::GameObject* m_objectChangeModeBtn = nullptr;
-  rv::GameObject* m_objectMiss = nullptr;
-  rv::GameObject* m_objectTopBar = nullptr;
-  rv::GameObject* m_objectEarned = nullptr;
-  rv::GameObject* m_objectTextTutorial = nullptr;
-  rv::GameObject* m_objectTutorialBanner = nullptr;
-  rv::GameObject* m_objectNoInternet = nullptr;
-  rv::GameObject* m_objectReadyUnlock = nullptr;
+  rv::GameObject*& m_objectMiss = show_.miss;
+  rv::GameObject*& m_objectTopBar = show_.topBar;
+  rv::GameObject*& m_objectEarned = show_.earned;
+  rv::GameObject*& m_objectTextTutorial = show_.tutorialText;
+  rv::GameObject*& m_objectTutorialBanner = show_.tutorialBanner;
+  rv::GameObject*& m_objectNoInternet = show_.noInternet;
+  rv::GameObject*& m_objectReadyUnlock = show_.readyUnlock;
   rv::GameObject*& m_objectFullBar = purse_.bar.bar;  ///< carries the bar's Image
   rv::GameObject* m_objCreditsScreen = nullptr;
-  rv::GameObject* m_objCreditsBtn = nullptr;
-  rv::GameObject* m_objHomeBtn = nullptr;
+  rv::GameObject*& m_objCreditsBtn = show_.creditsButton;
+  rv::GameObject*& m_objHomeBtn = show_.homeButton;
   rv::GameObject* m_objTitleBall = nullptr;       ///< carries a BallDisplay
   rv::GameObject* m_objPrivacyPolicy = nullptr;
-  std::vector<rv::GameObject*> m_listButtons;     ///< entry 0 is shown on continue
+  std::vector<rv::GameObject*>& m_listButtons = show_.buttons;  ///< entry 0 is shown on continue
   rv::GameObject*& m_groupScore = board_.group;  ///< carries a RectTransform
   rv::GameObject*& m_objScoreboardScale = board_.scale;
   rv::GameObject* m_objShootoutTimer = nullptr;
-  rv::GameObject* m_objTitleGroup = nullptr;
-  rv::GameObject* m_objTitleButtons = nullptr;
-  rv::GameObject* m_objectBox = nullptr;          ///< the gift box
+  rv::GameObject*& m_objTitleGroup = show_.titleGroup;
+  rv::GameObject*& m_objTitleButtons = show_.titleButtons;
+  rv::GameObject*& m_objectBox = show_.box;  ///< the gift box
   rv::GameObject* m_objectShop = nullptr;
   rv::GameObject* m_objectModeSelect = nullptr;
 
   // Texts.
   rv::Text*& m_textScore = board_.score;
   rv::Text*& m_textScoreShadow = board_.shadow;
-  rv::Text* m_textLevel = nullptr;
+  rv::Text*& m_textLevel = show_.tag;
   rv::Text*& m_textHit = purse_.bar.counter;
   rv::Text*& m_textHit2 = purse_.bar.counter2;
-  rv::Text* m_textMiss = nullptr;
-  rv::Text* m_textModes = nullptr;
-  rv::Text* m_textTries2 = nullptr;
-  rv::Text* m_textBest = nullptr;
+  rv::Text*& m_textMiss = message_.text;
+  rv::Text*& m_textModes = show_.modeName;
+  rv::Text*& m_textTries2 = show_.tries;
+  rv::Text*& m_textBest = show_.best;
 
   // References read by other parts of the game.
   rv::ParticleEmitter* m_particleScore1 = nullptr;
@@ -174,10 +185,10 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   static constexpr int32_t kBallPrice = CoinPurse::kBallPrice;          ///< coins, the fixed-price ball
   static constexpr int32_t kCollectionAchievementItems = CoinPurse::kCollectionItems;
   static constexpr float kBarHeightScale = CoinBar::kHeightScale;     ///< the bar's fixed y scale
-  static constexpr float kDeathPause = 1.f;           ///< seconds from a death to the results
-  static constexpr float kSuccessPause = 3.f;         ///< seconds from a success to the next run
+  static constexpr float kDeathPause = RunShow::kDeathPause;      ///< seconds from a death to the results
+  static constexpr float kSuccessPause = RunShow::kSuccessPause;  ///< seconds from a success to the next run
   static constexpr float kInterstitialPause = InterstitialPacer::kPause;  ///< seconds between interstitials
-  static constexpr float kContinueOfferSeconds = 5.f; ///< the continue offer waits this long for an answer
+  static constexpr float kContinueOfferSeconds = RunShow::kContinueOfferSeconds;  ///< the offer's wait for an answer
   static constexpr const char* kRewardedPlacement = ContinueOffer::kPlacement;
 
   /// What a rewarded video reported.
@@ -232,9 +243,9 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   int32_t GetMode() const { return m_currentMode; }
   int32_t GetCurrentMode() const override { return m_currentMode; }
   FDGamesceneInstance* CurrentModeInstance() const override { return m_scriptGamesceneInstance; }
-  bool IsLevelBased() const override;
-  int32_t GetBestScore() const override;
-  int32_t GetTotalAttempts() const override;
+  bool IsLevelBased() const override { return modes_.LevelBased(); }
+  int32_t GetBestScore() const override { return modes_.Best(); }
+  int32_t GetTotalAttempts() const override { return modes_.Attempts(); }
   GAME_STATE State() const override { return m_eState; }
   std::string BallTemplateName(const std::string& fallback) const override;
   CourtDirector* Court() const override { return wiring_.court; }
@@ -243,7 +254,7 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   rv::GameObject* CharacterRoot() const override { return m_objectCharacterRoot; }
   rv::ParticleEmitter* ScoreParticle(int32_t index) const override;
   /// "LEVEL" for a level mode, "BEST" otherwise.
-  const char* GetGameTag() const;
+  const char* GetGameTag() const { return show_.Tag(); }
 
   // ---- screen controls -------------------------------------------------------------------
   void ButtonDown();
@@ -334,13 +345,13 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
   void ShowResultsScreen() override;
   void PostScoreToLeaderboards() override;
   /// Posts `score` to the current mode's leaderboard.
-  void PostToLeaderboard(int32_t score);
+  void PostToLeaderboard(int32_t score) override;
   void SetMissText();
   void SetWinText();
   /// The win message for a stored attempt count.
-  static const char* WinMessage(int32_t attempts);
+  static const char* WinMessage(int32_t attempts) { return RunMessage::WinMessage(attempts); }
   /// The 15 miss messages.
-  static const std::vector<const char*>& MissMessages();
+  static const std::vector<const char*>& MissMessages() { return RunMessage::MissMessages(); }
   void ShowRewardedVideo();
   /// The player turned the continue offer down: the results step runs now.
   void DeclineContinue();
@@ -375,33 +386,26 @@ class GameScene : public rv::Component, public GameLink, public RunReport, publi
 
  private:
   void RunTransition(Transition step);
-  /// After a death in an endless mode: the run's score, the best and whether it is new.
-  void ShowRunResults();
-  /// Shows the continue offer when a run with points can be continued by a video (once per
-  /// run); true when it did.
-  bool OfferContinue();
-  void HideRunResults();
-  /// The best beside the score board: "BEST 12" in a run, hidden on the title.
-  void RefreshBestText();
+  // RunShow::Stage
+  rv::GameObject& Holder() override { return *gameObject(); }
+  void BankCoins() override;
+  void ShowCoinCounter() override;
+  void FreeBalls() override;
+  void PlaceCamera(const CameraStats& pose) override;
+
   void RefreshCoinText(bool both);
   void SetBarLength();
   void SetBarColorByBalance();
-  void PlayButtonSound() const;
-  void PlayClip(const rv::AudioClip* clip) const;
+  void PlayButtonSound() const { show_.PlayButtonSound(); }
+  static void PlayClip(const rv::AudioClip* clip) { RunShow::PlayClip(clip); }
   void ShowTitleBall(int32_t item);
-  void EnableCameraAudio(bool on);
   rv::Sequence WaitForScreenshot(std::string path, std::string text);
-  void PlaceCamera(const CameraStats& pose);
-  /// Switches the game manager's screens to the one named `name` ("GameScene": none of
-  /// them) and sets `screen` shown or not.
-  void SwitchScreen(std::string_view name, rv::GameObject* screen, bool on);
-  static void SetShown(rv::GameObject* obj, bool on);
-  static bool IsShown(const rv::GameObject* obj);
-  // The run's home and pause buttons (never in a demo).
-  void ShowRunButtons(bool on);
+  static void SwitchScreen(std::string_view name, rv::GameObject* screen, bool on) {
+    shell::SwitchScreen(name, screen, on);
+  }
+  static void SetShown(rv::GameObject* obj, bool on) { shell::SetShown(obj, on); }
+  static bool IsShown(const rv::GameObject* obj) { return shell::IsShown(obj); }
 
-  rv::GameObject* pauseButton_ = nullptr;
-  rv::GameObject* demoBanner_ = nullptr;
   std::optional<float> boxRestY_;  // the gift box's own local y, read on its first drop
   mutable bool warnedItem_ = false;
 };

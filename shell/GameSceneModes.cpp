@@ -79,14 +79,9 @@ void GameScene::PrevLevel() {
   SetupLevel();
 }
 
-void GameScene::RefreshMode() {
-  flow_.SetUp(GetBestScore());
-  ResetModeText();
-}
+void GameScene::RefreshMode() { show_.RefreshMode(); }
 
-void GameScene::ResetModeText() {
-  if (m_textLevel) m_textLevel->text = GetGameTag();
-}
+void GameScene::ResetModeText() { show_.ResetTag(); }
 
 void GameScene::ResetAllScores() {
   modes_.ResetScores();

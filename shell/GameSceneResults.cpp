@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/ModePosition.h"
 #include "foundation/ZGameMgr.h"
-#include "foundation/ZObjectMgr.h"
 #include "platform/interfaces/AddressOpener.h"
 #include "platform/interfaces/VideoAdsService.h"
 #include "services/ZAdsMgr.h"
@@ -29,11 +28,6 @@ constexpr float kInterstitialSetupDelay = 1.f;
 constexpr float kRewardSetupDelay = 1.5f;
 constexpr float kVideoRetryDelay = 1.f;
 constexpr float kScreenshotCheckSeconds = 0.5f;
-constexpr float kMissPulse = 0.2f;
-constexpr float kMissPulseSeconds = 0.2f;
-constexpr float kWinPulseSeconds = 0.5f;
-constexpr rv::Vec3 kMessageScale{0.5f, 0.5f, 1.f};
-constexpr rv::Color kWinColor{1.f, 0.92f, 0.016f, 1.f};
 
 const LeaderboardData* LeaderboardOf(int32_t mode) {
   if (!ZGameMgr::instance) return nullptr;
@@ -50,53 +44,9 @@ const std::string& Link(std::string ZGameMgr::*field) {
 }
 }  // namespace
 
-const std::vector<const char*>& GameScene::MissMessages() {
-  static const std::vector<const char*> kMessages = {"Miss!", "Woops!", "Oh no!", "No!",   "Argh!",
-                                                     "Nooo!", "Ow!",    "Too Bad!", "FLOP", "Ouch!",
-                                                     "Aww!",  "Brick!", "Bam!",   "Pow!",  "AirBall!"};
-  return kMessages;
-}
+void GameScene::SetMissText() { message_.Miss(engine()); }
 
-const char* GameScene::WinMessage(int32_t attempts) {
-  if (attempts <= 1) return "LEGENDARY!";
-  if (attempts == 2) return "THE GOAT!";
-  if (attempts == 3) return "MVP!";
-  if (attempts == 4) return "FANTASTIC!";
-  if (attempts == 5) return "SWOOSH";
-  if (attempts <= 15) return "NICE";
-  if (attempts <= 29) return "COOL SHOT";
-  return "FINALLY";
-}
-
-void GameScene::SetMissText() {
-  if (!m_textMiss) return;
-  const auto& messages = MissMessages();
-  m_textMiss->text = messages[static_cast<size_t>(engine().random().Range(0, static_cast<int>(messages.size())))];
-  rv::GameObject* t = m_textMiss->gameObject();
-  engine().tweens().CancelAll(t);
-  t->transform().SetLocalScale(kMessageScale);
-  engine()
-      .tweens()
-      .Scale(t, kMessageScale + rv::Vec3{kMissPulse, kMissPulse, kMissPulse}, kMissPulseSeconds)
-      .SetEase(rv::Ease::InOutCubic)
-      .SetLoopPingPong(2);
-  if (!m_listMessageColors.empty()) m_textMiss->color = m_listMessageColors[0];
-}
-
-void GameScene::SetWinText() {
-  if (!m_textMiss) return;
-  m_textMiss->text = WinMessage(GetTotalAttempts());
-  rv::GameObject* t = m_textMiss->gameObject();
-  SetShown(t, true);
-  engine().tweens().CancelAll(t);
-  t->transform().SetLocalScale(kMessageScale);
-  engine()
-      .tweens()
-      .Scale(t, kMessageScale + kMessageScale, kWinPulseSeconds)
-      .SetEase(rv::Ease::InOutExpo)
-      .SetLoopPingPong(2);
-  m_textMiss->color = kWinColor;
-}
+void GameScene::SetWinText() { message_.Win(engine(), GetTotalAttempts()); }
 
 void GameScene::PostToLeaderboard(int32_t score) {
   const LeaderboardData* r = LeaderboardOf(m_currentMode);
@@ -147,32 +97,12 @@ void GameScene::ShowResultsScreen() {
   SetupLevel();
 }
 
-void GameScene::ShowRunResults() {
-  if (!IsLevelBased()) card_.Show(m_currentScore, GetBestScore());
-}
-
-void GameScene::HideRunResults() {
-  card_.Hide();
-  offer_.Hide();
-}
-
-bool GameScene::OfferContinue() {
-  return offer_.Offer(IsLevelBased(), m_currentScore, IsAttractRun());
-}
-
 void GameScene::DeclineContinue() {
   if (!flow_.OfferWaiting()) return;
   PlayButtonSound();
   offer_.Hide();
   CancelTransition();
   ShowResultsScreen();
-}
-
-void GameScene::RefreshBestText() {
-  if (!m_textBest) return;
-  const bool shown = !IsShown(m_objTitleGroup) && m_eState != GAME_STATE::TITLE_SCREEN;
-  SetShown(m_textBest->gameObject(), shown);
-  if (shown) m_textBest->text = std::string(GetGameTag()) + " " + std::to_string(GetBestScore());
 }
 
 void GameScene::ShowRewardedVideo() {
@@ -197,21 +127,7 @@ void GameScene::AdCallbackhanler(VideoResult result) {
   });
 }
 
-void GameScene::ContinueLevel() {
-  ZObjectMgr::Instance()->ResetAll();
-  offer_.continued = true;
-  HideRunResults();
-  if (m_textMiss) SetShown(m_textMiss->gameObject(), false);
-  if (!m_listButtons.empty()) SetShown(m_listButtons[0], true);
-  if (m_textLevel) m_textLevel->text = "Continue";
-  ShowScore(m_currentLevel);
-  SetShown(m_objectMiss, false);
-  if (m_textHit) SetShown(m_textHit->gameObject(), true);
-  PlayButtonSound();
-  ZAnalytics::Instance()->SendSkipComplete();
-  m_eState = GAME_STATE::START;
-  if (m_scriptGamesceneInstance) m_scriptGamesceneInstance->Gamescene_Continue();
-}
+void GameScene::ContinueLevel() { show_.Continue(); }
 
 void GameScene::SharePhoto() {
   // Writing to shared storage needs no permission on the desktop.

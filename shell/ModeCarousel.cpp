@@ -42,3 +42,9 @@ void ModeCarousel::ResetScores() const {
   for (FDGamesceneInstance* m : modes)
     if (m) m->ResetScore();
 }
+
+bool ModeCarousel::LevelBased() const { return current && current->GameType == GAME_TYPE::LEVEL; }
+
+int32_t ModeCarousel::Best() const { return current ? current->GetBestScore() : 0; }
+
+int32_t ModeCarousel::Attempts() const { return current ? current->GetTotalAttempts() : 0; }

@@ -27,6 +27,11 @@ class ModeCarousel {
   void MakeCurrent(int32_t p);
   /// Activates the object of the mode at `p` and deactivates every other mode's.
   void ActivateOnly(int32_t p) const;
+  /// The current mode's GameType is LEVEL (false without a current mode).
+  bool LevelBased() const;
+  /// The current mode's stored best and attempts (0 without a current mode).
+  int32_t Best() const;
+  int32_t Attempts() const;
   /// Hands `report` (not owned) to every mode of the list.
   void HandReport(RunReport* report) const;
   /// Deletes every mode's stored best.

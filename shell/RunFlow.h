@@ -12,10 +12,11 @@ class GameObject;
 /// The run's state machine and its counters: what holds the game (GAME_STATE: the title, a
 /// run set up or being played, its results pending, the shop, the gift unlock), the running
 /// score and level, the last value scored, the deaths since start-up, whether the runs are the
-/// title's demo, and the one step pending after a death, a success or the results step. It
-/// decides what each run event does to them; what the screen shows is the game scene's, which
-/// names these fields m_eState, m_currentScore, m_currentLevel, m_scoreAdded and
-/// m_currentAttempts. Owned by the game scene; `run` is called with each step when it is due.
+/// title's demo, whether a gift unlock is under way, and the one step pending after a death, a
+/// success or the results step. It decides what each run event does to them; what the screen
+/// shows is the RunShow's. Owned by the game scene, which names these fields m_eState,
+/// m_currentScore, m_currentLevel, m_scoreAdded, m_currentAttempts and m_isUnlocking; `run`
+/// is called with each step when it is due.
 class RunFlow {
  public:
   explicit RunFlow(std::function<void(TransitionStep)> run) : timer_(std::move(run)) {}
@@ -26,6 +27,7 @@ class RunFlow {
   int32_t scoreAdded = 0;  ///< the last value passed to Score
   int32_t attempts = 0;    ///< the mode's stored attempts at start-up, plus every death since
   bool demo = false;       ///< the title's attract mode plays (no scores posted, no interstitials)
+  bool unlocking = false;  ///< a gift unlock is announced or running (the back key waits for it)
 
   /// The play area's press and release reach the mode: not on the title nor on the results.
   bool TakesPresses() const { return state != GAME_STATE::TITLE_SCREEN && state != GAME_STATE::RESULTS; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 
 namespace shell {
@@ -11,5 +13,9 @@ inline void SetShown(rv::GameObject* obj, bool on) {
 
 /// Whether `obj` is shown in the hierarchy (false when null).
 inline bool IsShown(const rv::GameObject* obj) { return obj && obj->activeInHierarchy(); }
+
+/// Switches the game manager's screens to the one named `name` ("GameScene": none of them)
+/// and sets `screen` shown or not; without a manager only `screen` follows.
+void SwitchScreen(std::string_view name, rv::GameObject* screen, bool on);
 
 }  // namespace shell
