@@ -11,6 +11,8 @@
 #include "platform/desktop/DesktopNetwork.h"
 #include "platform/interfaces/OutsideRecord.h"
 #include "platform/interfaces/ServiceSlot.h"
+#include "platform/overlays/OverlayHost.h"
+#include "platform/overlays/ServicesToast.h"
 
 namespace rv::platform {
 namespace {
@@ -53,31 +55,70 @@ DesktopGameServices& DesktopGameServices::Default() {
   return s;
 }
 
-DesktopGameServices::DesktopGameServices() {
-  // Each Engine is a launch of the game: the player signs in again.
-  host_.SetOnNewRun([this] {
-    initialized_ = false;
-    active_ = false;
-    debugLog_ = false;
-    authenticated_ = false;
-    screenShown_ = Screen::None;
-    screenLeaderboard_.clear();
-  });
-  host_.SetOnDetached([this] {
-    replies_.clear();  // their posted calls went with the host's run
-    screen_.reset();
-    toast_.reset();
-    screenShown_ = Screen::None;
-    screenLeaderboard_.clear();
-  });
-  host_.SetTick([this] {
-    if (toast_) toast_->Update(OverlayHost::Now());
-  });
+// One launch of the game (an engine's run): the player signs in again in each, and what is on
+// screen or waiting for its reply stays with it.
+struct DesktopGameServices::Run {
+  explicit Run(DesktopGameServices&) {
+    host.SetOnDetached([this] {
+      replies.clear();  // their posted calls went with the host's objects
+      screen.reset();
+      toast.reset();
+      screenShown = Screen::None;
+      screenLeaderboard.clear();
+    });
+    host.SetTick([this] {
+      if (toast) toast->Update(OverlayHost::Now());
+    });
+  }
+  ~Run() {
+    screen.reset();
+    toast.reset();
+  }
+
+  OverlayHost host{"(platform) game services", kSortOrder};
+  std::vector<std::pair<std::function<void(bool)>, bool>> replies;  // oldest first, one posted call each
+  std::optional<GameServicesScreen> screen;
+  std::optional<ServicesToast> toast;
+  Screen screenShown = Screen::None;
+  std::string screenLeaderboard;
+  GameServicesConfig config;
+  bool initialized = false;
+  bool active = false;
+  bool debugLog = false;
+  bool authenticated = false;
+};
+
+DesktopGameServices::DesktopGameServices() : outsideRuns_(std::make_unique<Run>(*this)) {}
+DesktopGameServices::~DesktopGameServices() = default;
+
+DesktopGameServices::Run& DesktopGameServices::ThisRun() {
+  Run* run = runs_.Current();
+  if (!run) return *outsideRuns_;
+  run->host.Sync();
+  return *run;
 }
 
-DesktopGameServices::~DesktopGameServices() {
-  screen_.reset();
-  toast_.reset();
+const DesktopGameServices::Run* DesktopGameServices::ShownRun() const {
+  const Run* run = runs_.Existing();
+  return run && run->host.attached() ? run : nullptr;
+}
+
+bool DesktopGameServices::initialized() const {
+  const Run* run = runs_.Existing();
+  return run && run->initialized;
+}
+bool DesktopGameServices::active() const {
+  const Run* run = runs_.Existing();
+  return run && run->active;
+}
+bool DesktopGameServices::debugLogEnabled() const {
+  const Run* run = runs_.Existing();
+  return run && run->debugLog;
+}
+const std::string& DesktopGameServices::screenLeaderboard() const {
+  static const std::string kNone;
+  const Run* run = ShownRun();
+  return run ? run->screenLeaderboard : kNone;
 }
 
 bool DesktopGameServices::RememberPlayer() {
@@ -138,31 +179,32 @@ const DesktopGameServices::Definition* DesktopGameServices::FindAchievement(std:
 }
 
 void DesktopGameServices::Trace(std::string_view line) const {
-  if (debugLog_) log::Debug("[GameServices] {}", line);
+  if (debugLogEnabled()) log::Debug("[GameServices] {}", line);
 }
 
 void DesktopGameServices::Reply(std::function<void(bool)> done, bool success) {
   if (!done) return;
-  host_.Sync();  // a new run drops the replies of the last one first
+  Run& run = ThisRun();
   // The reply waits here and the posted call takes the oldest: a call that captures only
   // `this` needs no heap, so the post of every basket allocates nothing.
-  replies_.emplace_back(std::move(done), success);
-  host_.Post(0, [this] { DeliverReply(); });
+  run.replies.emplace_back(std::move(done), success);
+  run.host.Post(0, [this] { DeliverReply(); });
 }
 
 void DesktopGameServices::DeliverReply() {
-  if (replies_.empty()) return;
-  auto [done, success] = std::move(replies_.front());
-  replies_.erase(replies_.begin());
+  Run& run = ThisRun();
+  if (run.replies.empty()) return;
+  auto [done, success] = std::move(run.replies.front());
+  run.replies.erase(run.replies.begin());
   done(success);
 }
 
 // ---- set-up and sign-in ----------------------------------------------------------------------
 
 void DesktopGameServices::Initialize(const GameServicesConfig& config) {
-  host_.Sync();
-  config_ = config;
-  initialized_ = true;
+  Run& run = ThisRun();
+  run.config = config;
+  run.initialized = true;
   for (const auto& [id, title] : config.leaderboards)
     if (!title.empty()) DefineLeaderboard(id, title);
   Record(Line("gameservices.initialize app={} popups={}", config.applicationId,
@@ -171,38 +213,38 @@ void DesktopGameServices::Initialize(const GameServicesConfig& config) {
 }
 
 void DesktopGameServices::SetDebugLogEnabled(bool on) {
-  host_.Sync();
-  debugLog_ = on;
+  Run& run = ThisRun();
+  run.debugLog = on;
   Record(Line("gameservices.debug_log on={}", on ? 1 : 0));
 }
 
 void DesktopGameServices::Activate() {
-  host_.Sync();
-  active_ = true;
+  Run& run = ThisRun();
+  run.active = true;
   Record("gameservices.activate");
   Trace("activated as the game's platform");
 }
 
 void DesktopGameServices::Authenticate(std::function<void(bool)> done) {
-  host_.Sync();
+  Run& run = ThisRun();
   Record("gameservices.authenticate");
-  if (!initialized_) {
+  if (!run.initialized) {
     Record("gameservices.authenticated result=0 reason=not_initialized");
     log::Warn("game services: sign-in asked for before the client was initialised");
     Reply(std::move(done), false);
     return;
   }
-  if (authenticated_) {
+  if (run.authenticated) {
     Reply(std::move(done), true);
     return;
   }
   const bool fails = signInFails_;
-  host_.Post(signInSeconds_, [this, fails, done = std::move(done)] {
+  run.host.Post(signInSeconds_, [this, &run, fails, done = std::move(done)] {
     if (fails) {
       Record("gameservices.authenticated result=0 reason=refused");
       Trace("sign-in refused");
     } else {
-      authenticated_ = true;
+      run.authenticated = true;
       Record("gameservices.authenticated result=1");
       Trace("signed in as " + playerName_);
       // The notice is for a sign-in the player has not seen: the first of this player here.
@@ -214,18 +256,18 @@ void DesktopGameServices::Authenticate(std::function<void(bool)> done) {
 }
 
 bool DesktopGameServices::IsAuthenticated() {
-  host_.Sync();
-  Record(Line("gameservices.is_authenticated result={}", authenticated_ ? 1 : 0));
-  return authenticated_;
+  Run& run = ThisRun();
+  Record(Line("gameservices.is_authenticated result={}", run.authenticated ? 1 : 0));
+  return run.authenticated;
 }
 
 // ---- leaderboards -----------------------------------------------------------------------------
 
 void DesktopGameServices::ReportScore(int64_t score, std::string_view leaderboardId,
                                       std::function<void(bool)> done) {
-  host_.Sync();
+  Run& run = ThisRun();
   Record(Line("gameservices.report_score leaderboard={} score={}", leaderboardId, score));
-  if (!authenticated_) {
+  if (!run.authenticated) {
     Record(Line("gameservices.report_score.result leaderboard={} ok=0 reason=not_signed_in",
                        leaderboardId));
     Trace(Line("score {} for {} refused: not signed in", score, leaderboardId));
@@ -244,9 +286,9 @@ void DesktopGameServices::ReportScore(int64_t score, std::string_view leaderboar
 }
 
 void DesktopGameServices::ShowLeaderboardUI(std::string_view leaderboardId) {
-  host_.Sync();
+  Run& run = ThisRun();
   Record(Line("gameservices.show_leaderboard leaderboard={}", leaderboardId));
-  if (!authenticated_) {
+  if (!run.authenticated) {
     Record(Line("gameservices.show_leaderboard.result leaderboard={} shown=0 reason=not_signed_in",
                        leaderboardId));
     log::Warn("game services: leaderboard {} not shown, the player is not signed in", leaderboardId);
@@ -263,7 +305,7 @@ void DesktopGameServices::ShowLeaderboardUI(std::string_view leaderboardId) {
   const std::string subtitle =
       top.empty() ? playerName_ : playerName_ + " - best " + std::to_string(top.front().score);
   ShowScreen(Screen::Leaderboard, title, subtitle, rows, "No scores yet");
-  screenLeaderboard_ = std::string(leaderboardId);
+  run.screenLeaderboard = std::string(leaderboardId);
   Record(Line("gameservices.show_leaderboard.result leaderboard={} shown=1 rows={}",
                      leaderboardId, rows.size()));
 }
@@ -296,16 +338,16 @@ std::vector<AchievementState> DesktopGameServices::ListAchievements() {
 
 void DesktopGameServices::LoadAchievements(
     std::function<void(const std::vector<AchievementState>&)> done) {
-  host_.Sync();
+  Run& run = ThisRun();
   Record("gameservices.load_achievements");
   std::vector<AchievementState> list;
-  if (authenticated_)
+  if (run.authenticated)
     list = ListAchievements();
   else
     Trace("achievements not loaded: not signed in");
   Record(Line("gameservices.load_achievements.result count={}", list.size()));
   if (!done) return;
-  host_.Post(0, [done = std::move(done), list = std::move(list)] { done(list); });
+  run.host.Post(0, [done = std::move(done), list = std::move(list)] { done(list); });
 }
 
 bool DesktopGameServices::Update(AchievementRecord r, bool wasUnlocked) {
@@ -324,10 +366,10 @@ bool DesktopGameServices::Update(AchievementRecord r, bool wasUnlocked) {
 
 void DesktopGameServices::ReportProgress(std::string_view achievementId, double percent,
                                          std::function<void(bool)> done) {
-  host_.Sync();
+  Run& run = ThisRun();
   Record(Line("gameservices.report_progress achievement={} percent={:.1f}", achievementId, percent));
   bool ok = false;
-  if (!authenticated_) {
+  if (!run.authenticated) {
     Trace(Line("progress on {} refused: not signed in", achievementId));
   } else {
     AchievementRecord r = store().Achievement(achievementId).value_or(AchievementRecord{std::string(achievementId)});
@@ -341,10 +383,10 @@ void DesktopGameServices::ReportProgress(std::string_view achievementId, double 
 
 void DesktopGameServices::IncrementAchievement(std::string_view achievementId, int32_t steps,
                                                std::function<void(bool)> done) {
-  host_.Sync();
+  Run& run = ThisRun();
   Record(Line("gameservices.increment achievement={} steps={}", achievementId, steps));
   bool ok = false;
-  if (!authenticated_) {
+  if (!run.authenticated) {
     Trace(Line("increment of {} refused: not signed in", achievementId));
   } else if (steps <= 0) {
     Trace(Line("increment of {} refused: {} steps", achievementId, steps));
@@ -362,9 +404,9 @@ void DesktopGameServices::IncrementAchievement(std::string_view achievementId, i
 }
 
 void DesktopGameServices::ShowAchievementsUI() {
-  host_.Sync();
+  Run& run = ThisRun();
   Record("gameservices.show_achievements");
-  if (!authenticated_) {
+  if (!run.authenticated) {
     Record("gameservices.show_achievements.result shown=0 reason=not_signed_in");
     log::Warn("game services: achievements not shown, the player is not signed in");
     return;
@@ -388,47 +430,52 @@ void DesktopGameServices::ShowAchievementsUI() {
 void DesktopGameServices::ShowScreen(Screen which, const std::string& title, const std::string& subtitle,
                                      const std::vector<GameServicesScreen::Row>& rows,
                                      const std::string& emptyText) {
-  BuildOverlays();
-  screen_->Show(title, subtitle, rows, emptyText,
+  Run& run = ThisRun();
+  BuildOverlays(run);
+  run.screen->Show(title, subtitle, rows, emptyText,
                 which == Screen::Leaderboard ? "btn_leaderboard_close" : "btn_achievements_close");
-  screenShown_ = which;
-  screenLeaderboard_.clear();
+  run.screenShown = which;
+  run.screenLeaderboard.clear();
 }
 
-void DesktopGameServices::BuildOverlays() {
-  if (screen_ && toast_ && host_.attached()) return;
-  GameObject* root = host_.Root();
-  screen_.emplace(root, [this] { CloseScreen(); });
-  toast_.emplace(root);
+void DesktopGameServices::BuildOverlays(Run& run) {
+  if (run.screen && run.toast && run.host.attached()) return;
+  GameObject* root = run.host.Root();
+  run.screen.emplace(root, [this] { CloseScreen(); });
+  run.toast.emplace(root);
 }
 
 void DesktopGameServices::CloseScreen() {
-  host_.Sync();
-  if (screenShown_ == Screen::None) return;
-  if (screen_ && host_.attached()) screen_->Hide();
+  Run& run = ThisRun();
+  if (run.screenShown == Screen::None) return;
+  if (run.screen && run.host.attached()) run.screen->Hide();
   Record(Line("gameservices.screen.closed screen={}",
-                     screenShown_ == Screen::Leaderboard ? "leaderboard" : "achievements"));
-  screenShown_ = Screen::None;
-  screenLeaderboard_.clear();
+                     run.screenShown == Screen::Leaderboard ? "leaderboard" : "achievements"));
+  run.screenShown = Screen::None;
+  run.screenLeaderboard.clear();
 }
 
 void DesktopGameServices::Notify(const std::string& text) {
-  if (!config_.showPopups) return;
-  BuildOverlays();
-  toast_->Show(text, OverlayHost::Now());
+  Run& run = ThisRun();
+  if (!run.config.showPopups) return;
+  BuildOverlays(run);
+  run.toast->Show(text, OverlayHost::Now());
 }
 
 DesktopGameServices::Screen DesktopGameServices::screenShown() const {
-  return host_.attached() ? screenShown_ : Screen::None;
+  const Run* run = ShownRun();
+  return run ? run->screenShown : Screen::None;
 }
 
 const GameServicesScreen* DesktopGameServices::screen() const {
-  return screen_ && host_.attached() ? &*screen_ : nullptr;
+  const Run* run = ShownRun();
+  return run && run->screen ? &*run->screen : nullptr;
 }
 
 std::optional<std::string> DesktopGameServices::toastShown() const {
-  if (!toast_ || !host_.attached() || !toast_->shown()) return std::nullopt;
-  return toast_->text();
+  const Run* run = ShownRun();
+  if (!run || !run->toast || !run->toast->shown()) return std::nullopt;
+  return run->toast->text();
 }
 
 }  // namespace rv::platform

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +10,9 @@
 #include <vector>
 
 #include "platform/desktop/GameServicesStore.h"
+#include "platform/desktop/ServiceRuns.h"
 #include "platform/interfaces/GameServicesClient.h"
 #include "platform/overlays/GameServicesScreen.h"
-#include "platform/overlays/OverlayHost.h"
-#include "platform/overlays/ServicesToast.h"
 
 namespace rv::platform {
 
@@ -24,7 +24,8 @@ namespace rv::platform {
 /// are overlays over the game that take every press until closed; with pop-ups on, short
 /// notices tell of the sign-in and of unlocks. Results reach callers from the update phase
 /// of a later frame. Every call and outcome is written to the record of outside calls
-/// ("gameservices.*"). Main thread only.
+/// ("gameservices.*"). A launch is an engine run: the sign-in, the screens and the replies on
+/// their way belong to the run they were made in (ServiceRuns). Main thread only.
 class DesktopGameServices final : public GameServicesClient {
  public:
   static constexpr double kDefaultSignInSeconds = 0.5;  ///< real seconds
@@ -54,13 +55,13 @@ class DesktopGameServices final : public GameServicesClient {
   void DefineLeaderboard(std::string id, std::string title);
 
   // ---- state ---------------------------------------------------------------------------
-  bool initialized() const { return initialized_; }
-  bool active() const { return active_; }
-  bool debugLogEnabled() const { return debugLog_; }
+  bool initialized() const;
+  bool active() const;
+  bool debugLogEnabled() const;
   /// The screen over the game now.
   Screen screenShown() const;
   /// The leaderboard on screen; empty when none is.
-  const std::string& screenLeaderboard() const { return screenLeaderboard_; }
+  const std::string& screenLeaderboard() const;
   /// The screen's objects (rows, title) while one is built in this run; nullptr otherwise.
   const GameServicesScreen* screen() const;
   /// The notice shown now; nullopt when none is.
@@ -104,16 +105,15 @@ class DesktopGameServices final : public GameServicesClient {
                   const std::vector<GameServicesScreen::Row>& rows, const std::string& emptyText);
   void Notify(const std::string& text);
   /// The screen and the notice of this run, built on first use.
-  void BuildOverlays();
+  struct Run;
+  /// The running engine's run (synced with its host), or one outside any run without an engine.
+  Run& ThisRun();
+  /// The running engine's run while its host object stands; nullptr otherwise.
+  const Run* ShownRun() const;
+  void BuildOverlays(Run& run);
   /// The client's own debug line, when its debug log is on.
   void Trace(std::string_view line) const;
 
-  OverlayHost host_{"(platform) game services", kSortOrder};
-  std::vector<std::pair<std::function<void(bool)>, bool>> replies_;  ///< oldest first, one posted call each
-  std::optional<GameServicesScreen> screen_;
-  std::optional<ServicesToast> toast_;
-  Screen screenShown_ = Screen::None;
-  std::string screenLeaderboard_;
 
   GameServicesStore store_;
   // True the first time this player signs in with this data directory, which it then
@@ -123,17 +123,14 @@ class DesktopGameServices final : public GameServicesClient {
   std::filesystem::path openedFor_;
   bool storeTried_ = false;
 
-  GameServicesConfig config_;
-  bool initialized_ = false;
-  bool active_ = false;
-  bool debugLog_ = false;
-  bool authenticated_ = false;
 
   double signInSeconds_ = kDefaultSignInSeconds;
   bool signInFails_ = false;
   std::string playerName_ = "You";
   std::vector<Definition> achievements_;
   std::vector<std::pair<std::string, std::string>> leaderboardTitles_;
+  std::unique_ptr<Run> outsideRuns_;  // serves calls made while no engine runs
+  ServiceRuns<DesktopGameServices, Run> runs_{*this};
 };
 
 }  // namespace rv::platform

@@ -117,6 +117,31 @@ TEST(DesktopGameServices, RepliesOfALaunchThatEndedNeverReachTheNextOne) {
   EXPECT_EQ(replies, (std::vector<std::string>{"1 no", "2 ok"}));
 }
 
+// An engine made and gone inside another is a launch of its own: it signs in afresh, and the
+// outer launch keeps its sign-in, its open leaderboard and the replies it waits for.
+TEST(DesktopGameServices, AnEngineMadeInsideAnotherLeavesTheOuterLaunchSignedIn) {
+  Client client;
+  std::vector<std::string> replies;
+  rvtest::GameScreen outer;
+  client.SignIn(outer);
+  ASSERT_TRUE(client.services.IsAuthenticated());
+  client.services.ShowLeaderboardUI("lb.mode1");
+  client.services.ReportScore(5, "lb.mode1", [&replies](bool ok) { replies.push_back(ok ? "outer ok" : "outer no"); });
+  {
+    rvtest::GameScreen inner;
+    EXPECT_FALSE(client.services.IsAuthenticated());
+    EXPECT_EQ(client.services.screenShown(), DesktopGameServices::Screen::None);
+    client.services.ReportScore(6, "lb.mode1", [&replies](bool ok) { replies.push_back(ok ? "inner ok" : "inner no"); });
+    inner.Frames(2);
+  }
+  EXPECT_TRUE(client.services.IsAuthenticated());
+  EXPECT_EQ(client.services.screenShown(), DesktopGameServices::Screen::Leaderboard);
+  EXPECT_EQ(client.services.screenLeaderboard(), "lb.mode1");
+  outer.Frames(2);
+  EXPECT_EQ(replies, (std::vector<std::string>{"inner no", "outer ok"}));
+  EXPECT_EQ(outer.HitAtCentre(), "GameServicesScreen");
+}
+
 TEST(DesktopGameServices, TheLeaderboardScreenListsTheScoresBlocksTheGameAndCloses) {
   Client client;
   client.services.DefineLeaderboard("lb.mode2", "Shoot-out");
