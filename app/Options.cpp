@@ -79,7 +79,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--check-shots", o.checkShots,
                "Simulate every mode's shots and print the scoring hold windows, then exit");
   cli.add_flag("--check-flips", o.checkFlips,
-               "Throw the bottle flip's first platforms of every course with every hold and print the landing hold "
+               "Throw the bottle flip's platforms 1-10 of every course with every hold and print the landing hold "
                "windows, then exit");
   cli.add_flag("--notifications", o.notifications, "List the scheduled reminders, then exit");
   cli.add_flag("--autoplay", o.autoplay, "Let the bot play the current mode");

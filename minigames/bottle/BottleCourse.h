@@ -4,7 +4,7 @@
 /// Where the bottle course puts its platforms: a pure layout, in play units (the course's
 /// own frame: y up, the first platform's top at 0), decided by the variant, the platform's
 /// number and the run's seed. The first kWarmUpPlatforms platforms of a variant are the same
-/// in every run (what `rimvale --check-flips` measures); the rest vary with the seed and get
+/// in every run (their windows decide `rimvale --check-flips`); the rest vary with the seed and get
 /// harder: wider gaps, bigger steps, narrower tops, then moving and stepped platforms.
 struct PlatformSpec {
   int32_t number = 0;

@@ -243,6 +243,16 @@ rv::Vec2 BottleCoursePlacer::TargetShelfTop() const {
   return {p.x, p.y + kShelfHalfThickness};
 }
 
+rv::Vec2 BottleCoursePlacer::TargetShelfTopIn(float seconds) const {
+  const rv::Vec2 top = TargetShelfTop();
+  if (!m_spinner || !m_objectCourse || !TargetShelf() || seconds <= 0.f) return top;
+  const rv::Vec3 c = m_objectCourse->transform().InverseTransformPoint(m_spinner->transform().position());
+  // The shelf keeps level, its place turns about the hub (counter-clockwise for a positive speed).
+  const float a = m_spinner->m_rotationSpeed * seconds * 3.14159265f / 180.f;
+  const float dx = top.x - c.x, dy = top.y - c.y;
+  return {c.x + dx * std::cos(a) - dy * std::sin(a), c.y + dx * std::sin(a) + dy * std::cos(a)};
+}
+
 float BottleCoursePlacer::SpinnerHeight() const {
   return m_spinner ? m_spinner->gameObject()->transform().localPosition().y : 0.f;
 }
@@ -257,10 +267,12 @@ rv::GameObject* BottleCoursePlacer::PlaceSpinnerLevel(int32_t score) {
     if (ShelfObject(n) == current) c = n - 1;
     if (ShelfObject(n) == target) t = n - 1;
   }
-  // The two shelves side by side at the bottom: the current one on the left when the target
-  // comes next counter-clockwise, else on the right.
+  // The two shelves side by side, the target rising as the spinner turns on (counter-
+  // clockwise), so the bottle meets it about level: at the bottom, the current one on the left,
+  // when the target comes next counter-clockwise; else at the top, the current one on the left.
+  // (A target sinking towards the bottle would tip it over as it lands.)
   const bool ccw = Mod360(kShelfAngles[t] - kShelfAngles[c]) < 180.f;
-  const float phi = (ccw ? 210.f : 330.f) - kShelfAngles[c];
+  const float phi = (ccw ? 210.f : 150.f) - kShelfAngles[c];
   m_spinner->gameObject()->transform().SetLocalEulerAngles({0.f, 0.f, Mod360(phi)});
   NumberShelves(score);
   // The shelves follow their arms at once (the spinner keeps them level every frame).
@@ -283,4 +295,10 @@ void BottleCoursePlacer::SpinnerLanded(int32_t score) {
   if (!m_spinner) return;
   m_spinner->UpdateRotSpeed(static_cast<float>(score));
   if (score >= kSpinnerBobScore) m_spinner->MoveVertical(true);
+}
+
+void BottleCoursePlacer::CatchUpSpinner(int32_t landings) {
+  if (!m_spinner) return;
+  for (int32_t n = 1; n <= landings; ++n) m_spinner->UpdateRotSpeed(static_cast<float>(n));
+  if (landings >= kSpinnerBobScore) m_spinner->MoveVertical(true);
 }

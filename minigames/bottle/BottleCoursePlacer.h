@@ -87,11 +87,16 @@ class BottleCoursePlacer {
   /// The bottle landed on a shelf with the score `score`: the spinner speeds up, and rises
   /// and falls from 12 on.
   void SpinnerLanded(int32_t score);
+  /// After LayOut mid-run: the spinner turns (and rises and falls) as it does after `landings`
+  /// landings of a run.
+  void CatchUpSpinner(int32_t landings);
   rv::GameObject* CurrentShelf() const;
   /// The marked shelf the bottle is to land on, or nullptr.
   rv::GameObject* TargetShelf() const;
-  /// The target shelf's top (play units; the origin when there is none).
+  /// The target shelf's top (play units; the origin when there is none), now and `seconds`
+  /// ahead as the spinner turns on (its rise and fall late in a run not foreseen).
   rv::Vec2 TargetShelfTop() const;
+  rv::Vec2 TargetShelfTopIn(float seconds) const;
   /// The spinner's height over its place (it rises and falls late in a run), play units.
   float SpinnerHeight() const;
 

@@ -210,8 +210,11 @@ void BottleFlipGame::PlaceAt(int32_t variant, int32_t platform, uint64_t seed) {
   if (m_rootChooser) m_rootChooser->SetActive(false);
   m_keeper.RestartScore(platform);
   m_placer.NewRun();
+  // The spinner's and the drone's draws follow the seed too: every call lays out the same.
+  engine().random().Seed(seed ^ (static_cast<uint64_t>(variant) << 40) ^ static_cast<uint64_t>(platform));
   runSeed_ = seed;
   LayOut(seed);
+  if (variant == WaterBottle::kModeSpinner) m_placer.CatchUpSpinner(platform);
 }
 
 void BottleFlipGame::RestBottleOn(const PlatformSpec& s) {
@@ -286,14 +289,22 @@ std::optional<float> BottleFlipGame::AimHold(bool predictDrift) const {
 std::optional<float> BottleFlipGame::AimHold(bool predictDrift, rv::Vec2& landing) const {
   landing = TargetPoint();
   std::optional<float> hold = AimHoldAt(landing);
-  if (!predictDrift || !target_.drone || Variant() == WaterBottle::kModeSpinner) return hold;
-  // Where the drone will be depends on the hold, and the hold on where it will be: a few
+  if (!predictDrift || !TargetMoves()) return hold;
+  // Where the target will be depends on the hold, and the hold on where it will be: a few
   // rounds settle it (the drift is slow against the throw).
   for (int round = 0; round < 4 && hold; ++round) {
-    landing = m_placer.DroneTopIn(SecondsToLanding(*hold, landing));
+    landing = TargetPointIn(SecondsToLanding(*hold, landing));
     hold = AimHoldAt(landing);
   }
   return hold;
+}
+
+bool BottleFlipGame::TargetMoves() const { return Variant() == WaterBottle::kModeSpinner || target_.drone; }
+
+rv::Vec2 BottleFlipGame::TargetPointIn(float seconds) const {
+  if (Variant() == WaterBottle::kModeSpinner) return m_placer.TargetShelfTopIn(seconds);
+  if (target_.drone) return m_placer.DroneTopIn(seconds);
+  return TargetPoint();
 }
 
 float BottleFlipGame::SecondsToLanding(float hold, rv::Vec2 target) const {
@@ -338,9 +349,10 @@ void BottleFlipGame::Release() {
   const float dir = Direction();
   const rv::Vec2 l = LaunchPoint();
   rv::Vec2 t = TargetPoint();
-  // The turn is timed to the height the drone will be at when the bottle comes down.
-  if (target_.drone && Variant() != WaterBottle::kModeSpinner)
-    for (int round = 0; round < 3; ++round) t = m_placer.DroneTopIn(SecondsToLanding(HoldSeconds(), t));
+  // The turn is timed to the height a drone or a spinner's shelf will be at when the bottle
+  // comes down.
+  if (TargetMoves())
+    for (int round = 0; round < 3; ++round) t = TargetPointIn(SecondsToLanding(HoldSeconds(), t));
   const rv::Vec2 v = BottleThrow::Velocity(strength, dir);
   const float spin = BottleThrow::Spin(v, l.y - (t.y + BottleThrow::kSize.y * 0.5f), dir);
   rv::GameObject* b = m_bottle->gameObject();

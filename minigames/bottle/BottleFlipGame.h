@@ -89,8 +89,10 @@ class BottleFlipGame : public MiniGameScene {
   /// The throw (HOLD only), with the strength of the hold so far.
   void Release();
   /// Lays the course out as it is after `platform` landings of a run of `variant` with
-  /// `seed`, the bottle resting on that platform, the keeper's score `platform`; the spinner
-  /// at the turn where its current and target shelves are level. For the flip checker.
+  /// `seed`, the bottle resting on that platform (standing still), the keeper's score
+  /// `platform`; the spinner at its speed for that score, at the turn where its current and
+  /// target shelves are level. Reseeds the engine's draws from the three, so every call lays out
+  /// the same. For the flip checker.
   void PlaceAt(int32_t variant, int32_t platform, uint64_t seed);
 
   // ---- what the run is ---------------------------------------------------------------------
@@ -107,8 +109,8 @@ class BottleFlipGame : public MiniGameScene {
   float LavaTop() const;
   /// Hold seconds (of the whole hold, the time held so far included) that throw the bottle
   /// onto the middle of the target (the ballistics of BottleThrow, no bounce): for the drone
-  /// where it will have drifted to when the bottle comes down, unless `predictDrift` is false
-  /// (where it is now); nothing when no strength reaches it.
+  /// and the spinner's shelves where they will have drifted to when the bottle comes down,
+  /// unless `predictDrift` is false (where they are now); nothing when no strength reaches it.
   std::optional<float> AimHold(bool predictDrift = true) const;
   /// For the spinner: the current and target shelves are about level (a throw now plays well).
   bool SpinnerReady() const;
@@ -153,6 +155,10 @@ class BottleFlipGame : public MiniGameScene {
   std::optional<float> AimHoldAt(rv::Vec2 target) const;
   /// AimHold, and where the throw comes down (play units).
   std::optional<float> AimHold(bool predictDrift, rv::Vec2& landing) const;
+  /// The target drifts while the bottle flies (the drone, a spinner's shelf).
+  bool TargetMoves() const;
+  /// TargetPoint `seconds` from now.
+  rv::Vec2 TargetPointIn(float seconds) const;
   /// Seconds from now until a throw of `hold` seconds' hold at `target` comes down on it.
   float SecondsToLanding(float hold, rv::Vec2 target) const;
 

@@ -46,19 +46,29 @@ const std::map<std::pair<int32_t, int32_t>, rv::bottle::FlipLine>& Windows() {
   return lines;
 }
 
-TEST(BottleFlip, EveryVariantsWarmUpHasAWindowAPersonCanFind) {
-  ASSERT_EQ(Windows().size(), BottleFlipGame::kVariants.size() * rv::bottle::kCheckedPlatforms);
+// The warm-up decides the check; the later platforms (gliding, stepped, the drone, a faster
+// spinner) must leave a person a window too.
+TEST(BottleFlip, EveryVariantsPlatformsHaveAWindowAPersonCanFind) {
+  ASSERT_EQ(Windows().size(), BottleFlipGame::kVariants.size() * rv::bottle::kLaterPlatforms);
+  std::map<std::string, int> kinds;
   for (const auto& [key, line] : Windows()) {
     EXPECT_GE(line.widest(), 3) << rv::bottle::FormatFlipLine(line);
+    ++kinds[line.kind];
+    if (key.second <= rv::bottle::kCheckedPlatforms) {
+      EXPECT_EQ(line.kind, key.first == WaterBottle::kModeSpinner ? "shelf" : "still");
+      EXPECT_EQ(line.pressFrames, 0);
+    }
     for (const auto& w : line.windows) {
       EXPECT_GT(w.firstSeconds(), 0.1) << rv::bottle::FormatFlipLine(line);
       EXPECT_LT(w.lastSeconds(), 1.5) << rv::bottle::FormatFlipLine(line);
     }
   }
+  EXPECT_GT(kinds["gliding"], 0);
+  EXPECT_GT(kinds["drone"], 0);
 }
 
-// A scripted flip with the window's middle hold lands upright on the next platform and scores,
-// in every variant and from every warm-up platform.
+// A scripted flip with the window's middle hold (pressed at the checker's moment) lands upright
+// on the next platform and scores, in every variant and from every checked platform.
 TEST(BottleFlip, TheCheckersHoldLandsUprightAndScoresInEveryVariant) {
   rv::testing::BottleFlight f;
   for (const auto& [key, line] : Windows()) {
@@ -68,7 +78,7 @@ TEST(BottleFlip, TheCheckersHoldLandsUprightAndScoresInEveryVariant) {
       if (w.width() > best.width()) best = w;
     const int32_t from = key.second - 1;
     SCOPED_TRACE(rv::bottle::FormatFlipLine(line));
-    ASSERT_TRUE(f.Start(key.first, from, best.centreFrame()));
+    ASSERT_TRUE(f.Start(key.first, from, best.centreFrame(), line.pressFrames));
     EXPECT_EQ(f.game->m_bottle->isFlipped, WaterBottle::kFlipped);
     EXPECT_TRUE(f.Finish(from));
     EXPECT_EQ(f.game->State(), K::READY);
@@ -301,15 +311,17 @@ TEST(BottleScreenFrame, AFrameOfAFlipAllocatesNothing) {
 TEST(BottleFlipBinary, CheckFlipsPrintsAWindowPerThrowAndPasses) {
   rv::testing::TempDir dir;
   const std::string args = "--check-flips --data-dir '" + dir.path.string() + "'";
-  EXPECT_EQ(rv::testing::RunRimvale(args), 0);
-  const std::string out = rv::testing::RimvaleStdout(args);
+  // One run for the lines and the exit code: the check takes a second.
+  std::string out;
+  const int status = rv::testing::RunShell(std::string("SDL_VIDEODRIVER=dummy '") + RIMVALE_BIN + "' " + args + " 2>/dev/null", &out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   int lines = 0;
   std::istringstream in(out);
   for (std::string l; std::getline(in, l);) {
     EXPECT_EQ(l.rfind("variant=", 0), 0u) << l;
     ++lines;
   }
-  EXPECT_EQ(lines, 21);
+  EXPECT_EQ(lines, static_cast<int>(BottleFlipGame::kVariants.size()) * rv::bottle::kLaterPlatforms);
 }
 
 TEST(BottleFlipBinary, TheBotScoresInEveryVariantAndTheDumpShowsTheBottle) {

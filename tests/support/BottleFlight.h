@@ -22,7 +22,9 @@ struct BottleFlight {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(Time::kHeadlessFrame);
   }
-  bool Start(int32_t variant, int32_t from, int hold) { return bottle::StartThrow(engine, *game, variant, from, hold); }
+  bool Start(int32_t variant, int32_t from, int hold, int wait = 0) {
+    return bottle::StartThrow(engine, *game, variant, from, hold, bottle::kCheckSeed, wait);
+  }
   bool Finish(int32_t from) { return bottle::FinishThrow(engine, *game, from); }
 };
 
