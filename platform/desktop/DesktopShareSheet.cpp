@@ -11,6 +11,7 @@
 #include "platform/interfaces/FileProvider.h"
 #include "platform/interfaces/OutsideRecord.h"
 #include "platform/interfaces/ServiceSlot.h"
+#include "platform/overlays/OverlayHost.h"
 
 namespace rv::platform {
 namespace {
@@ -27,11 +28,18 @@ DesktopShareSheet& DesktopShareSheet::Default() {
   return s;
 }
 
-DesktopShareSheet::DesktopShareSheet() {
-  host_.SetOnDetached([this] { overlay_.reset(); });
-}
+// The sheet of one engine's run.
+struct DesktopShareSheet::Run {
+  explicit Run(DesktopShareSheet&) {
+    host.SetOnDetached([this] { overlay.reset(); });
+  }
+  ~Run() { overlay.reset(); }
+  OverlayHost host{"(platform) share sheet", kSortOrder};
+  std::optional<ShareSheetOverlay> overlay;
+};
 
-DesktopShareSheet::~DesktopShareSheet() { overlay_.reset(); }
+DesktopShareSheet::DesktopShareSheet() = default;
+DesktopShareSheet::~DesktopShareSheet() = default;
 
 Outbox& DesktopShareSheet::outbox() const { return outbox_ ? *outbox_ : Outbox::Default(); }
 
@@ -84,7 +92,6 @@ fs::path DesktopShareSheet::Keep(const fs::path& file, std::string& why) {
 }
 
 void DesktopShareSheet::Share(const ShareIntent& intent, bool chooser, std::string_view chooserTitle) {
-  host_.Sync();
   std::string why;
   std::optional<fs::path> file = Attachment(intent, why);
   fs::path saved;
@@ -106,22 +113,34 @@ void DesktopShareSheet::Share(const ShareIntent& intent, bool chooser, std::stri
                                        intent.stream.empty() ? "-" : intent.stream,
                                        saved.empty() ? "-" : saved.string()));
   log::Info("share: {}", savedLine);
-  if (!overlay_ || !host_.attached()) overlay_.emplace(host_.Root(), [this] { Close(); });
-  overlay_->Show({title.empty() ? "Share" : title, saved.empty() ? fs::path() : saved, intent.subject, intent.text,
+  Run* run = runs_.Current();
+  if (!run) {
+    log::Warn("share: no game running to show the sheet over");
+    return;
+  }
+  run->host.Sync();
+  if (!run->overlay || !run->host.attached()) run->overlay.emplace(run->host.Root(), [this] { Close(); });
+  run->overlay->Show({title.empty() ? "Share" : title, saved.empty() ? fs::path() : saved, intent.subject, intent.text,
                   savedLine});
 }
 
 void DesktopShareSheet::Close() {
-  host_.Sync();
-  if (!overlay_ || !host_.attached() || !overlay_->shown()) return;
-  overlay_->Hide();
+  Run* run = runs_.Current();
+  if (!run) return;
+  run->host.Sync();
+  if (!run->overlay || !run->host.attached() || !run->overlay->shown()) return;
+  run->overlay->Hide();
   OutsideRecord::Get().Add("share.sheet.closed");
 }
 
-bool DesktopShareSheet::shown() const { return overlay_ && host_.attached() && overlay_->shown(); }
-
 const ShareSheetOverlay* DesktopShareSheet::overlay() const {
-  return overlay_ && host_.attached() ? &*overlay_ : nullptr;
+  const Run* run = runs_.Existing();
+  return run && run->overlay && run->host.attached() ? &*run->overlay : nullptr;
+}
+
+bool DesktopShareSheet::shown() const {
+  const ShareSheetOverlay* o = overlay();
+  return o && o->shown();
 }
 
 }  // namespace rv::platform

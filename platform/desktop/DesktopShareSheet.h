@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/ServiceRuns.h"
 #include "platform/interfaces/ShareSheet.h"
-#include "platform/overlays/OverlayHost.h"
 #include "platform/overlays/ShareSheetOverlay.h"
 
 namespace rv::platform {
@@ -17,7 +17,8 @@ class Outbox;
 /// the attachment in the `Shared` folder of the data directory (the game's own file may be
 /// replaced by the next share) and records the share in the outbox and in the record of
 /// outside calls ("share.sheet ..."). Content addresses are read through the declared file
-/// providers and only with read permission granted. Main thread only.
+/// providers and only with read permission granted. The sheet on screen belongs to the engine
+/// run it was shown in (ServiceRuns). Main thread only.
 class DesktopShareSheet final : public ShareSheet {
  public:
   static constexpr int kSortOrder = 20030;  ///< above the game-services screens
@@ -50,13 +51,13 @@ class DesktopShareSheet final : public ShareSheet {
   /// Copies `file` into the Shared folder; the copy, or `file` itself when none is kept.
   std::filesystem::path Keep(const std::filesystem::path& file, std::string& why);
   Outbox& outbox() const;
+  struct Run;
 
-  OverlayHost host_{"(platform) share sheet", kSortOrder};
-  std::optional<ShareSheetOverlay> overlay_;
   std::filesystem::path dataDir_;
   std::filesystem::path lastSaved_;
   Outbox* outbox_ = nullptr;
   uint32_t copies_ = 0;
+  ServiceRuns<DesktopShareSheet, Run> runs_{*this};
 };
 
 }  // namespace rv::platform

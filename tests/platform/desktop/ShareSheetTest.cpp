@@ -85,6 +85,25 @@ TEST_F(ShareSheetTest, ShowsThePictureTextAndSubjectKeepsACopyAndRecordsTheShare
   EXPECT_EQ(screen->HitAtCentre(), "TouchInputManager");
 }
 
+// An engine made and gone inside another shows its own sheet; the outer run's stays on screen.
+TEST_F(ShareSheetTest, AnEngineMadeInsideAnotherLeavesTheOuterRunsSheetOnScreen) {
+  ShareIntent link;
+  link.stream = "https://example.invalid/rimvale";
+  sheet.Share(link, true, "Outer");
+  ASSERT_TRUE(sheet.shown());
+  {
+    rvtest::GameScreen inner;
+    EXPECT_FALSE(sheet.shown());
+    sheet.Share(link, true, "Inner");
+    ASSERT_TRUE(sheet.shown());
+    EXPECT_EQ(sheet.overlay()->title(), "Inner");
+  }
+  ASSERT_TRUE(sheet.shown());
+  EXPECT_EQ(sheet.overlay()->title(), "Outer");
+  sheet.Close();
+  EXPECT_FALSE(sheet.shown());
+}
+
 TEST_F(ShareSheetTest, AnAttachmentTheReceiverMayNotReadIsNotSent) {
   WritePicture(dir.path / "shot.png");
   sheet.Share(Picture(false), true, "Select sharing app");
