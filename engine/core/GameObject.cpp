@@ -75,6 +75,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   Vec3 wp = transform_.position();
   Quat wr = transform_.rotation();
   Vec3 ws = transform_.lossyScale();
+  transform_.MoveWatchers(parent_, newParent);
   if (parent_) parent_->RemoveChild(this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);

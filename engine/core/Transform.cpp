@@ -16,6 +16,29 @@ uint64_t Transform::ChainStamp() const {
   return newest;
 }
 
+void Transform::CountWatcher(GameObject& obj, int delta, bool isStatic) {
+  for (GameObject* o = &obj; o; o = o->parent()) {
+    Transform& t = o->transform();
+    t.watchers_ = static_cast<uint32_t>(static_cast<int64_t>(t.watchers_) + delta);
+    if (isStatic) t.staticWatchers_ = static_cast<uint32_t>(static_cast<int64_t>(t.staticWatchers_) + delta);
+  }
+  watchedStamp_ = ++lastStamp_;
+}
+
+void Transform::MoveWatchers(GameObject* from, GameObject* to) {
+  if (!watchers_) return;
+  const uint32_t all = watchers_, statics = staticWatchers_;
+  for (GameObject* o = from; o; o = o->parent()) {
+    o->transform().watchers_ -= all;
+    o->transform().staticWatchers_ -= statics;
+  }
+  for (GameObject* o = to; o; o = o->parent()) {
+    o->transform().watchers_ += all;
+    o->transform().staticWatchers_ += statics;
+  }
+  watchedStamp_ = ++lastStamp_;
+}
+
 Transform* Transform::parent() const {
   GameObject* p = owner_.parent();
   return p ? &p->transform() : nullptr;

@@ -12,7 +12,7 @@ struct ObjectPose;
 /// computed from the parent chain on demand, so they are always current.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner), positionStamp_(NextStamp()), frameStamp_(NextStamp()) {}
+  explicit Transform(GameObject& owner) : owner_(owner), positionStamp_(++lastStamp_), frameStamp_(++lastStamp_) {}
 
   GameObject& gameObject() const { return owner_; }
   Transform* parent() const;
@@ -59,6 +59,36 @@ class Transform {
     frameStamp_ = NextStamp();
   }
 
+  /// Colliders at or below this object that follow their own pose (static ones, and those on
+  /// a body's children). A write to a transform with any (or its re-linking) is also stamped
+  /// in WatchedStamp(), so the physics step tells by one compare that none of them moved.
+  uint32_t watchers() const { return watchers_; }
+  /// Adds `delta` watchers (of them static ones when `isStatic`) to `obj` and to every object
+  /// above it: a collider counts itself in on attaching and out on leaving, through the chain
+  /// it then hangs on.
+  static void CountWatcher(GameObject& obj, int delta, bool isStatic);
+  /// Moves this subtree's watchers from the chain above `from` to the chain above `to`
+  /// (either nullptr: the top); called when the object changes parent.
+  void MoveWatchers(GameObject* from, GameObject* to);
+  /// The stamp of the newest write to a watched transform, process-wide.
+  static uint64_t WatchedStamp() { return watchedStamp_; }
+  /// Writes made while one lives are left out of WatchedStamp(): a body writing back its
+  /// simulated pose. Its own colliders follow their pose relative to it, so only a static
+  /// collider under it (re-hung there after it attached) needs them, and then they count.
+  class BodyWrite {
+   public:
+    explicit BodyWrite(const Transform& body) : saved_(watchedStamp_), keep_(body.staticWatchers_ == 0) {}
+    ~BodyWrite() {
+      if (keep_) watchedStamp_ = saved_;
+    }
+    BodyWrite(const BodyWrite&) = delete;
+    BodyWrite& operator=(const BodyWrite&) = delete;
+
+   private:
+    uint64_t saved_;
+    bool keep_;
+  };
+
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Quat rotation() const;
@@ -77,8 +107,13 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
  private:
-  static uint64_t NextStamp() { return ++lastStamp_; }
+  uint64_t NextStamp() {
+    const uint64_t s = ++lastStamp_;
+    if (watchers_) watchedStamp_ = s;
+    return s;
+  }
   inline static uint64_t lastStamp_ = 0;
+  inline static uint64_t watchedStamp_ = 0;
 
   GameObject& owner_;
   uint64_t positionStamp_;
@@ -86,6 +121,8 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  uint32_t watchers_ = 0;
+  uint32_t staticWatchers_ = 0;
   mutable uint64_t chainStamp_ = 0;
   mutable uint64_t chainStampAt_ = 0;  // LastStamp() when chainStamp_ was found
 };

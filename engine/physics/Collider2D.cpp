@@ -117,13 +117,17 @@ void Collider2D::Attach() {
   fixture_ = body->CreateFixture(&fd);
 
   if (host_) host_->AttachCollider(this);
-  if (mover_) world_->AddMover(this);
+  if (mover_) {
+    world_->AddMover(this);
+    Transform::CountWatcher(*gameObject(), +1, ownBody_ != nullptr);
+  }
 }
 
 void Collider2D::Detach() {
   if (!fixture_) return;
   fixture_->GetBody()->DestroyFixture(fixture_);
   fixture_ = nullptr;
+  const bool wasStatic = ownBody_ != nullptr;
   if (ownBody_) {
     world_->b2().DestroyBody(ownBody_);
     ownBody_ = nullptr;
@@ -134,11 +138,13 @@ void Collider2D::Detach() {
   }
   if (mover_) {
     world_->RemoveMover(this);
+    Transform::CountWatcher(*gameObject(), -1, wasStatic);
     mover_ = false;
   }
 }
 
 void Collider2D::OnWorldGone() {
+  if (mover_) Transform::CountWatcher(*gameObject(), -1, ownBody_ != nullptr);
   fixture_ = nullptr;
   ownBody_ = nullptr;
   host_ = nullptr;

@@ -100,8 +100,12 @@ void PhysicsWorld::ForgetCollider(Collider2D* c) {
 
 void PhysicsWorld::Step(float dt) {
   for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncBeforeStep(dt);
-  for (size_t i = 0; i < movers_.size(); ++i)
-    if (movers_[i]->SyncPlacement()) reattach_.push_back(movers_[i]);
+  // No chain a mover follows was written or re-linked since the last look: nothing to find.
+  if (Transform::WatchedStamp() > moversSeenAt_) {
+    moversSeenAt_ = Transform::LastStamp();
+    for (size_t i = 0; i < movers_.size(); ++i)
+      if (movers_[i]->SyncPlacement()) reattach_.push_back(movers_[i]);
+  }
   if (!reattach_.empty()) {
     for (size_t i = 0; i < reattach_.size(); ++i) {
       Collider2D* c = reattach_[i];

@@ -83,6 +83,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_;  // registered while in the simulation
   std::vector<Collider2D*> movers_;   // static colliders and colliders on a body's children
   std::vector<Collider2D*> reattach_;
+  uint64_t moversSeenAt_ = 0;         // Transform::LastStamp() when the movers last synced
   std::vector<Collider2D*> scratch_;
 };
 

@@ -438,6 +438,7 @@ void Rigidbody2D::SyncAfterStep() {
   }
   syncedAngle_ = a;
   Transform& t = gameObject()->transform();
+  const Transform::BodyWrite own(t);
   if (!gameObject()->parent()) {
     t.SetLocalPosition(world);
     pose_.position = world;

@@ -96,6 +96,79 @@ TEST(ColliderShape, StaticCollidersFollowTheirObjects) {
   EXPECT_EQ(log[0].other, "ring");
 }
 
+// The step skips colliders whose chain nobody touched; each way of touching one must still be
+// seen: re-hung chains, a collider taken out of its body, one re-enabled, and a static one
+// re-hung under a falling body (it stays static and follows the body's write-back).
+TEST(ColliderShape, CollidersFollowWhateverTouchesTheirChain) {
+  struct Case {
+    const char* name;
+    void (*touch)(Engine&, GameObject* root, GameObject* part, GameObject* other);
+  };
+  const Case cases[] = {
+      {"part re-hung under another root (out of its body) that then moves",
+       [](Engine& e, GameObject*, GameObject* part, GameObject* other) {
+         part->SetParent(other, false);
+         test::Frames(e, 1);
+         other->transform().SetPosition({-300, 50, 0});
+       }},
+      {"root re-hung under another that then moves",
+       [](Engine& e, GameObject* root, GameObject*, GameObject* other) {
+         root->SetParent(other, false);
+         test::Frames(e, 1);
+         other->transform().SetPosition({-300, 50, 0});
+       }},
+      {"collider disabled, its root moved, enabled, the root moved again",
+       [](Engine& e, GameObject* root, GameObject* part, GameObject*) {
+         part->GetComponent<CircleCollider2D>()->SetEnabled(false);
+         root->transform().SetPosition({10, 10, 0});
+         part->GetComponent<CircleCollider2D>()->SetEnabled(true);
+         test::Frames(e, 1);
+         root->transform().SetPosition({-300, 50, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    for (bool onBody : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (onBody ? ", on a kinematic body" : ", static"));
+      Engine engine;
+      GameObject* root = engine.CreateObject("root");
+      root->transform().SetPosition({100, 300, 0});
+      if (onBody) {
+        Rigidbody2DDef kinematic;
+        kinematic.type = BodyType::Kinematic;
+        root->AddComponent<Rigidbody2D>(kinematic);
+      }
+      GameObject* part = engine.CreateObject("part", root);
+      part->transform().SetLocalPosition({-40, 0, 0});
+      CircleCollider2DDef d;
+      d.radius = 5;
+      auto* col = part->AddComponent<CircleCollider2D>(d);
+      GameObject* other = engine.CreateObject("other");
+      test::Frames(engine, 2);
+      c.touch(engine, root, part, other);
+      test::Frames(engine, 1);
+      const Vec3 at = part->transform().position();
+      EXPECT_NEAR(col->Bounds().center().x, at.x, 1e-3f);
+      EXPECT_NEAR(col->Bounds().center().y, at.y, 1e-3f);
+      engine.Destroy(part);
+      test::Frames(engine, 1);
+      EXPECT_EQ(root->transform().watchers() + other->transform().watchers(), 0u) << "counted out again";
+    }
+  }
+
+  // A static collider hung under a body after it attached stays static and follows the body.
+  Engine engine;
+  auto ball = test::MakeBall(engine, "ball", {0, 500}, 10);
+  ball.collider->SetEnabled(false);
+  auto* box = test::MakeBox(engine, "box", {0, 500}, {4, 4});
+  box->gameObject()->SetParent(ball.obj, true);
+  ASSERT_EQ(box->attachedRigidbody(), nullptr);
+  test::Frames(engine, 30);
+  const Vec3 at = box->gameObject()->transform().position();
+  ASSERT_LT(at.y, 450.f) << "the ball falls";
+  test::Frames(engine, 1);  // placed at the start of the step, before the ball's write-back
+  EXPECT_NEAR(box->Bounds().center().y, at.y, 1e-3f);
+}
+
 // A body whose parts are turned a quarter about y and back (a part made to face the camera):
 // each part's shape sits where its world position falls in the plane, and follows the body.
 TEST(ColliderShape, PartsOfABodyTurnedOutOfThePlaneSitAtTheirWorldPlace) {
