@@ -57,6 +57,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   if (body_) return body_;
   world_ = &engine().physics();
   pose_ = ObjectPose::Of(*gameObject());
+  wroteAt_ = 0;
   syncedAngle_ = ZAngleRadians(pose_.rotation);
   b2BodyDef bd;
   bd.type = ToB2(def_.type);
@@ -367,6 +368,7 @@ void Rigidbody2D::PlaceBodyAtObject(const ObjectPose& now) {
   const bool outOfPlane = turned && !(now.rotation.x == 0.f && now.rotation.y == 0.f &&
                                       pose_.rotation.x == 0.f && pose_.rotation.y == 0.f);
   pose_ = now;
+  wroteAt_ = 0;
   if (moved) {
     const float angle = turned ? ZAngleRadians(now.rotation) : body_->GetAngle();
     body_->SetTransform(ToMetres(now.position.xy()), angle);
@@ -378,8 +380,11 @@ void Rigidbody2D::PlaceBodyAtObject(const ObjectPose& now) {
 
 void Rigidbody2D::SyncBeforeStep(float dt) {
   const GameObject& obj = *gameObject();
-  if (obj.parent()) {
-    if (watch_.Changed(obj)) {
+  if (const GameObject* parent = obj.parent()) {
+    const Transform& t = obj.transform();
+    const bool onlyOwnWrite = wroteAt_ && t.positionStamp() == wrotePosition_ && t.frameStamp() == wroteFrame_ &&
+                              parent->transform().ChainStamp() <= wroteAt_;
+    if (!onlyOwnWrite && watch_.Changed(obj)) {
       const ObjectPose& now = watch_.pose();
       if (!now.SamePlacement(pose_) || !now.SameScale(pose_)) PlaceBodyAtObject(now);
     }
@@ -452,6 +457,9 @@ void Rigidbody2D::SyncAfterStep() {
     if (turned) t.SetRotationUnder(parent, rot);
     // What the transform now holds, rounding of the parent's inverse included.
     pose_ = ObjectPose::Compose(parent, t);
+    wrotePosition_ = t.positionStamp();
+    wroteFrame_ = t.frameStamp();
+    wroteAt_ = Transform::LastStamp();
   }
 }
 

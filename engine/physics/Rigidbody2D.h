@@ -155,6 +155,9 @@ class Rigidbody2D : public Component {
   ObjectPose pose_;       // the object's pose as last synchronised with the body
   float syncedAngle_ = 0; // body angle (radians) matching pose_.rotation
   PoseWatch watch_;       // the chain of a body below a parent, looked at each step
+  // The stamps this body's write-back left (below a parent), and Transform::LastStamp() then:
+  // while they stand and nothing above was written, pose_ is what the watch would find.
+  uint64_t wrotePosition_ = 0, wroteFrame_ = 0, wroteAt_ = 0;
   float stepStartX_ = 0, stepStartY_ = 0, stepStartAngle_ = 0;  // metres, radians
   std::vector<Collider2D*> colliders_;
 };
