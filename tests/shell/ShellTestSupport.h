@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,19 +24,28 @@
 
 namespace shelltest {
 
-/// A mode that records which hooks ran, in order, and deactivates itself on unload.
+/// A mode that records which hooks ran, in order, and deactivates itself on unload;
+/// `onHook`, when set, is told each hook's name as it runs (the continue's too).
 struct TestMode : FDGamesceneInstance {
   std::vector<std::string> calls;
+  std::function<void(const std::string&)> onHook;
   int updates = 0;
   void Gamescene_Update() override { ++updates; }
-  void Gamescene_ButtonDown() override { calls.push_back("down"); }
-  void Gamescene_ButtonUp() override { calls.push_back("up"); }
-  void Gamescene_Die() override { calls.push_back("die"); }
-  void Gamescene_Score() override { calls.push_back("score"); }
-  void Gamescene_Setuplevel(bool hard) override { calls.push_back(hard ? "setup" : "setup-soft"); }
+  void Gamescene_ButtonDown() override { Note("down"); }
+  void Gamescene_ButtonUp() override { Note("up"); }
+  void Gamescene_Die() override { Note("die"); }
+  void Gamescene_Score() override { Note("score"); }
+  void Gamescene_Setuplevel(bool hard) override { Note(hard ? "setup" : "setup-soft"); }
   void Gamescene_Unloadlevel() override {
-    calls.push_back("unload");
+    Note("unload");
     gameObject()->SetActive(false);
+  }
+  void Gamescene_Continue() override {
+    if (onHook) onHook("continue");
+  }
+  void Note(const std::string& hook) {
+    calls.push_back(hook);
+    if (onHook) onHook(hook);
   }
   int Count(const std::string& c) const { return static_cast<int>(std::count(calls.begin(), calls.end(), c)); }
 };
