@@ -151,3 +151,16 @@ void ZUnlockManager::CloseButton() {
   if (m_host) m_host->ShowShop(false);
   PlayButtonSound();
 }
+
+void ZUnlockManager::OnSceneUnloaded() {
+  // Its screen, its look and the game it sold from went with the scene; a celebration step
+  // still pending on the manager's own object then finds nothing to show.
+  m_wallet = nullptr;
+  m_host = nullptr;
+  for (rv::GameObject** obj : {&m_rootUnlock, &m_rootUnlockObject, &m_objectPanindaButton, &m_objectCloseButton,
+                               &m_objectGift, &m_objectCelebrationParticle, &m_objectUnlockPlayButton,
+                               &m_objectShareUnlock})
+    *obj = nullptr;
+  m_currentUnlockImage = m_unlockBackgroundImage = nullptr;
+  m_textUnlockText = m_textPaninda = m_textUnlock = m_textItemUnlocked = nullptr;
+}

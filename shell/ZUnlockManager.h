@@ -14,7 +14,8 @@ class Text;
 
 /// The random unlock screen: offers one missing ball for the current price, unlocks it with
 /// a gift animation and returns to play. Scene-data references are not owned; the manager
-/// outlives its scene, and the scene builder sets them again for every scene it builds.
+/// outlives its scene, drops them when that scene unloads, and the scene builder sets them
+/// again for every scene it builds.
 class ZUnlockManager : public ZSingleton<ZUnlockManager> {
  public:
   /// What it sells from and the play screen it returns to (the game scene; not owned).
@@ -57,6 +58,8 @@ class ZUnlockManager : public ZSingleton<ZUnlockManager> {
   void CloseButton();
   /// Shows only child `p_itemId` of the item holder.
   void BuyBirdFromScreen(int32_t p_itemId);
+
+  void OnSceneUnloaded() override;
 
  private:
   void UnlockBirdAnim2();

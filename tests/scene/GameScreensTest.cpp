@@ -12,6 +12,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenRectOf.h"
+#include "engine/ui/Text.h"
 #include "foundation/HomeScene.h"
 #include "foundation/PauseScene.h"
 #include "foundation/ResultsScene.h"
@@ -21,6 +22,7 @@
 #include "shell/FDGamesceneInstance.h"
 #include "shell/GameScene.h"
 #include "shell/LevelStepper.h"
+#include "shell/ZUnlockManager.h"
 #include "shell/shop/ShopScene.h"
 #include "tests/support/AnsweredGameScene.h"
 #include "tests/support/RunBinary.h"
@@ -271,6 +273,31 @@ TEST_F(GameScreens, TheLevelModeStepsThroughLevelsAlreadyPassed) {
   engine.input().Queue({rv::InputEvent::Type::PointerDown, engine.input().playAreaPoint()});
   Frames(2);
   EXPECT_FALSE(shown("btn_level_prev")) << "hidden once a shot is charged";
+}
+
+// The random unlock's manager outlives the scene: the start-up scene finds it holding nothing
+// of the game scene before, and the game scene built after it hands it its own again.
+TEST_F(GameScreens, TheUnlockManagerLetsGoOfTheSceneItWasBuiltIn) {
+  ZUnlockManager* u = ZUnlockManager::Instance();
+  EXPECT_EQ(u->m_wallet, static_cast<BallWallet*>(GameScene::instance));
+  GameScene::instance->m_currentHits = 500;
+  GameScene::instance->UnlockNewItem();
+  u->UnlockBirdAnim();
+  Frames(100);  // the item has grown; the step that shows the play button waits 3 s more
+  ASSERT_EQ(u->m_textPaninda->text, "UNLOCKED!");
+  engine.LoadScene(rv::scene::kSplashScene);
+  Frames(1);
+  ASSERT_EQ(GameScene::instance, nullptr);
+  EXPECT_EQ(ZUnlockManager::Instance(), u);
+  EXPECT_EQ(u->m_wallet, nullptr);
+  EXPECT_EQ(u->m_host, nullptr);
+  EXPECT_EQ(u->m_rootUnlock, nullptr);
+  EXPECT_EQ(u->m_objectUnlockPlayButton, nullptr);
+  EXPECT_EQ(u->m_textPaninda, nullptr);
+  Frames(240);  // the start-up scene loads the game scene; the pending step has run
+  ASSERT_NE(GameScene::instance, nullptr);
+  EXPECT_EQ(u->m_wallet, static_cast<BallWallet*>(GameScene::instance));
+  EXPECT_EQ(u->m_host, static_cast<ShopHost*>(GameScene::instance));
 }
 
 }  // namespace
