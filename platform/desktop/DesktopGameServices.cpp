@@ -88,14 +88,13 @@ struct DesktopGameServices::Run {
   bool authenticated = false;
 };
 
-DesktopGameServices::DesktopGameServices() : outsideRuns_(std::make_unique<Run>(*this)) {}
+DesktopGameServices::DesktopGameServices() = default;
 DesktopGameServices::~DesktopGameServices() = default;
 
 DesktopGameServices::Run& DesktopGameServices::ThisRun() {
-  Run* run = runs_.Current();
-  if (!run) return *outsideRuns_;
-  run->host.Sync();
-  return *run;
+  Run& run = runs_.Here();
+  run.host.Sync();
+  return run;
 }
 
 const DesktopGameServices::Run* DesktopGameServices::ShownRun() const {

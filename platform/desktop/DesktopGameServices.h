@@ -129,7 +129,6 @@ class DesktopGameServices final : public GameServicesClient {
   std::string playerName_ = "You";
   std::vector<Definition> achievements_;
   std::vector<std::pair<std::string, std::string>> leaderboardTitles_;
-  std::unique_ptr<Run> outsideRuns_;  // serves calls made while no engine runs
   ServiceRuns<DesktopGameServices, Run> runs_{*this};
 };
 

@@ -7,6 +7,8 @@
 #include "platform/interfaces/OutsideRecord.h"
 #include "platform/interfaces/ServiceSlot.h"
 #include "platform/overlays/HouseAd.h"
+#include "platform/overlays/OverlayHost.h"
+#include "platform/overlays/VideoAdOverlay.h"
 
 namespace rv::platform {
 namespace {
@@ -30,24 +32,37 @@ DesktopVideoAds& DesktopVideoAds::Default() {
   return s;
 }
 
-DesktopVideoAds::DesktopVideoAds() {
-  host_.SetOnNewRun([this] {
-    readyAt_.clear();
-    placement_.clear();
-    onResult_ = nullptr;
-    showing_ = false;
-    nextAd_ = 0;
-  });
-  host_.SetOnDetached([this] {
-    overlay_.reset();
-    // A video cut off with its engine reports nothing: the caller went with it.
-    showing_ = false;
-    onResult_ = nullptr;
-  });
-  host_.SetTick([this] { Tick(); });
-}
+// What one engine's run has on screen and how soon each placement is ready in it.
+struct DesktopVideoAds::Run {
+  explicit Run(DesktopVideoAds& service) {
+    host.SetOnDetached([this] {
+      overlay.reset();
+      // A video cut off with its engine reports nothing: the caller went with it.
+      showing = false;
+      onResult = nullptr;
+    });
+    host.SetTick([this, &service] { service.Tick(*this); });
+  }
+  ~Run() { overlay.reset(); }
 
-DesktopVideoAds::~DesktopVideoAds() { overlay_.reset(); }
+  OverlayHost host{"(platform) video ads", kSortOrder};
+  std::optional<VideoAdOverlay> overlay;
+  std::map<std::string, double, std::less<>> readyAt;  // per placement; default: readySeconds_
+  std::string placement;                               // on screen
+  std::function<void(ShowResult)> onResult;
+  double startedAt = 0;
+  bool showing = false;
+  uint32_t nextAd = 0;
+};
+
+DesktopVideoAds::DesktopVideoAds() = default;
+DesktopVideoAds::~DesktopVideoAds() = default;
+
+DesktopVideoAds::Run& DesktopVideoAds::ThisRun() {
+  Run& run = runs_.Here();
+  run.host.Sync();
+  return run;
+}
 
 void DesktopVideoAds::SetNoFill(std::string_view placementId, bool noFill) {
   if (noFill)
@@ -56,28 +71,28 @@ void DesktopVideoAds::SetNoFill(std::string_view placementId, bool noFill) {
     noFill_.erase(it);
 }
 
-bool DesktopVideoAds::ReadyNow(const std::string& placement) const {
-  if (showing_ || noFill_.count(placement) || DesktopNetwork::forcedOffline()) return false;
-  auto it = readyAt_.find(placement);
-  const double at = it == readyAt_.end() ? readySeconds_ : it->second;
+bool DesktopVideoAds::ReadyNow(const Run& run, const std::string& placement) const {
+  if (run.showing || noFill_.count(placement) || DesktopNetwork::forcedOffline()) return false;
+  auto it = run.readyAt.find(placement);
+  const double at = it == run.readyAt.end() ? readySeconds_ : it->second;
   return OverlayHost::Now() >= at;
 }
 
 bool DesktopVideoAds::IsReady(std::string_view placementId) {
-  host_.Sync();
+  const Run& run = ThisRun();
   const std::string placement(placementId);
-  const bool ready = ReadyNow(placement);
+  const bool ready = ReadyNow(run, placement);
   Record(fmt::format("video.is_ready placement={} result={}", placement, ready ? 1 : 0));
   return ready;
 }
 
 void DesktopVideoAds::Show(std::string_view placementId, std::function<void(ShowResult)> onResult) {
-  host_.Sync();
+  Run& run = ThisRun();
   const std::string placement(placementId);
-  const char* refusal = showing_                  ? "busy"
+  const char* refusal = run.showing               ? "busy"
                         : DesktopNetwork::forcedOffline() ? "offline"
                         : noFill_.count(placement) ? "no_fill"
-                        : !ReadyNow(placement)     ? "not_ready"
+                        : !ReadyNow(run, placement) ? "not_ready"
                         : playbackFails_           ? "playback_error"
                                                    : nullptr;
   if (refusal) {
@@ -85,56 +100,61 @@ void DesktopVideoAds::Show(std::string_view placementId, std::function<void(Show
     log::Debug("video ads: {} not shown ({})", placement, refusal);
     // A failed playback used the video up, as a real one would.
     if (std::string_view(refusal) == "playback_error")
-      readyAt_[placement] = OverlayHost::Now() + readySeconds_;
-    Deliver(placement, std::move(onResult), ShowResult::Failed);
+      run.readyAt[placement] = OverlayHost::Now() + readySeconds_;
+    Deliver(run, placement, std::move(onResult), ShowResult::Failed);
     return;
   }
-  if (!overlay_ || !host_.attached()) overlay_.emplace(host_.Root(), [this] { Skip(); });
+  if (!run.overlay || !run.host.attached()) run.overlay.emplace(run.host.Root(), [this] { Skip(); });
   Record(fmt::format("video.show placement={}", placement));
-  placement_ = placement;
-  onResult_ = std::move(onResult);
-  startedAt_ = OverlayHost::Now();
-  showing_ = true;
-  overlay_->Show(HouseAd::At(nextAd_++));
+  run.placement = placement;
+  run.onResult = std::move(onResult);
+  run.startedAt = OverlayHost::Now();
+  run.showing = true;
+  run.overlay->Show(HouseAd::At(run.nextAd++));
 }
 
 void DesktopVideoAds::Skip() {
-  host_.Sync();
-  if (showing_) End(ShowResult::Skipped);
+  Run& run = ThisRun();
+  if (run.showing) End(run, ShowResult::Skipped);
 }
 
-void DesktopVideoAds::End(ShowResult result) {
-  showing_ = false;
-  if (overlay_) overlay_->Hide();
-  Record(fmt::format("video.result placement={} outcome={}", placement_, ShowResultName(result)));
-  readyAt_[placement_] = OverlayHost::Now() + readySeconds_;
-  std::string placement = std::move(placement_);
-  placement_.clear();
-  Deliver(placement, std::move(onResult_), result);
-  onResult_ = nullptr;
+void DesktopVideoAds::End(Run& run, ShowResult result) {
+  run.showing = false;
+  if (run.overlay) run.overlay->Hide();
+  Record(fmt::format("video.result placement={} outcome={}", run.placement, ShowResultName(result)));
+  run.readyAt[run.placement] = OverlayHost::Now() + readySeconds_;
+  std::string placement = std::move(run.placement);
+  run.placement.clear();
+  Deliver(run, placement, std::move(run.onResult), result);
+  run.onResult = nullptr;
 }
 
-void DesktopVideoAds::Deliver(const std::string& placement, std::function<void(ShowResult)> onResult,
+void DesktopVideoAds::Deliver(Run& run, const std::string& placement, std::function<void(ShowResult)> onResult,
                               ShowResult result) {
   if (!onResult) return;
-  host_.Post(0, [placement, onResult = std::move(onResult), result] {
+  run.host.Post(0, [placement, onResult = std::move(onResult), result] {
     log::Debug("video ads: {} ended: {}", placement, ShowResultName(result));
     onResult(result);
   });
 }
 
-void DesktopVideoAds::Tick() {
-  if (!showing_ || !overlay_) return;
-  const double elapsed = OverlayHost::Now() - startedAt_;
+void DesktopVideoAds::Tick(Run& run) {
+  if (!run.showing || !run.overlay) return;
+  const double elapsed = OverlayHost::Now() - run.startedAt;
   if (elapsed >= videoSeconds_) {
-    End(ShowResult::Finished);
+    End(run, ShowResult::Finished);
     return;
   }
-  overlay_->SetProgress(elapsed, videoSeconds_);
+  run.overlay->SetProgress(elapsed, videoSeconds_);
 }
 
-bool DesktopVideoAds::showing() const { return showing_ && host_.attached(); }
+bool DesktopVideoAds::showing() const {
+  const Run* run = runs_.Existing();
+  return run && run->showing && run->host.attached();
+}
 
-std::string DesktopVideoAds::showingPlacement() const { return showing() ? placement_ : std::string(); }
+std::string DesktopVideoAds::showingPlacement() const {
+  return showing() ? runs_.Existing()->placement : std::string();
+}
 
 }  // namespace rv::platform

@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/desktop/ServiceRuns.h"
 #include "platform/interfaces/VideoAdsService.h"
-#include "platform/overlays/OverlayHost.h"
-#include "platform/overlays/VideoAdOverlay.h"
 
 namespace rv::platform {
 
@@ -19,7 +18,8 @@ namespace rv::platform {
 /// takes every press: it finishes when the countdown runs out and is skipped with its skip
 /// button. Results reach the caller from the update phase of a later frame. Times are
 /// unscaled engine time. Every call and outcome is written to the record of outside calls
-/// ("video.*"). Main thread only.
+/// ("video.*"). Readiness and the video on screen belong to the engine run (ServiceRuns).
+/// Main thread only.
 class DesktopVideoAds final : public VideoAdsService {
  public:
   static constexpr double kDefaultReadySeconds = 2.0;  ///< real seconds
@@ -51,25 +51,20 @@ class DesktopVideoAds final : public VideoAdsService {
   void Show(std::string_view placementId, std::function<void(ShowResult)> onResult) override;
 
  private:
-  bool ReadyNow(const std::string& placement) const;
-  void End(ShowResult result);
-  void Deliver(const std::string& placement, std::function<void(ShowResult)> onResult,
+  struct Run;
+  /// The running engine's run, synced with its host (one outside any run without an engine).
+  Run& ThisRun();
+  bool ReadyNow(const Run& run, const std::string& placement) const;
+  void End(Run& run, ShowResult result);
+  void Deliver(Run& run, const std::string& placement, std::function<void(ShowResult)> onResult,
                ShowResult result);
-  void Tick();
+  void Tick(Run& run);
 
-  OverlayHost host_{"(platform) video ads", kSortOrder};
-  std::optional<VideoAdOverlay> overlay_;
-  std::map<std::string, double, std::less<>> readyAt_;  // per placement; default: readySeconds_
   std::set<std::string, std::less<>> noFill_;
-  std::string placement_;  // on screen
-  std::function<void(ShowResult)> onResult_;
-  double startedAt_ = 0;
-  bool showing_ = false;
-  uint32_t nextAd_ = 0;
-
   double readySeconds_ = kDefaultReadySeconds;
   double videoSeconds_ = kDefaultVideoSeconds;
   bool playbackFails_ = false;
+  ServiceRuns<DesktopVideoAds, Run> runs_{*this};
 };
 
 }  // namespace rv::platform

@@ -44,6 +44,13 @@ class ServiceRuns {
     if (!held.run) held.run = std::make_unique<Run>(owner_);
     return held.run.get();
   }
+  /// As Current; without an engine, a Run kept outside any run (it
+  /// keeps answers, but cannot show anything). Owned by the engine, or by this object.
+  Run& Here() {
+    if (Run* run = Current()) return *run;
+    if (!outside_) outside_ = std::make_shared<Run>(owner_);
+    return *outside_;
+  }
   /// The running engine's Run when this service has made one there; nullptr otherwise.
   const Run* Existing() const {
     Engine* engine = Engine::TryGet();
@@ -75,6 +82,7 @@ class ServiceRuns {
   }
 
   Owner& owner_;
+  std::shared_ptr<Run> outside_;  // shared: its deleter is made where Run is complete
   std::vector<std::weak_ptr<Held>> made_;  // the runs this service has, in engines alive or gone
 };
 

@@ -44,6 +44,27 @@ TEST_F(VideoTest, EachPlacementIsReadyAfterItsDelayAndAgainAfterEachVideo) {
   EXPECT_TRUE(ads.IsReady(kPlacement));
 }
 
+// An engine made and gone inside another has its own readiness and its own video; the outer
+// run's video plays on where it was and reaches its caller.
+TEST_F(VideoTest, AnEngineMadeInsideAnotherLeavesTheOuterRunsVideoPlaying) {
+  s().Run(1.0);
+  Show();
+  s().Run(1.0);
+  ASSERT_TRUE(ads.showing());
+  {
+    rvtest::GameScreen inner;
+    EXPECT_FALSE(ads.showing());
+    EXPECT_FALSE(ads.IsReady(kPlacement)) << "a new run waits for its first video";
+    inner.Run(1.0);
+    EXPECT_TRUE(ads.IsReady(kPlacement));
+  }
+  EXPECT_TRUE(ads.showing());
+  EXPECT_EQ(ads.showingPlacement(), kPlacement);
+  s().Run(2.05);
+  EXPECT_FALSE(ads.showing());
+  EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
+}
+
 TEST(VideoOutcomes, ReachTheCallerOnceFromALaterFrame) {
   struct Case {
     const char* name;
