@@ -68,7 +68,6 @@ Engine& Engine::Get() {
   return *current_;
 }
 
-Engine* Engine::TryGet() { return current_; }
 uint64_t Engine::Generation() { return g_generation; }
 
 // ---- objects -------------------------------------------------------------------------------

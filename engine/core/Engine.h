@@ -50,7 +50,7 @@ class Engine {
 
   /// The running engine; aborts when there is none.
   static Engine& Get();
-  static Engine* TryGet();
+  static Engine* TryGet() { return current_; }
   /// Changes with every Engine constructed; lets class-wide game state notice a new run.
   static uint64_t Generation();
 
@@ -229,19 +229,35 @@ class Engine {
   uint64_t sceneLoads_ = 0;
   bool unloadingScene_ = false;
   using StateList = std::vector<std::pair<const void*, std::shared_ptr<void>>>;
+  // Entries never move while their list lives, and the key names T's entry in any list, so
+  // the index found last is tried first (hot paths ask for the same state every frame). The
+  // search and the making stay out of line, so a hit costs a few instructions where it is asked.
   template <class T>
   static T& StateIn(StateList& list) {
+    const size_t h = StateHint<T>();
+    if (h < list.size() && list[h].first == StateKey<T>()) [[likely]]
+      return *static_cast<T*>(list[h].second.get());
+    return FindState<T>(list);
+  }
+  template <class T>
+  static const void* StateKey() {
     static const char key = 0;
-    // Entries never move while their list lives, and the key names T's entry in any list, so
-    // the index found last is tried first (hot paths ask for the same state every frame).
+    return &key;
+  }
+  template <class T>
+  static size_t& StateHint() {
     thread_local size_t hint = 0;
-    if (hint < list.size() && list[hint].first == &key) return *static_cast<T*>(list[hint].second.get());
+    return hint;
+  }
+  template <class T>
+  [[gnu::noinline]] static T& FindState(StateList& list) {
+    size_t& hint = StateHint<T>();
     for (size_t i = 0; i < list.size(); ++i)
-      if (list[i].first == &key) {
+      if (list[i].first == StateKey<T>()) {
         hint = i;
         return *static_cast<T*>(list[i].second.get());
       }
-    list.emplace_back(&key, std::shared_ptr<void>(std::make_shared<T>()));
+    list.emplace_back(StateKey<T>(), std::shared_ptr<void>(std::make_shared<T>()));
     hint = list.size() - 1;
     return *static_cast<T*>(list.back().second.get());
   }
