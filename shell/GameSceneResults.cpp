@@ -118,7 +118,9 @@ void GameScene::ShowRewardedVideo() {
 
 void GameScene::AdCallbackhanler(VideoResult result) {
   if (result == VideoResult::Finished) {
-    ContinueLevel();
+    // The answer comes a frame after the video ends, and the back key may take the player
+    // home in between: a run left for the title is not continued on it.
+    if (flow_.InResults()) ContinueLevel();
     return;
   }
   // A plain delayed call: leaving for the title or the shop does not cancel it.

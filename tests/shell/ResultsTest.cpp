@@ -176,4 +176,20 @@ TEST_F(ResultsTest, AFinishedRewardedVideoContinuesAndAnUnfinishedOneStartsANewR
   EXPECT_EQ(g.game->m_eState, GAME_STATE::IDLE);
 }
 
+// The video ends and, before its answer arrives, the back key takes the player home: the
+// title stays the title, not a continued run under it.
+TEST_F(ResultsTest, AVideoFinishedAfterThePlayerWentHomeContinuesNothing) {
+  Game& g = Start({{"Alpha"}});
+  g.game->ButtonDown();
+  g.game->Score(3, false);
+  g.game->Die();
+  g.game->CancelTransition();
+  g.game->ShowTitleScreen();
+  g.game->AdCallbackhanler(GameScene::VideoResult::Finished);
+  EXPECT_EQ(g.game->m_eState, GAME_STATE::TITLE_SCREEN);
+  EXPECT_EQ(g.game->m_textLevel->text, "BEST");
+  EXPECT_FALSE(g.game->continueOffer().continued);
+  EXPECT_FALSE(g.game->m_listButtons[0]->activeSelf());
+}
+
 }  // namespace
