@@ -7,6 +7,7 @@
 #include "engine/window/OffscreenRenderer.h"
 #include "platform/interfaces/OutsideRecord.h"
 #include "platform/interfaces/ServiceSlot.h"
+#include "platform/overlays/OverlayHost.h"
 
 namespace rv::platform {
 
@@ -14,9 +15,27 @@ namespace rv::platform {
 class DesktopScreenCapture::FrameEnd final : public Component {
  public:
   DesktopScreenCapture* owner = nullptr;
+  Run* run = nullptr;
   void LateUpdate() override {
-    if (owner) owner->WritePending();
+    if (owner) owner->WritePending(*run);
   }
+};
+
+// The captures one engine's run waits for, and what draws them there.
+struct DesktopScreenCapture::Run {
+  explicit Run(DesktopScreenCapture&) {
+    host.SetOnDetached([this] {
+      frameEnd = nullptr;
+      offscreen.reset();  // its textures belong to that run's drawing
+    });
+  }
+  ~Run() {
+    if (frameEnd) frameEnd->owner = nullptr;
+  }
+  OverlayHost host{"(platform) screen capture", -1};
+  FrameEnd* frameEnd = nullptr;
+  std::unique_ptr<OffscreenRenderer> offscreen;
+  std::vector<std::filesystem::path> pending;
 };
 
 ScreenCapture& ScreenCapture::Get() { return ServiceSlot<ScreenCapture>::Get<&DesktopScreenCapture::Default>(); }
@@ -27,43 +46,43 @@ DesktopScreenCapture& DesktopScreenCapture::Default() {
   return c;
 }
 
-DesktopScreenCapture::DesktopScreenCapture() {
-  host_.SetOnDetached([this] {
-    frameEnd_ = nullptr;
-    offscreen_.reset();  // its textures belong to that run's drawing
-  });
-  host_.SetOnNewRun([this] { pending_.clear(); });
-}
+DesktopScreenCapture::DesktopScreenCapture() = default;
+DesktopScreenCapture::~DesktopScreenCapture() = default;
 
-DesktopScreenCapture::~DesktopScreenCapture() {
-  if (frameEnd_) frameEnd_->owner = nullptr;
+size_t DesktopScreenCapture::pending() const {
+  const Run* run = runs_.Existing();
+  return run ? run->pending.size() : 0;
 }
 
 void DesktopScreenCapture::CaptureToFile(const std::filesystem::path& file) {
-  host_.Sync();
   OutsideRecord::Get().Add("screen.capture " + file.string());
-  if (!frameEnd_ || !host_.attached()) {
-    frameEnd_ = host_.Root()->AddComponent<FrameEnd>();
-    frameEnd_->owner = this;
+  Engine::Get();  // a capture draws the running engine: without one it stops here, saying so
+  Run& run = *runs_.Current();
+  run.host.Sync();
+  if (!run.frameEnd || !run.host.attached()) {
+    run.frameEnd = run.host.Root()->AddComponent<FrameEnd>();
+    run.frameEnd->owner = this;
+    run.frameEnd->run = &run;
   }
-  pending_.push_back(file);
+  run.pending.push_back(file);
 }
 
-void DesktopScreenCapture::WritePending() {
-  if (pending_.empty()) return;
+void DesktopScreenCapture::WritePending(Run& run) {
+  if (run.pending.empty()) return;
   std::vector<std::filesystem::path> files;
-  files.swap(pending_);
+  files.swap(run.pending);
   Engine& engine = Engine::Get();
   std::string error;
-  if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
-  if (offscreen_->isOpen() &&
-      (offscreen_->width() != engine.screen().width || offscreen_->height() != engine.screen().height))
-    offscreen_ = std::make_unique<OffscreenRenderer>();
-  const bool drawn = offscreen_->Open(engine.screen().width, engine.screen().height, &error);
-  if (drawn) offscreen_->Render(engine);
+  std::unique_ptr<OffscreenRenderer>& offscreen = run.offscreen;
+  if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>();
+  if (offscreen->isOpen() &&
+      (offscreen->width() != engine.screen().width || offscreen->height() != engine.screen().height))
+    offscreen = std::make_unique<OffscreenRenderer>();
+  const bool drawn = offscreen->Open(engine.screen().width, engine.screen().height, &error);
+  if (drawn) offscreen->Render(engine);
   for (const std::filesystem::path& f : files) {
     std::string why = error;
-    if (drawn && offscreen_->SavePng(f, &why)) {
+    if (drawn && offscreen->SavePng(f, &why)) {
       OutsideRecord::Get().Add("screen.capture.written " + f.string());
       continue;
     }

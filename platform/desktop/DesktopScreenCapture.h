@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/ServiceRuns.h"
 #include "platform/interfaces/ScreenCapture.h"
-#include "platform/overlays/OverlayHost.h"
 
 namespace rv {
 class OffscreenRenderer;
@@ -16,6 +16,7 @@ namespace rv::platform {
 /// (the same drawing code as the window), so it works headless too. Requests and results
 /// are written to the record of outside calls ("screen.capture ..."). A capture asked for
 /// in a frame whose late updates have already run is written at the end of the next frame.
+/// What waits to be written belongs to the engine run it was asked for in (ServiceRuns).
 class DesktopScreenCapture final : public ScreenCapture {
  public:
   DesktopScreenCapture();
@@ -25,16 +26,14 @@ class DesktopScreenCapture final : public ScreenCapture {
 
   void CaptureToFile(const std::filesystem::path& file) override;
   /// Captures asked for and not written yet.
-  size_t pending() const { return pending_.size(); }
+  size_t pending() const;
 
  private:
   class FrameEnd;
-  void WritePending();
+  struct Run;
+  void WritePending(Run& run);
 
-  OverlayHost host_{"(platform) screen capture", -1};
-  FrameEnd* frameEnd_ = nullptr;
-  std::unique_ptr<OffscreenRenderer> offscreen_;
-  std::vector<std::filesystem::path> pending_;
+  ServiceRuns<DesktopScreenCapture, Run> runs_{*this};
 };
 
 }  // namespace rv::platform

@@ -51,4 +51,26 @@ TEST(ScreenCapture, ThePictureIsWrittenAtTheEndOfTheFrameItWasAskedIn) {
   EXPECT_EQ(rvtest::GameScreen::CountCalls("screen.capture.written "), 2);
 }
 
+// An engine made and gone inside another writes its own captures; the one the outer run asked
+// for still waits for the outer run's next frame.
+TEST(ScreenCapture, AnEngineMadeInsideAnotherLeavesTheOuterRunsCaptureWaiting) {
+  rv::testing::TempDir dir;
+  rv::platform::DesktopScreenCapture capture;
+  rvtest::GameScreen outer;
+  capture.CaptureToFile(dir.path / "outer.png");
+  ASSERT_EQ(capture.pending(), 1u);
+  {
+    rvtest::GameScreen inner;
+    EXPECT_EQ(capture.pending(), 0u);
+    capture.CaptureToFile(dir.path / "inner.png");
+    inner.Frames(2);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "inner.png"));
+  }
+  EXPECT_EQ(capture.pending(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "outer.png"));
+  outer.Frames(2);
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "outer.png"));
+  EXPECT_EQ(capture.pending(), 0u);
+}
+
 }  // namespace
