@@ -48,6 +48,14 @@ void UISharedSlot::Apply() {
 }
 
 void UISharedSlot::LateUpdate() {
+  // A member destroyed in this frame is freed at its end: forget it now rather than hold a
+  // dangling pointer into the next frame.
+  const auto gone = std::remove_if(members_.begin(), members_.end(),
+                                   [](const Member& m) { return m.object->destroyed(); });
+  if (gone != members_.end()) {
+    members_.erase(gone, members_.end());
+    applied_.reset();
+  }
   // The ranking depends only on which members exist and want the place: while that stays as
   // the last ranking saw it, ranking again would change nothing.
   if (applied_ && *applied_ == Look()) return;

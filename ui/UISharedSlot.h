@@ -17,9 +17,10 @@ class GameObject;
 /// until the place is theirs again. Decided once a frame, after every update, tween and timed
 /// sequence, so a member shown in any step of a frame is ranked before that frame is drawn.
 ///
-/// Members are scene objects held without ownership. The slot keeps them out of sight
-/// through a CanvasGroup it adds to each (a member's own group is borrowed: its values are
-/// put back when the member owns the place again).
+/// Members are scene objects held without ownership; one destroyed while the slot updates is
+/// dropped before it is freed. The slot keeps them out of sight through a CanvasGroup it adds
+/// to each (a member's own group is borrowed: its values are put back when the member owns the
+/// place again).
 class UISharedSlot : public rv::Component {
  public:
   /// `member` takes its turns at `rank` (0 first); several members may share a rank and are
