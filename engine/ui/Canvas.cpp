@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -20,6 +21,7 @@ namespace {
 struct Registry {
   std::vector<Canvas*> canvases;
   std::vector<LayoutController*> layouts;
+  std::vector<const GameObject*> paths;  // scratch of Raycast(Vec2)
   int64_t drawLayoutFrame = -1;
 };
 
@@ -86,8 +88,10 @@ void DrawNode(const ScreenMap& toScreen, const GameObject& g, const UiFrame& f, 
   if (mask) p.Restore(prev);
 }
 
+// `paths` holds every object that can be hit and its ancestors: the subtrees of other
+// children hold no raycast target and are not walked.
 GameObject* RaycastNode(const ScreenMap& toScreen, GameObject& g, const UiFrame& f, Vec2 point,
-                        const UiPainter::Clip& clip) {
+                        const UiPainter::Clip& clip, const std::vector<const GameObject*>& paths) {
   if (auto* cg = g.GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts)
     return nullptr;
   const Rect screen = toScreen(f);
@@ -100,8 +104,8 @@ GameObject* RaycastNode(const ScreenMap& toScreen, GameObject& g, const UiFrame&
     const auto& kids = g.children();
     for (size_t i = kids.size(); i-- > 0;) {
       GameObject* ch = kids[i];
-      if (!Walkable(*ch)) continue;
-      if (GameObject* hit = RaycastNode(toScreen, *ch, FrameBelow(*ch, f), point, inner)) return hit;
+      if (!RaycastTargets::Holds(paths, ch) || !Walkable(*ch)) continue;
+      if (GameObject* hit = RaycastNode(toScreen, *ch, FrameBelow(*ch, f), point, inner, paths)) return hit;
     }
   }
   if ((!clip.on || clip.rect.Contains(point)) && screen.Contains(point) && HasRaycastGraphic(g))
@@ -229,11 +233,17 @@ void Canvas::DrawOverlay(DrawContext& ctx) {
 }
 
 GameObject* Canvas::Raycast(Vec2 screen) const {
-  if (!isShown()) return nullptr;
+  std::vector<const GameObject*>& paths = Reg().paths;
+  RaycastTargets::CollectPaths(paths);
+  return Raycast(screen, paths);
+}
+
+GameObject* Canvas::Raycast(Vec2 screen, const std::vector<const GameObject*>& paths) const {
+  if (!RaycastTargets::Holds(paths, gameObject()) || !isShown()) return nullptr;
   if (!isRootCanvas() && !CanvasGroup::BlocksRaycastsAt(*gameObject())) return nullptr;
   float alpha;
   const UiFrame f = DrawFrame(alpha);
-  return RaycastNode(ScreenMapOf(*RootCanvas()), *gameObject(), f, screen, UiPainter::Clip{});
+  return RaycastNode(ScreenMapOf(*RootCanvas()), *gameObject(), f, screen, UiPainter::Clip{}, paths);
 }
 
 }  // namespace rv

@@ -54,6 +54,9 @@ class Canvas : public Component, public OverlayDrawable {
 
   /// The topmost raycast target of this canvas's subtree under `screen`, or nullptr.
   GameObject* Raycast(Vec2 screen) const;
+  /// The same with the objects that can be hit already collected by RaycastTargets (the
+  /// walk visits only those and their ancestors).
+  GameObject* Raycast(Vec2 screen, const std::vector<const GameObject*>& paths) const;
 
   int overlayOrder() const override { return sortOrder_; }
   /// Draws the subtree (running the layouts first, once per frame).

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/StandaloneInputModule.h"
 
 namespace rv {
@@ -34,9 +35,11 @@ void EventSystem::OnDisable() {
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) const {
+  RaycastTargets::CollectPaths(paths_);
+  if (paths_.empty()) return nullptr;
   const auto& canvases = Canvas::Enabled();
   for (size_t i = canvases.size(); i-- > 0;)
-    if (GameObject* hit = canvases[i]->Raycast(screen)) return hit;
+    if (GameObject* hit = canvases[i]->Raycast(screen, paths_)) return hit;
   return nullptr;
 }
 

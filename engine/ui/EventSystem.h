@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
 
@@ -13,7 +15,8 @@ class StandaloneInputModule;
 /// canvases are searched from the last drawn to the first, and within a canvas later
 /// siblings and children before their parents. Inactive elements, disabled graphics,
 /// elements under a CanvasGroup that does not block raycasts and parts clipped away by a
-/// RectMask never hit.
+/// RectMask never hit. The walk goes only down to the objects that hold an enabled raycast
+/// target (RaycastTargets); the rects of other elements are laid out when drawn.
 class EventSystem : public Component, public Raycaster {
  public:
   /// Pixels the pointer must move from the press before a drag starts.
@@ -34,6 +37,7 @@ class EventSystem : public Component, public Raycaster {
 
  private:
   StandaloneInputModule* module_ = nullptr;
+  mutable std::vector<const GameObject*> paths_;  // scratch of Raycast, kept for its capacity
 };
 
 }  // namespace rv

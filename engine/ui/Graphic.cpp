@@ -1,10 +1,15 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiPainter.h"
 
 namespace rv {
+
+void Graphic::OnEnable() { RaycastTargets::Add(this); }
+
+void Graphic::OnDisable() { RaycastTargets::Remove(this); }
 
 void Graphic::Draw(UiPainter& p, const Rect& screen, const UiFrame& frame, float alpha) const {
   Color c{color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * alpha};

@@ -12,6 +12,7 @@ class UiPainter;
 /// Base of everything an interface element draws (images, texts). Its colour is the one
 /// colour and alpha tweens change; a button's tint multiplies it without touching it.
 /// A graphic with raycastTarget blocks the pointer over its rect, even when fully transparent.
+/// While enabled it is listed in RaycastTargets (its OnEnable and OnDisable are final for that).
 class Graphic : public Component, public ColorTarget {
  public:
   static constexpr uint32_t kKind = kKindGraphic;
@@ -36,13 +37,18 @@ class Graphic : public Component, public ColorTarget {
   /// above. Called by the canvas.
   void Draw(UiPainter& p, const Rect& screen, const UiFrame& frame, float alpha) const;
 
+  void OnEnable() final;
+  void OnDisable() final;
+
  protected:
   /// Draws the shape into `r` in colour `c` (tint, alpha and material applied).
   virtual void DrawShape(UiPainter& p, const Rect& r, const UiFrame& frame, Color c) const = 0;
 
  private:
+  friend class RaycastTargets;
   Color tint_ = Color::White();
   UiMaterial material_;
+  int raycastSlot_ = -1;  // index in RaycastTargets' list while listed
 };
 
 }  // namespace rv

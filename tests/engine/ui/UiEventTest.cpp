@@ -117,6 +117,57 @@ TEST(UiRaycast, DisabledCanvasIsNotUnderThePointer) {
   EXPECT_EQ(s.engine.input().ElementUnderPointer(), nullptr);
 }
 
+// The walk visits only what holds an enabled target: whatever way an element becomes one
+// (or stops being one) after it was built, the next raycast sees it.
+TEST(UiRaycast, ElementsThatBecomeTargetsLaterAreHitAtOnce) {
+  struct Case {
+    const char* what;
+    void (*change)(PlayScreen&, rv::Image& badge);
+    const char* hit;  // at the badge, after the change
+  };
+  const Case cases[] = {
+      {"target flag set after it was enabled", [](PlayScreen&, rv::Image& b) { b.raycastTarget = true; }, "badge"},
+      {"graphic added to a plain element",
+       [](PlayScreen& s, rv::Image&) {
+         auto* plain = rv::ui::CreateRect(s.root(), {"plain", {0, 1}, {0, 0}, {80, 80}});
+         plain->gameObject()->AddComponent<rv::Image>();
+       },
+       "plain"},
+      {"moved under a canvas drawn above",
+       [](PlayScreen& s, rv::Image& b) {
+         b.raycastTarget = true;
+         auto* over = rv::ui::CreateCanvas(s.engine, "Over", 1);
+         auto* cover = rv::ui::CreateImage(s.root(), {"cover", {0, 1}, {0, 0}, {80, 80}}, rv::Color::Clear());
+         (void)cover;
+         b.gameObject()->SetParent(over->gameObject(), false);
+       },
+       "badge"},
+      {"destroyed, before it is collected",
+       [](PlayScreen& s, rv::Image& b) {
+         b.raycastTarget = true;
+         s.engine.Destroy(b.gameObject());
+       },
+       "TouchInputManager"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayScreen s;
+    auto* holder = rv::ui::CreateStretched(s.root(), "holder");
+    rv::Image* badge = rv::ui::CreateImage(holder->gameObject(), {"badge", {0, 1}, {0, 0}, {50, 50}}, rv::Color::Clear());
+    badge->raycastTarget = false;
+    holder->gameObject()->SetActive(false);  // enabled again while it is no target
+    holder->gameObject()->SetActive(true);
+    s.Frame();
+    EXPECT_EQ(NameOf(s.HitAt({10, 10})), "TouchInputManager");
+    c.change(s, *badge);
+    EXPECT_EQ(NameOf(s.HitAt({10, 10})), c.hit);
+    s.Frame();
+    s.Down({10, 10});
+    EXPECT_EQ(NameOf(s.engine.input().selected()), c.hit);
+    s.Up({10, 10});
+  }
+}
+
 TEST(UiRaycast, PlayAreaPressIsOverAnElementButNotAButtonPress) {
   PlayScreen s;
   s.Down(kCorner);
