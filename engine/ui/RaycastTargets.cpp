@@ -45,8 +45,4 @@ void RaycastTargets::CollectPaths(std::vector<const GameObject*>& out) {
   std::sort(out.begin(), out.end());
 }
 
-bool RaycastTargets::Holds(const std::vector<const GameObject*>& paths, const GameObject* g) {
-  return std::binary_search(paths.begin(), paths.end(), g);
-}
-
 }  // namespace rv

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 namespace rv {
@@ -18,8 +19,11 @@ class RaycastTargets {
   /// with all its ancestors, sorted by address (for Holds). Whether they are active, under a
   /// shown canvas or clipped is left to the walk.
   static void CollectPaths(std::vector<const GameObject*>& out);
-  /// `g` is one of the objects CollectPaths put into `paths`.
-  static bool Holds(const std::vector<const GameObject*>& paths, const GameObject* g);
+  /// `g` is one of the objects CollectPaths put into `paths` (asked for every child the walk
+  /// passes, so inline).
+  static bool Holds(const std::vector<const GameObject*>& paths, const GameObject* g) {
+    return std::binary_search(paths.begin(), paths.end(), g);
+  }
 };
 
 }  // namespace rv
