@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -245,6 +246,8 @@ int Main(int argc, char** argv) {
 
   EngineDef def;
   def.seed = opt.seedGiven ? opt.seed : static_cast<uint64_t>(std::time(nullptr));
+  if (opt.windowWidth > 0)
+    def.frameWidth = static_cast<int>(std::lround(static_cast<double>(def.screenHeight) * opt.windowWidth / opt.windowHeight));
   Engine engine(def);
   if (auto error = FindGameData(engine, opt, argv)) return Fail(*error);
   if (opt.checkShots) return basketball::RunShotChecker(engine, opt.mode, std::cout);

@@ -14,6 +14,7 @@ namespace rv::app {
 namespace {
 
 constexpr int64_t kMaxFrames = 100'000'000;  // about 19 days of 1/60 s frames
+constexpr uint64_t kMaxWindowSide = 16384;   // pixels
 
 // `text` as a whole number in [lo, hi]: digits only (no sign, no spaces, no exponent), so a
 // "-1" is never wrapped into a huge unsigned value. Nothing on any other text.
@@ -90,6 +91,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   auto* variant = cli.add_option("--variant", variantText, "With --minigame: play its variant N (default: the last played)")
                       ->type_name("N")
                       ->needs(minigame);
+  std::string windowSizeText;
+  auto* windowSize =
+      cli.add_option("--window-size", windowSizeText,
+                     "With --headless: lay the screens out and draw them as a W x H window would (e.g. 1280x720)")
+          ->type_name("WxH")
+          ->needs(headless);
   headless->needs(cli.get_option("--frames"));
   audioOut->needs(headless);
   try {
@@ -137,6 +144,20 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       if (!v) return BadValue("--variant", 0, last, " for " + o.minigame);
       o.variant = static_cast<int32_t>(*v);
     }
+  }
+  if (windowSize->count() > 0) {
+    // Only the shape matters: the frame is the screen's height tall and as wide as the
+    // window's shape makes it, never narrower than the interface.
+    const size_t x = windowSizeText.find('x');
+    const auto w = WholeNumber(windowSizeText.substr(0, x), 1, kMaxWindowSide);
+    const auto h = x == std::string::npos ? std::nullopt : WholeNumber(windowSizeText.substr(x + 1), 1, kMaxWindowSide);
+    if (!w || !h) {
+      std::fprintf(stderr, "rimvale: --window-size '%s' is not WxH with W and H from 1 to %llu; see --help\n",
+                   windowSizeText.c_str(), static_cast<unsigned long long>(kMaxWindowSide));
+      return 2;
+    }
+    o.windowWidth = static_cast<int>(*w);
+    o.windowHeight = static_cast<int>(*h);
   }
   log::ParseLevel(logLevel, o.logLevel);
   return std::nullopt;

@@ -32,6 +32,8 @@ struct Options {
   bool autoplay = false;       ///< --autoplay: the bot plays through the input path
   std::string minigame;        ///< --minigame NAME: start that bundled mini-game; empty: none
   std::optional<int32_t> variant;  ///< --variant N of the mini-game
+  int windowWidth = 0;             ///< --window-size W x H of a headless run; 0: the screen's own
+  int windowHeight = 0;
 };
 
 /// Parses argv. Returns an exit code when the program must stop now (0 after --help or

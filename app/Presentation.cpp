@@ -24,7 +24,7 @@ class HeadlessPresentation final : public Presentation {
   void EndFrame(Engine&) override {}
   bool SaveScreenshot(Engine& engine, const std::filesystem::path& file, std::string* error) override {
     OffscreenRenderer offscreen;
-    if (!offscreen.Open(engine.screen().width, engine.screen().height, error)) return false;
+    if (!offscreen.Open(engine.screen().frameWidth, engine.screen().height, error)) return false;
     offscreen.Render(engine);
     return offscreen.SavePng(file, error);
   }

@@ -127,7 +127,7 @@ void BuildGameScene(Engine& engine) {
   // After the shell (it fills the reward manager) and the shop (it needs the shop object);
   // its panels open over the title's buttons.
   ServicesParts services = BuildServices(engine, {parts.panels, parts.game, nullptr});
-  BuildHintStrip(engine, {parts.game, services.rewards, services.crossPromo, play.accuracy});
+  BuildHintStrip(engine, {parts.game, services.rewards, services.crossPromo, play.accuracy, parts.wide});
   mgr->m_pauseObject = parts.pauseScreen;
   // The screens the game manager switches: the home screen (the title's buttons), the shop
   // and the pause screen. The game screen itself is no registered screen: showing it hides

@@ -15,4 +15,9 @@ struct CameraStats {
   /// Every pose sets them, so a coarse mode's look never outlives its own camera.
   float PixelSize = 0.f;
   int SharpFromOrder = std::numeric_limits<int>::max();
+  /// The world box (scene units, y up) a framed pose was made to show, so that a frame of
+  /// another shape can frame it anew (shell/CameraPose.h); empty (Right <= Left) for a pose
+  /// that is kept as it is.
+  float PlayLeft = 0.f, PlayBottom = 0.f, PlayRight = 0.f, PlayTop = 0.f;
+  bool HasPlay() const { return PlayRight > PlayLeft && PlayTop > PlayBottom; }
 };

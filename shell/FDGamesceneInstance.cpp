@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/render/Camera.h"
+#include "shell/CameraPose.h"
 
 namespace {
 // The full-screen play area; a press on it is play, not a screen control.
@@ -32,18 +32,7 @@ int32_t FDGamesceneInstance::GetTotalAttempts() const { return engine().prefs().
 
 void FDGamesceneInstance::ResetScore() { engine().prefs().DeleteKey(ScoreKey()); }
 
-void FDGamesceneInstance::UpdateCamera(const ::CameraStats& p_cameraStats) {
-  rv::Camera* cam = rv::Camera::main();
-  if (!cam) return;
-  rv::Transform& t = cam->gameObject()->transform();
-  t.SetPosition(p_cameraStats.Position);
-  t.SetEulerAngles(p_cameraStats.Rotation);
-  cam->nearClipPlane = p_cameraStats.Near;
-  cam->farClipPlane = p_cameraStats.Far;
-  cam->orthographicSize = p_cameraStats.CameraSize;
-  cam->pixelSize = p_cameraStats.PixelSize;
-  cam->sharpFromOrder = p_cameraStats.SharpFromOrder;
-}
+void FDGamesceneInstance::UpdateCamera(const ::CameraStats& p_cameraStats) { rv::camera::ApplyPose(p_cameraStats); }
 
 bool FDGamesceneInstance::IsButtonPressed() const {
   const rv::Input& in = engine().input();

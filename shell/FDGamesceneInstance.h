@@ -68,8 +68,9 @@ class FDGamesceneInstance : public rv::Component {
   int32_t GetTotalAttempts() const;
   /// Deletes "Score_" + GameName.
   void ResetScore();
-  /// Moves the main camera (and its clip planes and orthographic size) to `p_cameraStats`;
-  /// nothing when there is no main camera.
+  /// Moves the main camera (and its clip planes and orthographic size) to `p_cameraStats`,
+  /// framed anew for a wide window's shape (rv::camera::ApplyPose); nothing when there is no
+  /// main camera.
   void UpdateCamera(const ::CameraStats& p_cameraStats);
   /// True when the current press landed on a screen control rather than on the full-screen
   /// play area "TouchInputManager" (modes ignore such presses).

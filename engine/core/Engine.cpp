@@ -28,6 +28,7 @@ Engine::Engine(const EngineDef& def) : random_(def.seed), resources_(std::make_u
   ++g_generation;
   screen_.width = def.screenWidth;
   screen_.height = def.screenHeight;
+  screen_.frameWidth = std::max(def.frameWidth, def.screenWidth);
   input_.SetPlayAreaPoint({static_cast<float>(def.screenWidth) * 0.5f, static_cast<float>(def.screenHeight) * 0.55f});
   clips_ = std::make_unique<ClipLibrary>();
   audio_ = std::make_unique<SilentAudioBackend>();

@@ -30,12 +30,16 @@ struct EngineDef {
   uint64_t seed = 1;               ///< seed of the one random generator
   int screenWidth = 720;           ///< pixels; headless runs keep these
   int screenHeight = 1280;         ///< pixels
+  int frameWidth = 0;              ///< pixels of the drawn frame's width; 0: screenWidth
 };
 
-/// The size of the drawable area in pixels.
+/// The size of the drawable area in pixels: the interface's, and the drawn frame's width. A
+/// frame wider than the interface (a wide window) shows more of the world at its sides, the
+/// interface area in its middle; the window keeps `frameWidth` up to date.
 struct Screen {
   int width = 720;
   int height = 1280;
+  int frameWidth = 720;  ///< never less than width
 };
 
 /// Owns the scene (every GameObject), the clock, the random generator, tweens, timed

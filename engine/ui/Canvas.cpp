@@ -197,6 +197,8 @@ UiFrame Canvas::RootFrame() const {
   UiFrame f;
   f.size = size();
   f.origin = f.size * 0.5f;
+  const Screen& s = engine().screen();
+  if (spanFrame && s.frameWidth > s.width) f.size.x = static_cast<float>(s.frameWidth) / scaleFactor();
   f.rectMin = f.size * -0.5f;
   return f;
 }

@@ -32,6 +32,10 @@ class Canvas : public Component, public OverlayDrawable {
 
   Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
   float matchWidthOrHeight = 0.f;
+  /// A root canvas whose frame spans the whole drawn frame (Screen::frameWidth): in a wide
+  /// window its sides too, its middle on the interface's, so children anchored to its left or
+  /// right edge follow the frame's edges. Off: the interface area only.
+  bool spanFrame = false;
 
   int sortOrder() const { return sortOrder_; }
   /// Re-sorts the overlay list when enabled.

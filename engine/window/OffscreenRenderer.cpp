@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Engine.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 
@@ -35,6 +36,9 @@ bool OffscreenRenderer::Open(int width, int height, std::string* error) {
 
 void OffscreenRenderer::Render(Engine& engine) {
   if (!renderer_) return;
+  // A target wider than the interface is drawn as a wide window's frame.
+  if (surface_->w != engine.screen().width && surface_->h == engine.screen().height)
+    SDL_RenderSetLogicalSize(sdlRenderer_, surface_->w, surface_->h);
   renderer_->Render(engine);
   SDL_RenderFlush(sdlRenderer_);
 }

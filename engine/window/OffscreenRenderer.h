@@ -26,7 +26,8 @@ class OffscreenRenderer {
   bool Open(int width, int height, std::string* error);
   bool isOpen() const { return sdlRenderer_ != nullptr; }
 
-  /// Draws one frame of `engine` into the surface.
+  /// Draws one frame of `engine` into the surface; a surface as tall as the engine's screen
+  /// and wider is drawn as a wide window's frame (the interface in its middle).
   void Render(Engine& engine);
   bool SavePng(const std::filesystem::path& path, std::string* error) const;
 

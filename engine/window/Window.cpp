@@ -204,6 +204,7 @@ bool IsPlayerInput(uint32_t type) {
 
 int Window::PumpEvents(Engine& engine) {
   int inputs = 0;
+  engine.screen().frameWidth = std::max(frameWidth_, def_.logicalWidth);
   EventQueue queue(engine.input(), static_cast<float>(std::max(frameWidth_, def_.logicalWidth)),
                    static_cast<float>(def_.logicalWidth), static_cast<float>(def_.logicalHeight));
   SDL_Event e;
@@ -237,7 +238,10 @@ void Window::OnWindowEvent(Engine& engine, const SDL_Event& e) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine.QueueApplicationFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: engine.QueueApplicationFocus(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateFrameWidth(); break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      UpdateFrameWidth();
+      engine.screen().frameWidth = std::max(frameWidth_, def_.logicalWidth);
+      break;
     case SDL_WINDOWEVENT_CLOSE: engine.Quit(); break;
     default: break;
   }

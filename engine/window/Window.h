@@ -45,6 +45,7 @@ class Window final : public DisplayControl {
   /// Turns window events into engine input: left button / first finger -> pointer, Space ->
   /// a press of the play area, Escape -> back key, minimise/restore -> application pause,
   /// focus -> application focus, close -> Engine::Quit; F11 and Alt+Enter toggle fullscreen.
+  /// Keeps the engine's Screen::frameWidth at the drawn frame's width.
   /// Returns how many of the person's inputs (presses, releases, moves, keys) arrived.
   int PumpEvents(Engine& engine);
   /// Draws the engine's frame and shows it.

@@ -117,6 +117,7 @@ Box AtLeast(const Box& b, float width, const ScreenBand& band) {
   const float bandMid = (band.top + band.bottom) * 0.5f;
   const float midY = (play.bottom + play.top) * 0.5f;
   c.Position = {(play.left + play.right) * 0.5f, midY - (band.screenHeight * 0.5f - bandMid) / ppu, -10.f};
+  c.PlayLeft = play.left, c.PlayBottom = play.bottom, c.PlayRight = play.right, c.PlayTop = play.top;
   return c;
 }
 
@@ -124,6 +125,29 @@ Vec2 ToScreen(const ::CameraStats& camera, Vec2 p, const ScreenBand& band) {
   const float ppu = band.screenHeight / (2.f * camera.CameraSize);
   return {band.screenWidth * 0.5f + (p.x - camera.Position.x) * ppu,
           band.screenHeight * 0.5f - (p.y - camera.Position.y) * ppu};
+}
+
+ScreenBand BandFor(const Screen& screen) {
+  ScreenBand band;
+  if (screen.frameWidth <= screen.width) return band;
+  // Pixels of the frame per pixel of the reference screen (the frame is the screen's height).
+  const float k = static_cast<float>(screen.height) / hud::kScreenHeight;
+  band.screenWidth = static_cast<float>(screen.frameWidth) / k;
+  if (band.screenWidth >= hud::kWideFrom) band.top = hud::kWidePlayTop;
+  return band;
+}
+
+::CameraStats FitToFrame(const ::CameraStats& pose, const Screen& screen) {
+  if (!pose.HasPlay() || screen.frameWidth <= screen.width) return pose;
+  Box play;
+  play.Add({pose.PlayLeft, pose.PlayBottom});
+  play.Add({pose.PlayRight, pose.PlayTop});
+  ::CameraStats c = Frame(play, BandFor(screen), pose.Near, pose.Far);
+  c.Position.z = pose.Position.z;
+  c.Rotation = pose.Rotation;
+  c.PixelSize = pose.PixelSize;
+  c.SharpFromOrder = pose.SharpFromOrder;
+  return c;
 }
 
 }  // namespace rv::scene::framing

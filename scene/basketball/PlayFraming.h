@@ -4,6 +4,7 @@
 // free. The modes' camera records are made with these, so they follow the spots and hoops the
 // modes use when those are retuned.
 #include "basketball/PhysicalSetup.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "scene/shell/HudLayout.h"
 #include "shell/CameraStats.h"
@@ -64,7 +65,18 @@ Box AtLeast(const Box& b, float width, const ScreenBand& band = {});
 /// rotation; clip planes `near` and `far`.
 ::CameraStats Frame(const Box& play, const ScreenBand& band = {}, float near = 0.3f, float far = 1000.f);
 
-/// Where world point `p` lands on the reference screen (pixels, y down) under `camera`.
+/// Where world point `p` lands on the reference screen (pixels, y down) under `camera`; with
+/// the band of a wide frame (BandFor), in that frame's pixels.
 Vec2 ToScreen(const ::CameraStats& camera, Vec2 p, const ScreenBand& band = {});
+
+/// The play band of `screen`'s drawn frame, in the frame's pixels: the portrait band for the
+/// screen's own width; a wider frame's band reaches across its whole width, and from
+/// hud::kWideFrom on it starts under the corners' HUD (hud::kWidePlayTop).
+ScreenBand BandFor(const Screen& screen);
+
+/// `pose` framed anew for `screen` (a camera::PoseFitter): its play box as large as
+/// BandFor(screen) allows. `pose` itself for a pose without a play box and for a frame of the
+/// screen's own width, so the portrait screen keeps its poses exactly.
+::CameraStats FitToFrame(const ::CameraStats& pose, const Screen& screen);
 
 }  // namespace rv::scene::framing

@@ -3,6 +3,7 @@
 class FDAccuracyCourt;
 class GameScene;
 class UISharedSlot;
+class UIWideLayout;
 class ZCrossPromo;
 class ZRewardsMgr;
 
@@ -18,6 +19,7 @@ struct HintStripDef {
   ZRewardsMgr* rewards = nullptr;   ///< the reward offer and its earned-coins popup
   ZCrossPromo* crossPromo = nullptr;
   FDAccuracyCourt* accuracy = nullptr;  ///< its standing hint
+  UIWideLayout* wide = nullptr;         ///< raises the strip's members (all but the title) in a wide window
 };
 
 /// The strip as one shared place ("HintStrip", a UISharedSlot) whose members take their

@@ -33,4 +33,16 @@ inline constexpr float kBannerSpace = 110.f;
 /// The play is framed between kHintBottom and this line, kPlaySide in from each edge.
 inline constexpr float kPlayBottom = kScreenHeight - kBannerSpace - 10.f;
 inline constexpr float kPlaySide = 18.f;
+
+// A wide window draws a frame wider than this screen (pixels, kScreenHeight tall), the
+// screen's column in its middle. The run's interface keeps to the frame's top corners (its
+// canvas spans the frame) and the camera frames the play across the frame's whole width.
+/// From this frame width on (a window a little wider than square) the wide layout applies:
+/// the corners hold the coins and score (left), home, pause, best, tries and the mode's name
+/// (right), which clear the middle column; the top bar spans the frame; the hint strip rises
+/// by kWideRise into the column under the top bar, so the play may start under kHudBottom.
+inline constexpr float kWideFrom = 1440.f;
+inline constexpr float kWideRise = kHintBottom - kHudBottom;
+/// The wide layout's play band: from under the corners' HUD to above the banner strip.
+inline constexpr float kWidePlayTop = kHudBottom;
 }  // namespace rv::scene::hud

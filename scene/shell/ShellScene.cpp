@@ -31,6 +31,8 @@
 #include "ui/CustomStandaloneInputModule.h"
 #include "foundation/ZButton.h"
 #include "ui/UIPlaceWhileShown.h"
+#include "ui/UIWideLayout.h"
+#include "shell/CameraPose.h"
 
 namespace rv::scene {
 
@@ -115,10 +117,12 @@ void BuildBestAndTries(GameObject* canvas, GameScene* game) {
 
 // The strip at the top: its background and the share button hide while a shot is played;
 // the coin counter, the bar and the home button stay.
-void BuildTopBar(GameObject* main, GameScene* game) {
+void BuildTopBar(GameObject* main, GameScene* game, UIWideLayout* wide) {
   Image* bar = ui::CreateImage(main, At("TopBar", kTop, {0, -8}, {704, 96}), Color(0.04f, 0.06f, 0.11f, 0.75f),
                                Sprite::Rounded(Color::White(), 0.35f, 704, 96));
   bar->raycastTarget = false;
+  // In a wide window the coins and HOME sit in the frame's corners: the bar reaches them.
+  wide->Span(bar->gameObject()->GetComponent<RectTransform>(), 8.f);
   game->m_objectTopBar = bar->gameObject();
   LabelButton(bar->gameObject(), At("btn_share", kCentre, {60, 0}, {150, 64}), col::kSecondary, "SHARE", 26.f,
               [game] { game->SharePhoto(); });
@@ -224,7 +228,7 @@ void BuildRunResults(Engine& engine, GameScene* game) {
   game->resultsCard().card = root;
 }
 
-void BuildPlayTexts(GameObject* main, GameScene* game) {
+void BuildPlayTexts(GameObject* main, GameScene* game, UIWideLayout* wide) {
   game->m_textModes = kit::ShadowText(main, At("TextModes", kCentre, {0, kModeRowY}, kModeNameSize), "", kModeNameFont,
                                       col::kText);
   // Between the mode arrows on the title; in a run, in the right-hand column under the tries.
@@ -268,6 +272,7 @@ void BuildPlayTexts(GameObject* main, GameScene* game) {
   Text* earned = kit::ShadowText(main, At("Earned", kCentre, {0, 150}, {600, 60}), "COINS EARNED!", 40.f, col::kGold);
   earned->gameObject()->SetActive(false);
   game->m_objectEarned = earned->gameObject();
+  wide->Rise(earned->gameObject()->GetComponent<RectTransform>());
   Text* offline = kit::ShadowText(main, At("NoInternet", kCentre, {0, hud::kHintCentreY}, {640, 50}), "NO INTERNET CONNECTION",
                                   32.f, Color::Hex(0xff8a7a));
   offline->gameObject()->SetActive(false);
@@ -346,12 +351,22 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   GameScene* game = hub->AddComponent<GameScene>();
   parts.game = game;
 
+  // The run's and the title's interface spans a wide window, its corners at the window's.
   Canvas* canvas = ui::CreateCanvas(engine, "GameCanvas", kGameCanvasOrder);
+  canvas->spanFrame = true;
   parts.canvas = canvas->gameObject();
   GameObject* root = canvas->gameObject();
+  // A wide window lays the run's interface out wide and frames the play anew.
+  UIWideLayout* wide = root->AddComponent<UIWideLayout>();
+  wide->m_wideFrom = hud::kWideFrom / hud::kScreenHeight;
+  wide->m_rise = hud::kWideRise;
+  wide->m_onChange = [] { camera::RefitPose(); };
+  parts.wide = wide;
   // Over the game's canvas the home screen's buttons, and over those the panels that open
   // from the title and must cover its buttons.
-  GameObject* home = ui::CreateCanvas(engine, "HomeScene", kHomeCanvasOrder)->gameObject();
+  Canvas* homeCanvas = ui::CreateCanvas(engine, "HomeScene", kHomeCanvasOrder);
+  homeCanvas->spanFrame = true;
+  GameObject* home = homeCanvas->gameObject();
   GameObject* panels = ui::CreateCanvas(engine, "GamePanels", hud::kPanelsCanvasOrder)->gameObject();
   parts.home = home;
   parts.panels = panels;
@@ -364,8 +379,8 @@ ShellParts BuildShell(Engine& engine, const ShellDef& def) {
   parts.settings = settings;
   BuildTitle(main, home, game, settings);
   stepper->m_objectTitle = game->m_objTitleGroup;
-  BuildTopBar(main, game);
-  BuildPlayTexts(main, game);
+  BuildTopBar(main, game, wide);
+  BuildPlayTexts(main, game, wide);
   BuildReadyUnlock(root, game);
 
   GameObject* rewards = engine.CreateObject("RewardsMgr");

@@ -9,6 +9,7 @@ class CourtDirector;
 class FDGamesceneInstance;
 class GameScene;
 class SettingsMenu;
+class UIWideLayout;
 
 namespace rv {
 class Engine;
@@ -43,6 +44,7 @@ struct ShellParts {
   GameObject* panels = nullptr;       ///< the canvas of the panels over the title (modes, credits, ...)
   GameObject* pauseScreen = nullptr;  ///< the pause screen (PauseScene), hidden
   SettingsMenu* settings = nullptr;   ///< the settings panel's menu, closed
+  UIWideLayout* wide = nullptr;       ///< the game canvas's wide-window layout (what rises, what spans)
 };
 
 /// Builds the game scene's interface on 720 x 1280 canvases (title, play screen, messages,

@@ -95,6 +95,10 @@ TEST(HeadlessRun, NumbersOutOfRangeAreOneLineErrors) {
       {"--headless --frames 1 --mode 12",
        "rimvale: --mode must be between 0 and 11 (0 LEVELS, 1 SHOOT OUT, 2 SHOOTER, 3 3PT SHOOT OUT, 4 HALF COURT, "
        "5 FULL COURT, 6 STEP BACK, 7 ACCURACY, 8 FLAPPY RUN, 9 FLAP & LAND, 10 ONE PIXEL, 11 LANDER); see --help\n"},
+      {"--headless --frames 1 --window-size 1280x",
+       "rimvale: --window-size '1280x' is not WxH with W and H from 1 to 16384; see --help\n"},
+      {"--headless --frames 1 --window-size 0x720",
+       "rimvale: --window-size '0x720' is not WxH with W and H from 1 to 16384; see --help\n"},
   };
   for (auto& c : cases) {
     std::string err;
@@ -103,6 +107,7 @@ TEST(HeadlessRun, NumbersOutOfRangeAreOneLineErrors) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "d"));
   EXPECT_EQ(RunRimvale("--headless --frames 1 --seed 18446744073709551615 --mode 7 " + data), 0);
+  EXPECT_EQ(RunRimvale("--headless --frames 1 --window-size 1280x720 " + data), 0);
 }
 
 // A damaged report of hold windows costs the bot only its bad lines, never the run.

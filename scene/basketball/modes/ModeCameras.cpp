@@ -19,6 +19,7 @@
 #include "scene/basketball/PlayFraming.h"
 #include "scene/basketball/modes/ModeLayout.h"
 #include "scene/basketball/modes/ModeScene.h"
+#include "shell/CameraPose.h"
 
 namespace rv::scene {
 
@@ -146,6 +147,8 @@ void FrameLevelMode(FDZaviraBasket* m) {
 }  // namespace
 
 void FrameModeCameras(const BasketballPlayParts& p) {
+  // The records are the portrait screen's; a wide window frames their play boxes anew.
+  camera::SetPoseFitter(framing::FitToFrame);
 
   if (p.levelMode) FrameLevelMode(p.levelMode);
   if (p.shootOut) p.shootOut->CameraStats = Timed(p.shootOut);

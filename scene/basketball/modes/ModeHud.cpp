@@ -24,6 +24,7 @@
 #include "foundation/ResultsScene.h"
 #include "shell/GameScene.h"
 #include "foundation/ZButton.h"
+#include "ui/UIWideLayout.h"
 
 namespace rv::scene {
 
@@ -40,7 +41,11 @@ constexpr float kFillWidth = 404.f;
 // the clock runs. The fill's y scale is the modes' fixed 6.93, so its own rect is 1/6.93 of
 // the bar's inner height.
 void BuildTimerBar(GameObject* canvas, TimedShootOut* mode, const std::string& name) {
-  RectTransform* bar = ui::CreateRect(canvas, At(name, kTop, {0, 0}, kBarSize));
+  // The bar shows in the hint strip's rows, which rise in a wide window; the modes slide it
+  // to a fixed local y, so it rises by a group of its own.
+  RectTransform* rise = ui::CreateStretched(canvas, name + "Rise");
+  if (auto* wide = canvas->GetComponent<UIWideLayout>()) wide->Rise(rise);
+  RectTransform* bar = ui::CreateRect(rise->gameObject(), At(name, kTop, {0, 0}, kBarSize));
   bar->pivot = {0.5f, 0.f};
   bar->SetAnchoredPosition({0, 0});
   Image* frame = ui::CreateImage(bar->gameObject(), At("Frame", kCentre, {}, kBarSize), Color(0, 0, 0, 0.6f),
