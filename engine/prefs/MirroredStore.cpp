@@ -69,7 +69,7 @@ bool MirroredStore::Open(const fs::path& file, std::string& reason) {
   const Recovered r = OpenOrRecover(file, def_.name, [&](OpenMode mode) {
     OpenTry t;
     Database& db = mode == OpenMode::Write ? file_ : reader;
-    db.reset(OpenStore(file, def_, t.reason, t.keepFile, mode, &fresh, &t.rc));
+    db = OpenStore(file, def_, t.reason, t.keepFile, mode, &fresh, &t.rc);
     t.ok = db != nullptr;
     return t;
   });
@@ -115,7 +115,7 @@ bool MirroredStore::Save() {
   std::string why;
   if (!file_) {
     bool keepFile = false;
-    file_.reset(OpenStore(path_, def_, why, keepFile));
+    file_ = OpenStore(path_, def_, why, keepFile);
   }
   if (file_) {
     sqlite3_backup* b = sqlite3_backup_init(file_.get(), "main", mem_.get(), "main");

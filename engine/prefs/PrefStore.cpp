@@ -211,18 +211,9 @@ struct PrefStore::Impl {
 
   // Load's steps, each closing the database when it fails.
   Attempt OpenFile(const fs::path& file, bool readOnly) {
-    // SQLite refuses a link anywhere on the path with NOFOLLOW: it gets the folder's real path.
-    std::error_code ec;
-    fs::path real = fs::weakly_canonical(file.parent_path(), ec);
-    real = ec ? file : real / file.filename();
-    sqlite3* opened = nullptr;
-    int rc = sqlite3_open_v2(real.c_str(), &opened,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (readOnly ? 0 : SQLITE_OPEN_CREATE),
-                             nullptr);
-    db.reset(opened);  // closed on every way out, a failed open included
+    int rc = SQLITE_OK;
+    db = sqlitefile::OpenFile(file, !readOnly, rc);
     if (rc != SQLITE_OK) return FailRc(rc, "cannot open");
-    sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), sqlitefile::kBusyTimeoutMs);
     // Until the file has passed, closing must not fold the log into it and delete the log:
     // if the file is set aside, its log goes with it as it was.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -196,12 +196,14 @@ std::string DescribeTables(sqlite3* db, int& rc) {
 std::string SchemaMismatch(sqlite3* db, const char* schemaSql, int& rc) {
   const std::string have = DescribeTables(db, rc);
   if (rc != SQLITE_OK) return sqlite3_errmsg(db);
-  sqlite3* ref = nullptr;
+  sqlite3* opened = nullptr;
   std::string want;
-  int refRc = sqlite3_open(":memory:", &ref);
-  if (refRc == SQLITE_OK) refRc = sqlite3_exec(ref, schemaSql, nullptr, nullptr, nullptr);
-  if (refRc == SQLITE_OK) want = DescribeTables(ref, refRc);
-  sqlite3_close_v2(ref);
+  int refRc = sqlite3_open(":memory:", &opened);
+  {
+    const Database ref(opened);
+    if (refRc == SQLITE_OK) refRc = sqlite3_exec(ref.get(), schemaSql, nullptr, nullptr, nullptr);
+    if (refRc == SQLITE_OK) want = DescribeTables(ref.get(), refRc);
+  }
   if (refRc != SQLITE_OK) {
     rc = refRc;
     return "cannot make the reference schema";
@@ -244,7 +246,21 @@ std::string CheckStore(sqlite3* db, const StoreDef& def, bool& fresh, int& rc) {
   return "";
 }
 
-sqlite3* OpenStore(const fs::path& file, const StoreDef& def, std::string& reason, bool& keepFile, OpenMode mode,
+Database OpenFile(const fs::path& file, bool create, int& rc) {
+  std::error_code ec;
+  fs::path real = fs::weakly_canonical(file.parent_path(), ec);
+  real = ec ? file : real / file.filename();
+  sqlite3* opened = nullptr;
+  rc = sqlite3_open_v2(real.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (create ? SQLITE_OPEN_CREATE : 0),
+                       nullptr);
+  Database db(opened);  // closed on every way out, a failed open included
+  if (rc != SQLITE_OK) return db;
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  return db;
+}
+
+Database OpenStore(const fs::path& file, const StoreDef& def, std::string& reason, bool& keepFile, OpenMode mode,
                    bool* freshOut, int* rcOut) {
   keepFile = false;
   int rcLocal = SQLITE_OK;
@@ -254,32 +270,23 @@ sqlite3* OpenStore(const fs::path& file, const StoreDef& def, std::string& reaso
   if (reason = LinkIn(file); !reason.empty()) {
     keepFile = true;
     rc = SQLITE_CANTOPEN;
-    return nullptr;
+    return {};
   }
   reason = PreCheck(file);
   if (!reason.empty()) {
     rc = SQLITE_NOTADB;
-    return nullptr;
+    return {};
   }
-  sqlite3* db = nullptr;
-  auto fail = [&](int code, std::string why) -> sqlite3* {
+  Database handle = OpenFile(file, mode == OpenMode::Write, rc);
+  sqlite3* db = handle.get();
+  auto fail = [&](int code, std::string why) -> Database {
     reason = std::move(why);
     rc = code;
     keepFile = !SaysFileIsDamaged(code);
-    sqlite3_close_v2(db);
-    return nullptr;
+    return {};  // `handle` closes the database
   };
-  // SQLite refuses a link anywhere on the path with NOFOLLOW, so it is given the folder's real
-  // path: a data folder reached through a link of the player's own stays usable.
-  std::error_code ec;
-  fs::path real = fs::weakly_canonical(file.parent_path(), ec);
-  real = ec ? file : real / file.filename();
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (mode == OpenMode::Write ? SQLITE_OPEN_CREATE : 0);
-  rc = sqlite3_open_v2(real.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "cannot open");
-  sqlite3_extended_result_codes(db, 1);
   if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (mode == OpenMode::ReadExclusive) {
     // Before the first read, so that the log index never needs the -shm file, and nothing is
     // folded into the file at close.
@@ -308,7 +315,7 @@ sqlite3* OpenStore(const fs::path& file, const StoreDef& def, std::string& reaso
   }
   if (mode == OpenMode::Write) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   rc = SQLITE_OK;
-  return db;
+  return handle;
 }
 
 }  // namespace rv::sqlitefile

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/prefs/SqliteHandle.h"
+
 struct sqlite3;
 
 // File-level care for the game's SQLite stores (preferences, game services, outbox):
@@ -67,6 +69,13 @@ struct StoreDef {
 /// are not the store's.
 std::string CheckStore(sqlite3* db, const StoreDef& def, bool& fresh, int& rc);
 
+/// Opens `file` for reads and writes (created when missing if `create`) through its folder's
+/// real path, so that SQLite, told never to follow a link, still reaches a data folder the
+/// player reached through one; extended result codes on, the busy timeout set. `rc` is SQLite's
+/// answer; on a failure the handle may still hold the database that explains it
+/// (sqlite3_errmsg), or be empty.
+Database OpenFile(const std::filesystem::path& file, bool create, int& rc);
+
 /// How OpenStore uses the file.
 enum class OpenMode {
   Write,          ///< for reads and writes, shared with other processes
@@ -77,11 +86,10 @@ enum class OpenMode {
 
 /// Opens `file` (created when missing in Write mode) as the store `def` describes, never
 /// through a link: refused while read-only, checked by CheckStore, given the schema when
-/// fresh, else checked by the full integrity check. Returns the handle (the caller closes it
-/// with sqlite3_close_v2), or nullptr with nothing left open, `reason` set, `rc` the SQLite
-/// code, and `keepFile` telling whether the failure says nothing of the file's contents (then
-/// it must not be moved aside).
-sqlite3* OpenStore(const std::filesystem::path& file, const StoreDef& def, std::string& reason, bool& keepFile,
+/// fresh, else checked by the full integrity check. Returns the open database, or an empty
+/// handle with nothing left open, `reason` set, `rc` the SQLite code, and `keepFile` telling
+/// whether the failure says nothing of the file's contents (then it must not be moved aside).
+Database OpenStore(const std::filesystem::path& file, const StoreDef& def, std::string& reason, bool& keepFile,
                    OpenMode mode = OpenMode::Write, bool* fresh = nullptr, int* rc = nullptr);
 
 }  // namespace rv::sqlitefile
