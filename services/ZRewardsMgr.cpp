@@ -127,11 +127,22 @@ void ZRewardsMgr::Start() {
 
 void ZRewardsMgr::Update() {
   const float dt = engine().time().deltaTime;
-  for (float* t : {&m_currentIncentifiedAdsTime, &m_currentRateUsTime, &m_currentLikeUsTime, &m_currentMoreGamesTime,
-                   &m_currentFollowUsTime, &m_currentSubscribeTime, &m_currentFollowTwitchTime,
-                   &m_currentFollowInstagramTime, &m_currentShareTime, &m_currentLeaderboardTime, &m_currentShopTime,
-                   &m_currentChangeModeTime, &m_currentFreeCoinsTime, &m_currentCrossPromoTime})
-    *t -= dt;
+  // Named one by one rather than looped over pointers, so the compiler counts the neighbouring
+  // fields down together.
+  m_currentIncentifiedAdsTime -= dt;
+  m_currentRateUsTime -= dt;
+  m_currentLikeUsTime -= dt;
+  m_currentMoreGamesTime -= dt;
+  m_currentFollowUsTime -= dt;
+  m_currentSubscribeTime -= dt;
+  m_currentFollowTwitchTime -= dt;
+  m_currentFollowInstagramTime -= dt;
+  m_currentShareTime -= dt;
+  m_currentLeaderboardTime -= dt;
+  m_currentShopTime -= dt;
+  m_currentChangeModeTime -= dt;
+  m_currentFreeCoinsTime -= dt;
+  m_currentCrossPromoTime -= dt;
 }
 
 // ---- choosing an offer ---------------------------------------------------------------------
