@@ -116,8 +116,15 @@ CourseStep BottleCoursePlacer::Landed(int32_t variant, int32_t score, uint64_t s
   o->engine().tweens().CancelAll(o);
   if (auto* spin = o->GetComponent<PlatformSpinning>()) spin->Stop();
   m_listPlatforms[i]->isMoving = 0;
-  // Where it stopped under the bottle.
+  // Where it stopped under the bottle; a slab stopped mid-turn would leave the bottle standing
+  // on a slope.
   step.current.x = o->transform().localPosition().x;
+  if (step.current.stepped) {
+    const float turn = o->transform().localEulerAngles().z;
+    const float level = std::round(turn / 180.f) * 180.f;
+    step.levelled = turn != level;
+    if (step.levelled) o->transform().SetLocalEulerAngles({0.f, 0.f, level});
+  }
   if (step.current.drone) {
     const rv::Vec2 top = DroneTop();
     step.current.x = top.x;
@@ -137,6 +144,26 @@ CourseStep BottleCoursePlacer::Landed(int32_t variant, int32_t score, uint64_t s
 float BottleCoursePlacer::GlideXAt(const PlatformSpec& s, double time) const {
   const size_t i = static_cast<size_t>(s.number) % kPlatformPool;
   return s.x - s.moveRange + 2.f * s.moveRange * PingPong(time - glideStart_[i], s.moveSeconds);
+}
+
+void BottleCoursePlacer::KeepStandsUpright() {
+  for (size_t i = 0; i < m_listPlatforms.size() && i < standTurn_.size(); ++i) {
+    rv::GameObject* o = m_listPlatforms[i]->gameObject();
+    const float turn = o->transform().localEulerAngles().z;
+    if (turn == standTurn_[i]) continue;
+    standTurn_[i] = turn;
+    // In the slab's turned frame: the way back to upright.
+    const float a = -turn * 3.14159265f / 180.f;
+    const float c = std::cos(a), s = std::sin(a);
+    auto stand = [&](rv::GameObject* g, float up) {
+      if (!g) return;
+      g->transform().SetLocalPosition({-s * up, c * up, 0.f});
+      g->transform().SetLocalEulerAngles({0.f, 0.f, -turn});
+    };
+    if (i < m_listPillars.size() && m_listPillars[i]) stand(m_listPillars[i]->gameObject(), -BottleCourse::kThickness * 0.5f);
+    if (i < m_listLabels.size() && m_listLabels[i]) stand(m_listLabels[i]->gameObject(), -kNumberBelow);
+    if (i < m_listCoins.size()) stand(m_listCoins[i], kCoinAbove);
+  }
 }
 
 // ---- the drone -----------------------------------------------------------------------------

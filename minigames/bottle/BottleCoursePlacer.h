@@ -19,6 +19,7 @@ class PlatformObject;
 struct CourseStep {
   PlatformSpec current;
   PlatformSpec target;
+  bool levelled = false;  ///< a stepped platform was stopped mid-turn and set level again
 };
 
 /// Puts the bottle course's pieces where the run has them: the pool of numbered platforms laid
@@ -39,6 +40,9 @@ class BottleCoursePlacer {
   /// The drone: its size and how far it patrols each side of its place, play units.
   static constexpr rv::Vec2 kDroneSize{2.2f, 0.4f};
   static constexpr float kDronePatrol = 1.2f;
+  /// Where a platform's number and coin stand from the middle of its slab, play units.
+  static constexpr float kNumberBelow = 0.75f;
+  static constexpr float kCoinAbove = BottleCourse::kThickness * 0.5f + 0.95f;
 
   // ---- scene data ---------------------------------------------------------------------------
   rv::GameObject* m_objectCourse = nullptr;       ///< the scaled root: play units below it
@@ -60,12 +64,16 @@ class BottleCoursePlacer {
   /// spinner the shelves are placed level at the next frame the spinner runs (SpinnerDue).
   CourseStep LayOut(int32_t variant, int32_t from, uint64_t seed);
   /// The bottle came to rest after a throw and the score is `score`: the platform it stands
-  /// on stops where it is (a drone: its top now), the pool lays out the platforms ahead.
+  /// on stops where it is (a drone: its top now; a stepped platform is set level, at its
+  /// nearest half turn), the pool lays out the platforms ahead.
   CourseStep Landed(int32_t variant, int32_t score, uint64_t seed);
   /// A new run: the drone forgets the speed-up of the bottles it carried.
   void NewRun();
   /// Once a frame: the drone turns at the ends of its beat.
   void PatrolDrone();
+  /// Once a frame: a stepped platform turns its slab only; its pillar, number and coin stay
+  /// upright where they stand at rest.
+  void KeepStandsUpright();
 
   /// The drone's top now, and `seconds` ahead if it flies on as it does: turning at the ends
   /// of its beat and of its heights (where it draws a new climb speed: the mean draw is taken),
@@ -108,6 +116,7 @@ class BottleCoursePlacer {
 
   std::array<PlatformSpec, kPlatformPool> specs_{};
   std::array<double, kPlatformPool> glideStart_{};
+  std::array<float, kPlatformPool> standTurn_{};  ///< degrees: the slab turn the stands last met
   int32_t generated_ = 0;  ///< the highest platform number laid out
   bool spinnerPending_ = false;
 };

@@ -389,6 +389,12 @@ void BottleFlipGame::Landed() {
     const CourseStep step = m_placer.Landed(Variant(), score, runSeed_);
     current_ = step.current;
     target_ = step.target;
+    // Onto the slab's top where it landed (it turns upright by itself).
+    if (step.levelled && m_bottle) {
+      rv::Transform& b = m_bottle->transform();
+      const rv::Vec3 at = b.localPosition();
+      b.SetLocalPosition({at.x, current_.topY + BottleThrow::kSize.y * 0.5f, at.z});
+    }
   } else {
     current_.number = score;
     target_.number = score + 1;
@@ -419,6 +425,7 @@ void BottleFlipGame::Update() {
   const float dt = engine().time().deltaTime;
   HideScreensBeneath();
   m_placer.PatrolDrone();
+  m_placer.KeepStandsUpright();
   if (m_placer.SpinnerDue()) PlaceSpinnerLevel();
   switch (state_) {
     case K::CHOOSE: break;

@@ -123,11 +123,11 @@ PlatformObject* BuildPlatform(Engine& e, GameObject* course, BottleCoursePlacer&
   Draw(grass, Sprite::Rounded(Color::White(), 0.5f, 128, 12), {BottleCourse::kStartWidth * 0.95f, 0.12f}, 11, kSlabTop);
   // Texts are rastered at their size in world units: the label is scaled back to world units
   // so its glyphs are rastered at the size they are shown.
-  GameObject* number = Child(e, "PlatformNumber", o, {0.f, -0.75f, 0.f});
+  GameObject* number = Child(e, "PlatformNumber", o, {0.f, -BottleCoursePlacer::kNumberBelow, 0.f});
   number->transform().SetLocalScale({1.f / kBottlePlayScale, 1.f / kBottlePlayScale, 1.f});
   auto* label = number->AddComponent<TextLabel>("0", 0.5f * kBottlePlayScale, Color(1.f, 1.f, 1.f, 0.85f), 11);
   label->bold = true;
-  GameObject* coin = Child(e, "Coin", o, {0.f, BottleCourse::kThickness * 0.5f + 0.95f, 0.f});
+  GameObject* coin = Child(e, "Coin", o, {0.f, BottleCoursePlacer::kCoinAbove, 0.f});
   coin->SetTag("Coin");
   CircleCollider2DDef ring;
   ring.radius = 0.28f;
@@ -337,7 +337,7 @@ BottleFlipGame* BuildBottleGame(Engine& engine) {
   game->m_textScore = Label(root, At("BottleScore", kTop, {0, -170}, {400, 120}), 110.f);
   game->m_textBest = Label(root, At("BottleBest", kTop, {0, -300}, {400, 44}), 30.f, kit::color::kGold);
   game->m_textCourse = Label(root, At("BottleCourseName", kTop, {0, -340}, {500, 40}), 26.f, Color(1.f, 1.f, 1.f, 0.85f));
-  game->m_textWind = Label(root, At("BottleWind", kTop, {0, -352}, {400, 44}), 30.f, Color::Hex(0xECFCCB));
+  game->m_textWind = Label(root, At("BottleWind", kTop, {0, -384}, {400, 44}), 30.f, Color::Hex(0xECFCCB));
   game->m_textMessage = Label(root, At("BottleMessage", kCentre, {0, 200}, {600, 80}), 56.f, kit::color::kGold);
 
   // The chooser under the frame, so the top bar's home stays in reach.

@@ -21,7 +21,10 @@
 #include "foundation/ZGameMgr.h"
 #include "minigames/bottle/BottleCourse.h"
 #include "minigames/bottle/BottleThrow.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "minigames/bottle/DroneController.h"
+#include "minigames/bottle/PlatformObject.h"
 #include "minigames/bottle/WaterBottle.h"
 #include "scene/Scenes.h"
 #include "scene/minigames/MiniGamesScene.h"
@@ -223,6 +226,30 @@ TEST(BottleFlip, TheBotLandsOnTheDriftingDroneWhereAimingAtItsPresentPlaceMisses
     }
   }
   EXPECT_GE(presentMisses, throws / 3) << "aimed where the drone is at the press, most throws still land";
+}
+
+// A stepped platform turns its slab over; its pillar stays under it and its number and coin
+// upright (not a hanging platform with a "6" where the 9 was).
+TEST(BottleFlip, ASteppedPlatformTurnsItsSlabAndKeepsItsStandUpright) {
+  rv::testing::BottleFlight f;
+  PlatformSpec s = BottleCourse::Start();
+  int32_t stepped = 0;
+  for (int32_t n = 1; n < 60 && !stepped; ++n) {
+    s = BottleCourse::Next(WaterBottle::kModeStrict, n, rv::bottle::kCheckSeed, s);
+    if (s.stepped) stepped = n;
+  }
+  ASSERT_GT(stepped, 0);
+  f.game->PlaceAt(WaterBottle::kModeStrict, stepped - 1, rv::bottle::kCheckSeed);
+  ASSERT_TRUE(f.game->TargetSpec().stepped);
+  const size_t i = static_cast<size_t>(stepped) % BottleCoursePlacer::kPlatformPool;
+  const rv::Transform& slab = f.game->m_placer.m_listPlatforms[i]->transform();
+  f.Frames(90);  // half a turn and into the rest
+  EXPECT_NEAR(std::remainder(slab.localEulerAngles().z - 180.f, 360.f), 0.f, 1.f);
+  const float y = slab.position().y;
+  EXPECT_LT(f.game->m_placer.m_listPillars[i]->transform().position().y, y);
+  EXPECT_LT(f.game->m_placer.m_listLabels[i]->transform().position().y, y);
+  EXPECT_GT(f.game->m_placer.m_listCoins[i]->transform().position().y, y);
+  EXPECT_NEAR(std::remainder(f.game->m_placer.m_listLabels[i]->transform().eulerAngles().z, 360.f), 0.f, 1.f);
 }
 
 // ---- the screen in the game scene ------------------------------------------------------------
