@@ -71,8 +71,8 @@ class BottleCoursePlacer {
   void NewRun();
   /// Once a frame: the drone turns at the ends of its beat.
   void PatrolDrone();
-  /// Once a frame: a stepped platform turns its slab only; its pillar, number and coin stay
-  /// upright where they stand at rest.
+  /// Once a frame, after the tweens: a stepped platform turns its slab only; its pillar, number
+  /// and coin stay upright where they stand at rest.
   void KeepStandsUpright();
 
   /// The drone's top now, and `seconds` ahead if it flies on as it does: turning at the ends

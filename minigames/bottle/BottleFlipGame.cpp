@@ -425,7 +425,6 @@ void BottleFlipGame::Update() {
   const float dt = engine().time().deltaTime;
   HideScreensBeneath();
   m_placer.PatrolDrone();
-  m_placer.KeepStandsUpright();
   if (m_placer.SpinnerDue()) PlaceSpinnerLevel();
   switch (state_) {
     case K::CHOOSE: break;
@@ -467,6 +466,9 @@ void BottleFlipGame::Update() {
   UpdateWind(dt);
   UpdateHud();
 }
+
+// After the tweens have turned the stepped platforms this frame.
+void BottleFlipGame::LateUpdate() { m_placer.KeepStandsUpright(); }
 
 void BottleFlipGame::FollowCamera(float dt, bool snap) {
   if (!m_camera) return;

@@ -124,6 +124,7 @@ class BottleFlipGame : public MiniGameScene {
   bool ReadyToThrow() const;
 
   void Update() override;
+  void LateUpdate() override;
   void FixedUpdate() override;
   void OnButtonDown(ZButton* button) override;
   void OnButtonUp(ZButton* button) override;
